@@ -1,0 +1,237 @@
+#include "c_main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/close_logic.h"
+#include "app/command_state.h"
+#include "app/zvarne_context.h"
+#include "resources/command_icons.h"
+#include "resources/command_ids.h"
+#include "resources/command_table.h"
+#include "resources/dialog_templates.h"
+#include "resources/texts.h"
+#include "ui/prompt.h"
+
+namespace zvarne::app {
+namespace {
+
+// Dialog units of the templates' 8-point dialog font at 96 dpi.
+QRect dialogUnitsToPixels(int x, int y, int width, int height) {
+    return {x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8};
+}
+
+QString idName(int id) { return QString::number(id); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(ZvarneContext& context, ui::Prompt& prompt, QWidget* parent)
+    : QMainWindow(parent), context_(context), prompt_(prompt) {
+    resize(kInitialWidth, kInitialHeight);
+    setWindowIcon(resources::ApplicationIcon());
+}
+
+bool CMainFrame::Create() {
+    for (const resources::CommandText& command : resources::AllCommandTexts()) createAction(command.id);
+    if (!createMenu() || !createToolBar() || !createStatusBar()) return false;
+    updateCommandStates();
+    return true;
+}
+
+QAction* CMainFrame::createAction(int commandId) {
+    const resources::CommandText* text = resources::FindCommandText(commandId);
+    auto* action = new QAction(QString::fromLatin1(text->menuText), this);
+    action->setObjectName(idName(commandId));
+    action->setData(commandId);
+    action->setStatusTip(QString::fromLatin1(text->statusPrompt));
+    action->setToolTip(QString::fromLatin1(text->tooltip));
+    action->setIcon(resources::CommandIcon(commandId));
+    action->setIconVisibleInMenu(false);
+    if (commandId == resources::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    if (commandId == resources::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(action, &QAction::triggered, this, [this, commandId] { executeCommand(commandId); });
+    actions_.insert(commandId, action);
+    return action;
+}
+
+bool CMainFrame::createMenu() {
+    QMenuBar* bar = menuBar();
+    if (bar == nullptr) return false;
+    bar->setObjectName(idName(resources::kMainMenuId));
+    for (const resources::MenuDefinition& definition : resources::MainMenu()) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(definition.title));
+        for (const resources::MenuEntry& entry : definition.entries) {
+            if (entry.id == resources::kSeparator) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(actions_.value(entry.id));
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+    }
+    return true;
+}
+
+bool CMainFrame::createToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(idName(resources::kMainToolbarId));
+    toolBar_->setWindowTitle(tr("Toolbar"));
+    toolBar_->setIconSize(QSize(24, 24));
+    for (int id : resources::MainToolbar()) {
+        if (id == resources::kSeparator) {
+            toolBar_->addSeparator();
+        } else {
+            toolBar_->addAction(actions_.value(id));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    return true;
+}
+
+bool CMainFrame::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    if (bar == nullptr) return false;
+    messagePane_ = new QLabel(QString::fromLatin1(resources::kIdleStatusText), bar);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    bar->addWidget(messagePane_, 1);
+    // The keyboard's lock states cannot be read portably here; the panes keep their place.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(QString::fromLatin1(indicator), bar);
+        pane->setObjectName(QString::fromLatin1(indicator));
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+    return true;
+}
+
+void CMainFrame::setCommandHandler(int commandId, std::function<void()> handler) {
+    handlers_.insert(commandId, std::move(handler));
+}
+
+void CMainFrame::executeCommand(int commandId) {
+    const auto handler = handlers_.value(commandId);
+    if (handler) handler();
+    updateCommandStates();
+}
+
+void CMainFrame::updateCommandStates() {
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        it.value()->setEnabled(IsCommandEnabled(it.key(), context_.store));
+}
+
+void CMainFrame::CreateDialogBar(int templateId) {
+    const resources::DialogTemplate* dialog = resources::FindDialogTemplate(templateId);
+    if (dialog == nullptr || dialogBar_) return;
+
+    auto* content = new QWidget;
+    const QRect size = dialogUnitsToPixels(0, 0, dialog->width, dialog->height);
+    content->setFixedSize(size.size());
+    for (const resources::ControlTemplate& control : dialog->controls) {
+        QWidget* widget = nullptr;
+        if (control.kind == resources::ControlKind::DropDownList) {
+            auto* combo = new QComboBox(content);
+            connect(combo, &QComboBox::activated, this, [this, id = control.id] { executeCommand(id); });
+            widget = combo;
+        } else {
+            auto* button = new QPushButton(QString::fromLatin1(control.text), content);
+            connect(button, &QPushButton::clicked, this, [this, id = control.id] { executeCommand(id); });
+            widget = button;
+        }
+        widget->setObjectName(idName(control.id));
+        QRect geometry = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        // A drop-down list's template height includes its open list.
+        if (control.kind == resources::ControlKind::DropDownList)
+            geometry.setHeight(widget->sizeHint().height());
+        widget->setGeometry(geometry);
+        if (!control.initiallyVisible) widget->hide();
+    }
+    if (dialog->bordered) {
+        content->setObjectName(QStringLiteral("dialogBarContent"));
+        content->setStyleSheet(QStringLiteral("#dialogBarContent { border: 1px solid gray; }"));
+    }
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(idName(templateId));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->addWidget(content);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->show();
+    dialogBar_ = bar;
+}
+
+void CMainFrame::DestroyDialogBar() {
+    if (!dialogBar_) return;
+    QToolBar* bar = dialogBar_;
+    dialogBar_ = nullptr;
+    bar->hide();
+    removeToolBarBreak(bar);
+    removeToolBar(bar);
+    // The bar may be destroyed from one of its own buttons' handlers.
+    bar->deleteLater();
+}
+
+void CMainFrame::ResetSerieBar() {
+    DestroyDialogBar();
+    CreateDialogBar(resources::IdSerieBar);
+}
+
+QWidget* CMainFrame::barControl(int controlId) const {
+    if (!dialogBar_) return nullptr;
+    return dialogBar_->findChild<QWidget*>(idName(controlId));
+}
+
+void CMainFrame::ShowBarControl(int controlId, bool visible) {
+    if (QWidget* control = barControl(controlId)) control->setVisible(visible);
+}
+
+void CMainFrame::ShowDialogBar(bool visible) {
+    if (dialogBar_) dialogBar_->setVisible(visible);
+}
+
+int CMainFrame::GetBarComboSelection(int controlId) const {
+    const auto* combo = qobject_cast<QComboBox*>(barControl(controlId));
+    return combo ? combo->currentIndex() : -1;
+}
+
+void CMainFrame::FillBarCombo(int controlId, const QStringList& texts, int selection) {
+    auto* combo = qobject_cast<QComboBox*>(barControl(controlId));
+    if (combo == nullptr) return;
+    combo->clear();
+    combo->addItems(texts);
+    combo->setCurrentIndex(selection);
+}
+
+void CMainFrame::EnterFullScreen() {
+    rememberedPlacement_ = geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : size();
+    // The frame's border lies just outside the screen.
+    setGeometry(QRect(QPoint(-4, -4), screenSize + QSize(8, 8)));
+}
+
+void CMainFrame::LeaveFullScreen() {
+    if (rememberedPlacement_.isValid()) setGeometry(rememberedPlacement_);
+    update();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    const bool accept = ConfirmMainWindowClose(context_.store, prompt_,
+                                               [this] { executeCommand(resources::IdFileSave); });
+    if (accept) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace zvarne::app

@@ -1,0 +1,83 @@
+#pragma once
+// The main window: menu 128, toolbar 128, the status bar and at most one
+// dialog bar (the serie buttons of template 142 or the results bar of 140).
+// Every command has one QAction keyed by its id; handlers are registered by
+// the parts that own them, and the enabled state of every command comes from
+// IsCommandEnabled().
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QToolBar>
+#include <functional>
+
+class QAction;
+class QLabel;
+
+
+namespace zvarne::ui {
+class Prompt;
+}
+
+namespace zvarne::app {
+
+struct ZvarneContext;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kInitialWidth = 800;
+    static constexpr int kInitialHeight = 560;
+
+    CMainFrame(ZvarneContext& context, ui::Prompt& prompt, QWidget* parent = nullptr);
+
+    // Builds menu, toolbar and status bar; false when any of them fails.
+    [[nodiscard]] bool Create();
+
+    [[nodiscard]] QAction* action(int commandId) const { return actions_.value(commandId); }
+    [[nodiscard]] QToolBar* mainToolBar() const { return toolBar_; }
+    [[nodiscard]] QLabel* messagePane() const { return messagePane_; }
+
+    void setCommandHandler(int commandId, std::function<void()> handler);
+    // Runs the command's handler, if it has one, then refreshes command states.
+    void executeCommand(int commandId);
+    void updateCommandStates();
+
+    // Dialog bar operations.
+    void CreateDialogBar(int templateId);
+    void DestroyDialogBar();
+    void ResetSerieBar();
+    void ShowBarControl(int controlId, bool visible);
+    void ShowDialogBar(bool visible);
+    [[nodiscard]] int GetBarComboSelection(int controlId) const;
+    void FillBarCombo(int controlId, const QStringList& texts, int selection);
+    [[nodiscard]] QToolBar* dialogBar() const { return dialogBar_.data(); }
+    // The control of the current dialog bar with this id, or nullptr.
+    [[nodiscard]] QWidget* barControl(int controlId) const;
+
+    void EnterFullScreen();
+    void LeaveFullScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool createMenu();
+    bool createToolBar();
+    bool createStatusBar();
+    QAction* createAction(int commandId);
+
+    ZvarneContext& context_;
+    ui::Prompt& prompt_;
+    QHash<int, QAction*> actions_;
+    QHash<int, std::function<void()>> handlers_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* messagePane_ = nullptr;
+    QPointer<QToolBar> dialogBar_;
+    QRect rememberedPlacement_;
+};
+
+}  // namespace zvarne::app

@@ -1,0 +1,82 @@
+#include "c_zvarne_app.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/app_paths.h"
+#include "app/c_about_dlg.h"
+#include "app/c_main_frame.h"
+#include "app/c_zvarne_view.h"
+#include "app/startup.h"
+#include "app/zvarne_context.h"
+#include "resources/command_ids.h"
+#include "resources/texts.h"
+#include "ui/prompt.h"
+
+namespace zvarne::app {
+
+CZvarneApp::CZvarneApp(ZvarneContext& context, ui::Prompt& prompt) : context_(context), prompt_(prompt) {}
+
+CZvarneApp::~CZvarneApp() = default;
+
+bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile,
+                              const QString& userDataFolder) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(resources::kSettingsOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(resources::kAppTitle));
+    settings_ = std::make_unique<QSettings>();
+    recentFiles_ = std::make_unique<RecentFileList>(*settings_);
+    recentFiles_->load();
+
+    const AppPaths paths =
+        ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
+    RunStartupSequence(context_, paths);
+
+    if (!processCommandLine(arguments)) return false;
+
+    frame_ = std::make_unique<CMainFrame>(context_, prompt_);
+    if (!frame_->Create()) return false;
+    view_ = new CZvarneView(context_, frame_.get());
+    frame_->setCentralWidget(view_);
+    document_.OnNewDocument();
+    frame_->setWindowTitle(document_.title() + QStringLiteral(" - ") + QString::fromLatin1(resources::kAppTitle));
+    registerAppCommands();
+
+    frame_->show();
+    return true;
+}
+
+bool CZvarneApp::processCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fencing reaction trainer"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fprintf(stdout, "%s", qPrintable(parser.helpText()));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fprintf(stdout, "zvarne %s\n", ZVARNE_VERSION);
+        return false;
+    }
+    return true;
+}
+
+void CZvarneApp::registerAppCommands() {
+    frame_->setCommandHandler(resources::IdAppAbout, [this] {
+        CAboutDlg about(context_.paths, frame_.get());
+        prompt_.runModal(about);
+    });
+    frame_->setCommandHandler(resources::IdAppExit, [this] { frame_->close(); });
+}
+
+int CZvarneApp::ExitInstance(int exitCode) {
+    if (recentFiles_) recentFiles_->save();
+    return exitCode;
+}
+
+}  // namespace zvarne::app

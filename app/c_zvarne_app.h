@@ -1,0 +1,54 @@
+#pragma once
+// The application object: start-up in its fixed order, the main window, and exit.
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "app/c_zvarne_doc.h"
+#include "app/recent_file_list.h"
+
+namespace zvarne::ui {
+class Prompt;
+}
+
+namespace zvarne::app {
+
+class CMainFrame;
+class CZvarneView;
+struct ZvarneContext;
+
+class CZvarneApp {
+public:
+    CZvarneApp(ZvarneContext& context, ui::Prompt& prompt);
+    ~CZvarneApp();
+    CZvarneApp(const CZvarneApp&) = delete;
+    CZvarneApp& operator=(const CZvarneApp&) = delete;
+
+    // Runs the start-up sequence and opens the main window. False ends the
+    // program (a bad command line, or a main window that could not be built).
+    [[nodiscard]] bool InitInstance(const QStringList& arguments, const QString& programFile,
+                                    const QString& userDataFolder);
+    // Saves what outlives the run; returns the exit code to use.
+    int ExitInstance(int exitCode);
+
+    [[nodiscard]] CMainFrame* mainFrame() const { return frame_.get(); }
+    [[nodiscard]] CZvarneView* view() const { return view_; }
+    [[nodiscard]] const CZvarneDoc& document() const { return document_; }
+    [[nodiscard]] RecentFileList* recentFiles() const { return recentFiles_.get(); }
+
+private:
+    bool processCommandLine(const QStringList& arguments);
+    void registerAppCommands();
+
+    ZvarneContext& context_;
+    ui::Prompt& prompt_;
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<RecentFileList> recentFiles_;
+    CZvarneDoc document_;
+    std::unique_ptr<CMainFrame> frame_;
+    CZvarneView* view_ = nullptr;
+};
+
+}  // namespace zvarne::app

@@ -1,0 +1,18 @@
+#pragma once
+// The document holds no data of its own: the session lives in the session
+// store. It only carries the title that the frame shows.
+
+#include <QString>
+
+namespace zvarne::app {
+
+class CZvarneDoc {
+public:
+    void OnNewDocument();
+    [[nodiscard]] const QString& title() const { return title_; }
+
+private:
+    QString title_;
+};
+
+}  // namespace zvarne::app

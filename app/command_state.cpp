@@ -1,0 +1,34 @@
+#include "command_state.h"
+
+#include "resources/command_ids.h"
+
+namespace zvarne::app {
+
+using namespace resources;
+
+bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
+    const bool idle = !store.sessionActive;
+    switch (commandId) {
+    case IdResponseByResponse:
+    case IdSerieReport:
+    case IdContinueSameSubject:
+        return idle && store.currentSerie.load() >= 0;
+    case IdFileOpen:
+    case IdFileSave:
+    case IdFilePrint:
+    case IdSubjectInfo:
+    case IdPerformNewSerie:
+    case IdContinueDifferentSubject:
+    case IdCheck:
+    case IdCustomConfiguration:
+    case IdCreateNewProtocol:
+    case IdEditProtocol:
+    case IdOpenProtocol:
+    case IdSaveProtocol:
+        return idle;
+    default:
+        return true;
+    }
+}
+
+}  // namespace zvarne::app

@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QStandardPaths>
+#include <memory>
+
+#include "app/c_main_frame.h"
+#include "app/c_zvarne_app.h"
+#include "app/zvarne_context.h"
+#include "ui/qt_prompt.h"
+
+int main(int argc, char* argv[]) {
+    QApplication qtApplication(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZVARNE_VERSION));
+
+    auto context = std::make_unique<zvarne::app::ZvarneContext>();
+    zvarne::ui::QtPrompt prompt;
+    zvarne::app::CZvarneApp application(*context, prompt);
+
+    const QString userDataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zvarne");
+    if (!application.InitInstance(QCoreApplication::arguments(), QCoreApplication::applicationFilePath(),
+                                  userDataFolder)) {
+        return 1;
+    }
+    prompt.setParent(application.mainFrame());
+    return application.ExitInstance(qtApplication.exec());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Every process-wide instance of the application in one object, created by
+// main() and handed by reference to the parts that need it. Tests build their
+// own. It is large (the session store holds 24 000 records), so it lives on
+// the heap.
+
+#include <memory>
+
+#include "app/app_paths.h"
+#include "engine/response_state_machine.h"
+#include "engine/run_status.h"
+#include "engine/session_store.h"
+#include "engine/setup_blocks.h"
+#include "files/in_memory_subject_library.h"
+#include "setup/protocol.h"
+#include "setup/random_source.h"
+
+namespace zvarne::app {
+
+struct ZvarneContext {
+    ZvarneContext() = default;
+    ZvarneContext(const ZvarneContext&) = delete;
+    ZvarneContext& operator=(const ZvarneContext&) = delete;
+
+    AppPaths paths;
+    engine::SessionStore store;
+    engine::CustomSetup customSetup;  // the edited setup
+    setup::Protocol protocol;
+    engine::RunStatus serieStatus;  // owned by the serie run controller
+    engine::RunStatus checkStatus;  // owned by the device check
+    setup::RandomSource random;
+    engine::ResponseStateMachine machine{store};
+    std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+};
+
+}  // namespace zvarne::app

@@ -1,0 +1,62 @@
+// Samples per second through the response state machine over a long serie.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/response_state_machine.h"
+
+namespace {
+
+using namespace zvarne::engine;
+
+// One Lunge test as the trainer sends it: return to the start, stillness,
+// delay, a reaction after 220 ms, a lunge of 180 ms, a touch.
+std::vector<std::uint8_t> oneTest(int delayMs) {
+    std::vector<std::uint8_t> bytes;
+    auto add = [&](int n, std::uint8_t b) { bytes.insert(bytes.end(), static_cast<std::size_t>(n), b); };
+    add(1 + 1000 + delayMs, 0xFE);
+    add(219, 0xFE);
+    add(180, 0xFF);
+    add(1, 0x3B);
+    add(1, 0xFE);
+    add(300, 0xFF);  // back to the start position
+    return bytes;
+}
+
+void BM_FeedSample(benchmark::State& state) {
+    auto store = std::make_unique<SessionStore>();
+    RunStatus status;
+    ResponseStateMachine machine(*store);
+    const std::vector<std::uint8_t> test = oneTest(1500);
+
+    std::int64_t samples = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->currentSerie = 0;
+        Serie& serie = store->series[0];
+        for (auto& r : serie.tests) r = TestRecord{0, 0, 1500, 1, 0};
+        serie.testCount = 0;
+        status.testLimit = kMaxTests;
+        status.phase = static_cast<std::int32_t>(Phase::AwaitStart);
+        status.done = 0;
+        machine.attach(&status);
+        status.arm();
+        state.ResumeTiming();
+
+        for (int t = 0; t < kMaxTests; ++t) {
+            for (std::uint8_t b : test) machine.feedSample(b);
+        }
+        samples += static_cast<std::int64_t>(test.size()) * kMaxTests;
+        benchmark::DoNotOptimize(serie.testCount.load());
+    }
+    if (store->series[0].testCount.load() != kMaxTests) state.SkipWithError("serie did not complete");
+    state.counters["samples_per_second"] =
+        benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FeedSample)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,144 @@
+#include "replay_command.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "engine/action_code.h"
+#include "engine/response_state_machine.h"
+#include "engine/run_status.h"
+#include "engine/session_store.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr std::int32_t kHighestAction = 3;
+
+std::optional<std::int32_t> parseInt(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+const char* usage() {
+    return "usage: zvarne-cli replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE";
+}
+
+}  // namespace
+
+std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text, std::string& error) {
+    std::vector<ScheduledTest> schedule;
+    while (true) {
+        const auto comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const auto colon = item.find(':');
+        if (colon == std::string_view::npos) {
+            error = "schedule entry '" + std::string(item) + "' is not DELAY:ACTION";
+            return std::nullopt;
+        }
+        const auto delay = parseInt(item.substr(0, colon));
+        const auto action = parseInt(item.substr(colon + 1));
+        if (!delay || *delay < 0) {
+            error = "delay in '" + std::string(item) + "' is not a whole number of ms from 0 up";
+            return std::nullopt;
+        }
+        if (!action || *action < 0 || *action > kHighestAction) {
+            error = "action in '" + std::string(item) + "' is not 0, 1, 2 or 3";
+            return std::nullopt;
+        }
+        schedule.push_back({*delay, *action});
+        if (schedule.size() > static_cast<std::size_t>(engine::kMaxTests)) {
+            error = "a serie holds at most 1200 tests";
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return schedule;
+}
+
+void ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
+                  std::ostream& out) {
+    auto store = std::make_unique<engine::SessionStore>();
+    engine::RunStatus status;
+    engine::ResponseStateMachine machine(*store);
+
+    engine::Serie& serie = store->series[0];
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        serie.tests[i] = engine::TestRecord{0, 0, schedule[i].delayMs, schedule[i].action, 0};
+    }
+    store->currentSerie = 0;
+    store->hitPolarity = foil ? 4 : 0;
+    status.testLimit = static_cast<std::int32_t>(schedule.size());
+    machine.attach(&status);
+    status.arm();
+
+    char chunk[4096];
+    while (samples.read(chunk, sizeof chunk) || samples.gcount() > 0) {
+        const auto count = samples.gcount();
+        for (std::streamsize i = 0; i < count; ++i) machine.feedSample(static_cast<std::uint8_t>(chunk[i]));
+    }
+
+    const std::int32_t finished = serie.testCount.load(std::memory_order_acquire);
+    for (std::int32_t i = 0; i < finished; ++i) {
+        const engine::TestRecord& r = serie.tests[static_cast<std::size_t>(i)];
+        out << r.reactionTime << ' ' << r.totalTime << ' ' << r.hitValue << ' ' << r.actionCode << ' '
+            << (engine::IsCorrectAnswer(r.actionCode) ? "OK" : "False") << '\n';
+    }
+    out << "tests: " << finished << " done: " << (status.done.load() != 0 ? 1 : 0) << '\n';
+}
+
+int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
+                     std::ostream& out, std::ostream& err) {
+    std::optional<std::string> scheduleText;
+    std::optional<std::string> file;
+    bool foil = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--schedule" && i + 1 < arguments.size()) {
+            scheduleText = arguments[++i];
+        } else if (argument == "--foil") {
+            foil = true;
+        } else if (argument == "-" || argument.rfind("--", 0) != 0) {
+            if (file) {
+                err << "zvarne-cli replay: more than one FILE given\n";
+                return kBadUsage;
+            }
+            file = argument;
+        } else {
+            err << "zvarne-cli replay: unknown option '" << argument << "'; " << usage() << '\n';
+            return kBadUsage;
+        }
+    }
+    if (!scheduleText || !file) {
+        err << usage() << '\n';
+        return kBadUsage;
+    }
+    std::string error;
+    const auto schedule = ParseSchedule(*scheduleText, error);
+    if (!schedule) {
+        err << "zvarne-cli replay: " << error << '\n';
+        return kBadUsage;
+    }
+    if (*file == "-") {
+        ReplayStream(*schedule, foil, standardInput, out);
+        return 0;
+    }
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream) {
+        err << "zvarne-cli replay: cannot read '" << *file << "'\n";
+        return kBadUsage;
+    }
+    ReplayStream(*schedule, foil, stream, out);
+    if (stream.bad()) {
+        err << "zvarne-cli replay: read error in '" << *file << "'\n";
+        return kBadUsage;
+    }
+    return 0;
+}
+
+}  // namespace zvarne::cli

@@ -1,0 +1,10 @@
+# One switch selects a sanitizer build for everything configured in that build folder.
+if(ZVARNE_SANITIZER STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -g -O1)
+  add_link_options(-fsanitize=thread)
+elseif(ZVARNE_SANITIZER STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1)
+  add_link_options(-fsanitize=address,undefined)
+elseif(NOT ZVARNE_SANITIZER STREQUAL "")
+  message(FATAL_ERROR "Unknown ZVARNE_SANITIZER '${ZVARNE_SANITIZER}'")
+endif()

@@ -1,0 +1,33 @@
+#pragma once
+// The calls the application makes into the subject library, which owns the
+// subject database. Texts are byte strings; an out text is set by the library.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/subject_record.h"
+
+namespace zvarne::files {
+
+class SubjectLibrary {
+public:
+    // KLoadDialog's answer that asks for the subject's own folder.
+    static constexpr int kLoadFromSubjectFolder = 11;
+
+    virtual ~SubjectLibrary() = default;
+
+    virtual void KelsaInicA(const std::string& subjectDataRoot, const std::string& databaseName) = 0;
+    // True when the user confirmed a subject.
+    virtual bool KSubjectDialog() = 0;
+    virtual void KelsaNaplnSDA(engine::SubjectRecord& record) = 0;
+    // True while a current subject is selected.
+    virtual bool KelsaPlatny() = 0;
+    virtual void KelsaDataNameA(std::int32_t startTime, std::string& folder) = 0;
+    // 0 cancel; kLoadFromSubjectFolder; anything else: the application's data folder.
+    virtual int KLoadDialog() = 0;
+    virtual void KelsaDirA(std::string& folder) = 0;
+    virtual void KelsaPodlaDatA(const std::string& dataFilePath) = 0;
+    virtual void KelsaKonvertSDA(const engine::SubjectRecord& record) = 0;
+};
+
+}  // namespace zvarne::files

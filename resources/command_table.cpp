@@ -1,0 +1,84 @@
+#include "command_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zvarne::resources {
+namespace {
+
+constexpr std::array kCommands = {
+    CommandText{IdFileOpen, "&Open...\tCtrl+O", "Open a data file", "Open"},
+    CommandText{IdFileSave, "Save", "Save the session to a data file", "Save"},
+    CommandText{IdFilePrint, "&Print...\tCtrl+P", "Print the report", "Print"},
+    CommandText{IdFilePrintPreview, "Print Pre&view", "Preview the report as printed", "Print Preview"},
+    CommandText{IdFilePrintSetup, "P&rint Setup...", "Choose the printer and its options", "Print Setup"},
+    CommandText{IdAppExit, "E&xit", "Quit the application", "Exit"},
+    CommandText{IdSubjectInfo, "Subject Info", "Subject info", "Subject Info"},
+    CommandText{IdPerformNewSerie, "Perform new serie", "Perform new serie", "Perform new serie"},
+    CommandText{IdContinueSameSubject, "Continue with same subject", "Continue with same subject",
+                "Continue with same subject"},
+    CommandText{IdContinueDifferentSubject, "Continue with different subject",
+                "Continue with different subject", "Continue with different subject"},
+    CommandText{IdCheck, "Check", "Check the trainer's sensors", "Check"},
+    CommandText{IdResponseByResponse, "Response by Response", "Digital report", "Digital report"},
+    CommandText{IdSerieReport, "Serie Report", "Digital serie ", "Digital serie"},
+    CommandText{IdCustomConfiguration, "Custom Configuration", "Create protocol", "Create"},
+    CommandText{IdCreateNewProtocol, "Create new protocol", "Create new protocol", "Create new protocol"},
+    CommandText{IdEditProtocol, "Edit Protocol", "Edit protocol", "Edit protocol"},
+    CommandText{IdOpenProtocol, "Open Protocol", "Open protocol file", "Open protocol file"},
+    CommandText{IdSaveProtocol, "Save Protocol", "Save protocol file", "Save protocol file"},
+    CommandText{IdAppAbout, "&About ZelmoVarne", "Program information and version", "About"},
+};
+
+constexpr std::array<MenuEntry, 8> kFileMenu = {{{IdFileOpen},
+                                                 {IdFileSave},
+                                                 {kSeparator},
+                                                 {IdFilePrint},
+                                                 {IdFilePrintPreview},
+                                                 {IdFilePrintSetup},
+                                                 {kSeparator},
+                                                 {IdAppExit}}};
+constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};
+constexpr std::array<MenuEntry, 4> kExerciseMenu = {
+    {{IdPerformNewSerie}, {IdContinueSameSubject}, {IdContinueDifferentSubject}, {IdCheck}}};
+constexpr std::array<MenuEntry, 2> kViewMenu = {{{IdResponseByResponse}, {IdSerieReport}}};
+constexpr std::array<MenuEntry, 6> kSetupMenu = {{{IdCustomConfiguration},
+                                                  {IdCreateNewProtocol},
+                                                  {IdEditProtocol},
+                                                  {kSeparator},
+                                                  {IdOpenProtocol},
+                                                  {IdSaveProtocol}}};
+constexpr std::array<MenuEntry, 1> kAboutMenu = {{{IdAppAbout}}};
+
+const std::array kMenus = {
+    MenuDefinition{"&File", kFileMenu},     MenuDefinition{"Subject", kSubjectMenu},
+    MenuDefinition{"Exercise", kExerciseMenu}, MenuDefinition{"View", kViewMenu},
+    MenuDefinition{"Setup", kSetupMenu},    MenuDefinition{"About", kAboutMenu},
+};
+
+constexpr std::array kToolbar = {
+    int{IdFileOpen},        int{IdFileSave},           kSeparator,
+    int{IdFilePrint},       kSeparator,                int{IdSubjectInfo},
+    kSeparator,             int{IdPerformNewSerie},    int{IdContinueSameSubject},
+    int{IdContinueDifferentSubject}, int{IdCheck},     kSeparator,
+    int{IdResponseByResponse}, int{IdSerieReport},     kSeparator,
+    int{IdCustomConfiguration}, int{IdCreateNewProtocol}, int{IdEditProtocol},
+    kSeparator,             int{IdOpenProtocol},       int{IdSaveProtocol},
+    kSeparator,             int{IdAppAbout},
+};
+
+}  // namespace
+
+std::span<const CommandText> AllCommandTexts() { return kCommands; }
+
+const CommandText* FindCommandText(int id) {
+    const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [id](const CommandText& c) { return c.id == id; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::span<const MenuDefinition> MainMenu() { return kMenus; }
+
+std::span<const int> MainToolbar() { return kToolbar; }
+
+}  // namespace zvarne::resources

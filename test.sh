@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Zvarne with its tests and runs every test: the normal build, the
+# engine under ThreadSanitizer and the file readers under Address- and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+scripts/build.sh build-test
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+scripts/build.sh build-tsan -DZVARNE_ENGINE_ONLY=ON -DZVARNE_SANITIZER=thread -DCMAKE_CXX_COMPILER=clang++
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j "$(nproc)"

@@ -1,0 +1,278 @@
+#include "app/c_main_frame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/c_zvarne_app.h"
+#include "app/zvarne_context.h"
+#include "resources/command_ids.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace resources;
+
+struct Entry {
+    int id;  // 0 for a separator
+    const char* text;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne")}, folder.filePath(QStringLiteral("zvarne")),
+                                             folder.filePath(QStringLiteral("user"))));
+        frame = application.mainFrame();
+    }
+
+    static std::vector<Entry> entriesOf(const QList<QAction*>& actions) {
+        std::vector<Entry> entries;
+        for (const QAction* a : actions) entries.push_back({a->isSeparator() ? 0 : a->data().toInt(), nullptr});
+        return entries;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+    testing::ScriptedPrompt prompt;
+    CZvarneApp application{*context, prompt};
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(MainWindow, TitleSizeAndStatusBar) {
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne"));
+    EXPECT_EQ(application.document().title(), QStringLiteral("MoRVANeX - ZeLMO_Varne"));
+    EXPECT_EQ(frame->size(), QSize(800, 560));
+    EXPECT_EQ(frame->messagePane()->text(), QStringLiteral("Ready"));
+    for (const char* pane : {"CAP", "NUM", "SCRL"})
+        EXPECT_NE(frame->findChild<QLabel*>(QString::fromLatin1(pane)), nullptr) << pane;
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+}
+
+TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
+    const std::vector<std::pair<const char*, std::vector<Entry>>> expected = {
+        {"&File",
+         {{IdFileOpen, "&Open...\tCtrl+O"},
+          {IdFileSave, "Save"},
+          {0, nullptr},
+          {IdFilePrint, "&Print...\tCtrl+P"},
+          {IdFilePrintPreview, "Print Pre&view"},
+          {IdFilePrintSetup, "P&rint Setup..."},
+          {0, nullptr},
+          {IdAppExit, "E&xit"}}},
+        {"Subject", {{IdSubjectInfo, "Subject Info"}}},
+        {"Exercise",
+         {{IdPerformNewSerie, "Perform new serie"},
+          {IdContinueSameSubject, "Continue with same subject"},
+          {IdContinueDifferentSubject, "Continue with different subject"},
+          {IdCheck, "Check"}}},
+        {"View", {{IdResponseByResponse, "Response by Response"}, {IdSerieReport, "Serie Report"}}},
+        {"Setup",
+         {{IdCustomConfiguration, "Custom Configuration"},
+          {IdCreateNewProtocol, "Create new protocol"},
+          {IdEditProtocol, "Edit Protocol"},
+          {0, nullptr},
+          {IdOpenProtocol, "Open Protocol"},
+          {IdSaveProtocol, "Save Protocol"}}},
+        {"About", {{IdAppAbout, "&About ZelmoVarne"}}},
+    };
+    const QList<QAction*> menus = frame->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const QMenu* menu = menus[static_cast<qsizetype>(m)]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(expected[m].first));
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size())) << expected[m].first;
+        for (std::size_t i = 0; i < expected[m].second.size(); ++i) {
+            const Entry& want = expected[m].second[i];
+            const QAction* item = items[static_cast<qsizetype>(i)];
+            if (want.id == 0) {
+                EXPECT_TRUE(item->isSeparator()) << expected[m].first << " entry " << i;
+                continue;
+            }
+            EXPECT_EQ(item->data().toInt(), want.id);
+            EXPECT_EQ(item->text(), QString::fromLatin1(want.text));
+        }
+    }
+}
+
+TEST_F(MainWindow, ToolbarHoldsTheButtonsInOrderWithIconsAndTooltips) {
+    const std::vector<int> expected = {IdFileOpen,
+                                       IdFileSave,
+                                       0,
+                                       IdFilePrint,
+                                       0,
+                                       IdSubjectInfo,
+                                       0,
+                                       IdPerformNewSerie,
+                                       IdContinueSameSubject,
+                                       IdContinueDifferentSubject,
+                                       IdCheck,
+                                       0,
+                                       IdResponseByResponse,
+                                       IdSerieReport,
+                                       0,
+                                       IdCustomConfiguration,
+                                       IdCreateNewProtocol,
+                                       IdEditProtocol,
+                                       0,
+                                       IdOpenProtocol,
+                                       IdSaveProtocol,
+                                       0,
+                                       IdAppAbout};
+    const QList<QAction*> actions = frame->mainToolBar()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QAction* a = actions[static_cast<qsizetype>(i)];
+        if (expected[i] == 0) {
+            EXPECT_TRUE(a->isSeparator()) << "entry " << i;
+            continue;
+        }
+        EXPECT_EQ(a->data().toInt(), expected[i]) << "entry " << i;
+        EXPECT_FALSE(a->icon().isNull()) << expected[i];
+        EXPECT_FALSE(a->toolTip().isEmpty()) << expected[i];
+    }
+    EXPECT_EQ(frame->action(IdCustomConfiguration)->toolTip(), QStringLiteral("Create"));
+    EXPECT_EQ(frame->action(IdCustomConfiguration)->statusTip(), QStringLiteral("Create protocol"));
+    EXPECT_EQ(frame->action(IdSerieReport)->statusTip(), QStringLiteral("Digital serie "));
+    EXPECT_EQ(frame->action(IdOpenProtocol)->toolTip(), QStringLiteral("Open protocol file"));
+}
+
+TEST_F(MainWindow, AcceleratorsOpenAndPrint) {
+    EXPECT_EQ(frame->action(IdFileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(frame->action(IdFilePrint)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+TEST_F(MainWindow, CommandsFollowTheSessionState) {
+    EXPECT_TRUE(frame->action(IdPerformNewSerie)->isEnabled());
+    EXPECT_FALSE(frame->action(IdResponseByResponse)->isEnabled()) << "no serie yet";
+    context->store.sessionActive = true;
+    frame->updateCommandStates();
+    EXPECT_FALSE(frame->action(IdPerformNewSerie)->isEnabled());
+    EXPECT_FALSE(frame->action(IdFileOpen)->isEnabled());
+    EXPECT_TRUE(frame->action(IdFilePrintPreview)->isEnabled());
+    EXPECT_TRUE(frame->action(IdAppAbout)->isEnabled());
+}
+
+TEST_F(MainWindow, SerieBarControlsAndOperations) {
+    frame->ResetSerieBar();
+    ASSERT_NE(frame->dialogBar(), nullptr);
+    EXPECT_EQ(frame->dialogBar()->objectName(), QStringLiteral("142"));
+    struct Control {
+        int id;
+        const char* text;
+        bool visible;
+    };
+    for (const Control& c : {Control{IdStartNextTest, "Start next test", false}, Control{IdStop, "Stop", true},
+                             Control{IdStart, "Start", true}, Control{IdExit, "EXIT ", true}}) {
+        auto* button = qobject_cast<QPushButton*>(frame->barControl(c.id));
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(!button->isHidden(), c.visible) << c.id;
+    }
+
+    frame->ShowBarControl(IdStop, false);
+    frame->ShowBarControl(IdStartNextTest, true);
+    EXPECT_TRUE(frame->barControl(IdStop)->isHidden());
+    EXPECT_FALSE(frame->barControl(IdStartNextTest)->isHidden());
+
+    int started = 0;
+    frame->setCommandHandler(IdStart, [&] { ++started; });
+    qobject_cast<QPushButton*>(frame->barControl(IdStart))->click();
+    EXPECT_EQ(started, 1) << "a bar button runs its command";
+
+    frame->ResetSerieBar();  // a fresh bar in its initial state
+    EXPECT_FALSE(frame->barControl(IdStop)->isHidden());
+    EXPECT_TRUE(frame->barControl(IdStartNextTest)->isHidden());
+
+    frame->DestroyDialogBar();
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+    EXPECT_EQ(frame->barControl(IdStart), nullptr);
+    frame->DestroyDialogBar();  // nothing to destroy: no effect
+}
+
+TEST_F(MainWindow, ResultsBarComboAndHiddenSortButtons) {
+    frame->CreateDialogBar(IdResultsBar);
+    ASSERT_NE(frame->dialogBar(), nullptr);
+    EXPECT_EQ(frame->dialogBar()->objectName(), QStringLiteral("140"));
+    EXPECT_TRUE(frame->barControl(IdSortReactionTime)->isHidden());
+    EXPECT_TRUE(frame->barControl(IdSortTotalTime)->isHidden());
+    EXPECT_FALSE(frame->barControl(IdDelete)->isHidden());
+    EXPECT_EQ(qobject_cast<QPushButton*>(frame->barControl(IdExportXml))->text(), QStringLiteral("Export xml"));
+
+    frame->FillBarCombo(IdSerieCombo, {QStringLiteral("Test No. 1"), QStringLiteral("Test No. 2")}, 1);
+    auto* combo = qobject_cast<QComboBox*>(frame->barControl(IdSerieCombo));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(frame->GetBarComboSelection(IdSerieCombo), 1);
+    frame->FillBarCombo(IdSerieCombo, {QStringLiteral("Test No. 1")}, 0);
+    EXPECT_EQ(combo->count(), 1) << "the combo is emptied before it is filled";
+
+    frame->ShowDialogBar(false);
+    EXPECT_TRUE(frame->dialogBar()->isHidden());
+    frame->ShowDialogBar(true);
+    EXPECT_FALSE(frame->dialogBar()->isHidden());
+
+    frame->CreateDialogBar(IdSerieBar);  // at most one bar: a second is not built
+    EXPECT_EQ(frame->dialogBar()->objectName(), QStringLiteral("140"));
+}
+
+TEST_F(MainWindow, FullScreenAndBack) {
+    const QRect before = frame->geometry();
+    frame->EnterFullScreen();
+    EXPECT_EQ(frame->geometry().topLeft(), QPoint(-4, -4));
+    frame->LeaveFullScreen();
+    EXPECT_EQ(frame->geometry(), before);
+}
+
+TEST_F(MainWindow, CloseIsRefusedWhileASessionIsOpen) {
+    context->store.sessionActive = true;
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Test in progress."});
+    context->store.sessionActive = false;
+}
+
+TEST_F(MainWindow, CloseWithUnsavedResultsRunsSaveOnYes) {
+    context->store.saved = false;
+    int saves = 0;
+    frame->setCommandHandler(IdFileSave, [&] { ++saves; });
+    prompt.yesNoAnswers = {true};
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(prompt.questions, std::vector<std::string>{"Data not saved. Save?"});
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(MainWindow, AboutBoxIsShownModally) {
+    bool shown = false;
+    prompt.onModal = [&](QDialog& dialog) {
+        shown = dialog.windowTitle() == QStringLiteral("About ZelmoVarne");
+        return true;
+    };
+    frame->action(IdAppAbout)->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST(MainWindowStartup, UnknownOptionEndsStartup) {
+    QTemporaryDir folder;
+    auto context = std::make_unique<ZvarneContext>();
+    testing::ScriptedPrompt prompt;
+    CZvarneApp application(*context, prompt);
+    EXPECT_FALSE(application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--no-such-option")},
+                                          folder.filePath(QStringLiteral("zvarne")), folder.path()));
+    EXPECT_EQ(application.mainFrame(), nullptr);
+}
+
+}  // namespace
+}  // namespace zvarne::app

@@ -1,0 +1,75 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace zvarne::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("zvarne-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "bin");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path root;
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+};
+
+TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
+    const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
+    RunStartupSequence(*context, paths);
+
+    EXPECT_TRUE(fs::is_directory(root / "bin" / "DATA"));
+    auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->subjects);
+    EXPECT_EQ(subjects.folder(), (root / "DATA").string());
+    EXPECT_EQ(subjects.databaseName(), "VARNE");
+    EXPECT_EQ(context->paths.configPath, (root / "bin" / "default.vrncfg").string());
+}
+
+TEST_F(Startup, DataFolderThatCannotBeCreatedIsNotAnError) {
+    const AppPaths paths = PathsBesideProgram((root / "missing" / "deeper" / "zvarne").string());
+    RunStartupSequence(*context, paths);  // one level only: the parent does not exist
+    EXPECT_FALSE(fs::exists(root / "missing"));
+}
+
+TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
+    RunStartupSequence(*context, PathsBesideProgram((root / "bin" / "zvarne").string()));
+    const engine::CustomSetup& setup = context->customSetup;
+    EXPECT_EQ(setup.stimulusCount, 10);
+    EXPECT_EQ(setup.lowerLimitMs, 100);
+    EXPECT_EQ(setup.upperLimitMs, 3000);
+    EXPECT_EQ(setup.fixedTimeMs, 3000);
+    EXPECT_EQ((std::array{setup.reserved1, setup.reserved2, setup.reserved3, setup.reservedSeconds,
+                          setup.reserved4}),
+              (std::array{0, 1, 2, 1, 0}));
+    EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}),
+              (std::array<std::uint8_t, 3>{1, 1, 1}));
+    EXPECT_EQ(context->store.stimuliToFollow, 10);
+    EXPECT_EQ(context->store.setupKind, engine::SetupKind::Custom);
+    EXPECT_EQ(context->store.setupName, " ");
+    EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
+}
+
+TEST_F(Startup, RandomSourceStartsFromSeedZeroEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        auto fresh = std::make_unique<ZvarneContext>();
+        (void)fresh->random.draw();  // whatever happened before start-up
+        RunStartupSequence(*fresh, PathsBesideProgram((root / "bin" / "zvarne").string()));
+        EXPECT_EQ(fresh->random.draw(), 38);
+        EXPECT_EQ(fresh->random.draw(), 7719);
+        EXPECT_EQ(fresh->random.draw(), 21238);
+    }
+}
+
+}  // namespace
+}  // namespace zvarne::app

@@ -1,0 +1,55 @@
+#include "qt_prompt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "resources/texts.h"
+
+namespace zvarne::ui {
+namespace {
+
+QString fromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::optional<std::string> toResult(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+QString caption() { return QString::fromLatin1(resources::kAppTitle); }
+
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), fromBytes(spec.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(fromBytes(spec.defaultExtension));
+    if (!spec.initialName.empty()) dialog.selectFile(fromBytes(spec.initialName));
+    if (mode == QFileDialog::AcceptSave && !spec.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return toResult(dialog.selectedFiles().front());
+}
+
+}  // namespace
+
+void QtPrompt::message(const std::string& text) {
+    QMessageBox::warning(parent_, caption(), fromBytes(text), QMessageBox::Ok);
+}
+
+bool QtPrompt::askYesNo(const std::string& text) {
+    return QMessageBox::question(parent_, caption(), fromBytes(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompt::chooseOpenFile(const FileDialogSpec& spec) {
+    return runFileDialog(parent_, spec, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtPrompt::chooseSaveFile(const FileDialogSpec& spec) {
+    return runFileDialog(parent_, spec, QFileDialog::AcceptSave);
+}
+
+bool QtPrompt::runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+}  // namespace zvarne::ui
