@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds Zvarne with its tests and runs every test: the normal build, the
-# engine under ThreadSanitizer and the file readers under Address- and
-# UndefinedBehaviorSanitizer.
+# Builds Zvarne with its tests and runs every test: the normal build, then the
+# engine again under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -2,10 +2,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/response_state_machine.h"
+
+// Every allocation of the process is counted, so the figure shows that
+// feeding samples allocates nothing.
+namespace {
+std::atomic<long> allocationCount{0};
+}
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// The replaced new allocates with malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -32,6 +53,7 @@ void BM_FeedSample(benchmark::State& state) {
     const std::vector<std::uint8_t> test = oneTest(1500);
 
     std::int64_t samples = 0;
+    long allocationsWhileFeeding = 0;
     for (auto _ : state) {
         state.PauseTiming();
         store->currentSerie = 0;
@@ -43,17 +65,23 @@ void BM_FeedSample(benchmark::State& state) {
         status.done = 0;
         machine.attach(&status);
         status.arm();
+        const long allocationsBefore = allocationCount.load();
         state.ResumeTiming();
 
         for (int t = 0; t < kMaxTests; ++t) {
             for (std::uint8_t b : test) machine.feedSample(b);
         }
+
+        state.PauseTiming();
+        allocationsWhileFeeding += allocationCount.load() - allocationsBefore;
+        state.ResumeTiming();
         samples += static_cast<std::int64_t>(test.size()) * kMaxTests;
         benchmark::DoNotOptimize(serie.testCount.load());
     }
     if (store->series[0].testCount.load() != kMaxTests) state.SkipWithError("serie did not complete");
     state.counters["samples_per_second"] =
         benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsRate);
+    state.counters["allocations_while_feeding"] = static_cast<double>(allocationsWhileFeeding);
 }
 BENCHMARK(BM_FeedSample)->Unit(benchmark::kMillisecond);
 
