@@ -31,6 +31,19 @@ void ResponseStateMachine::feedSample(std::uint8_t sample) noexcept {
     }
 }
 
+LampCode ResponseStateMachine::stimulusLamp() const noexcept {
+    const RunStatus* status = status_;
+    if (status == nullptr || status->checkMode.load(kRelaxed) != 0 ||
+        status->currentPhase() != Phase::Stimulus)
+        return LampCode::LampOff;
+    const std::int32_t serieIndex = store_.currentSerie.load(kRelaxed);
+    if (serieIndex < 0 || serieIndex >= kMaxSeries) return LampCode::LampOff;
+    const Serie& serie = store_.series[static_cast<std::size_t>(serieIndex)];
+    const std::int32_t testIndex = serie.testCount.load(kRelaxed);
+    if (testIndex < 0 || testIndex >= kMaxTests) return LampCode::LampOff;
+    return LampForAction(serie.tests[static_cast<std::size_t>(testIndex)].actionCode);
+}
+
 void ResponseStateMachine::feedCheckMode(RunStatus& status, std::uint8_t sample) noexcept {
     // A meaningful sample stays displayed until about a second of filler has followed it.
     if (sample != kFillerByte) {

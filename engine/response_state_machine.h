@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "lamp_code.h"
 #include "run_status.h"
 #include "session_store.h"
 
@@ -32,6 +33,10 @@ public:
     [[nodiscard]] RunStatus* attachedStatus() const noexcept { return status_; }
 
     void feedSample(std::uint8_t sample) noexcept;
+
+    // The lamp the trainer must show now: the expected action's lamp while a
+    // serie's stimulus is on, otherwise none. Called on the feeding thread.
+    [[nodiscard]] LampCode stimulusLamp() const noexcept;
 
 private:
     void feedCheckMode(RunStatus& status, std::uint8_t sample) noexcept;

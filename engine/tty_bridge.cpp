@@ -1,0 +1,140 @@
+#include "tty_bridge.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "tty_serial_settings.h"
+
+namespace zvarne::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Walks up from the tty's device node to the USB device that carries the product string.
+std::string usbProductOf(const fs::path& ttyClassEntry) {
+    std::error_code error;
+    fs::path device = fs::canonical(ttyClassEntry / "device", error);
+    if (error) return {};
+    for (int level = 0; level < 4 && !device.empty(); ++level) {
+        std::ifstream product(device / "product");
+        if (product) {
+            std::string text;
+            std::getline(product, text);
+            return text;
+        }
+        device = device.parent_path();
+    }
+    return {};
+}
+
+std::string openErrorText(const std::string& path, int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "Permission denied opening " + path +
+               ". Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log in again.";
+    case EBUSY:
+        return path + " is in use by another program.";
+    default:
+        return "Cannot open " + path + ": " + std::strerror(error);
+    }
+}
+
+void modemLines(int fd, unsigned long request, int lines) { ::ioctl(fd, request, &lines); }
+
+}  // namespace
+
+TtyBridge::TtyBridge(std::string sysfsRoot, std::string deviceRoot)
+    : sysfsRoot_(std::move(sysfsRoot)), deviceRoot_(std::move(deviceRoot)) {}
+
+TtyBridge::~TtyBridge() {
+    for (const auto& [fd, description] : open_) ::close(fd);
+}
+
+int TtyBridge::deviceCount() {
+    ports_.clear();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(sysfsRoot_) / "class" / "tty", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("ttyUSB", 0) != 0 && name.rfind("ttyACM", 0) != 0) continue;
+        ports_.push_back({name, usbProductOf(entry.path())});
+    }
+    std::sort(ports_.begin(), ports_.end(), [](const Port& a, const Port& b) { return a.name < b.name; });
+    return static_cast<int>(ports_.size());
+}
+
+std::string TtyBridge::location(int index) {
+    if (index < 0 || index >= static_cast<int>(ports_.size())) return {};
+    return deviceRoot_ + "/" + ports_[static_cast<std::size_t>(index)].name;
+}
+
+BridgeHandle TtyBridge::open(int index) {
+    if (index < 0 || index >= static_cast<int>(ports_.size())) return kInvalidBridgeHandle;
+    const std::string path = location(index);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        lastError_ = openErrorText(path, errno);
+        return kInvalidBridgeHandle;
+    }
+    // Like the bridge vendor's driver: one program at a time.
+    if (::ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY) {
+        lastError_ = openErrorText(path, EBUSY);
+        ::close(fd);
+        return kInvalidBridgeHandle;
+    }
+    open_[fd] = ports_[static_cast<std::size_t>(index)].description;
+    return fd;
+}
+
+std::string TtyBridge::description(BridgeHandle handle) {
+    const auto it = open_.find(handle);
+    return it == open_.end() ? std::string() : it->second;
+}
+
+void TtyBridge::setBaudRate(BridgeHandle handle, int baud) { tty::SetBaudRate(handle, baud); }
+
+void TtyBridge::setDataCharacteristics8N1(BridgeHandle handle) { tty::ConfigureRaw8N1(handle); }
+
+void TtyBridge::requestLowLatency(BridgeHandle handle) { tty::RequestLowLatency(handle); }
+
+void TtyBridge::purge(BridgeHandle handle) { ::tcflush(handle, TCIOFLUSH); }
+
+WaitResult TtyBridge::waitForData(BridgeHandle handle, std::chrono::milliseconds timeout) {
+    pollfd descriptor{handle, POLLIN, 0};
+    const int ready = ::poll(&descriptor, 1, static_cast<int>(timeout.count()));
+    if (ready == 0) return WaitResult::TimedOut;
+    if (ready < 0) return errno == EINTR ? WaitResult::TimedOut : WaitResult::Failed;
+    if ((descriptor.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return WaitResult::Failed;
+    return WaitResult::DataReady;
+}
+
+int TtyBridge::queueStatus(BridgeHandle handle) {
+    int queued = 0;
+    return ::ioctl(handle, FIONREAD, &queued) == 0 ? queued : -1;
+}
+
+int TtyBridge::read(BridgeHandle handle, std::uint8_t* buffer, int size) {
+    const ssize_t got = ::read(handle, buffer, static_cast<std::size_t>(size));
+    if (got >= 0) return static_cast<int>(got);
+    return (errno == EAGAIN || errno == EINTR) ? 0 : -1;
+}
+
+void TtyBridge::setDtr(BridgeHandle handle) { modemLines(handle, TIOCMBIS, TIOCM_DTR); }
+void TtyBridge::clearDtr(BridgeHandle handle) { modemLines(handle, TIOCMBIC, TIOCM_DTR); }
+void TtyBridge::setRts(BridgeHandle handle) { modemLines(handle, TIOCMBIS, TIOCM_RTS); }
+void TtyBridge::clearRts(BridgeHandle handle) { modemLines(handle, TIOCMBIC, TIOCM_RTS); }
+
+void TtyBridge::close(BridgeHandle handle) {
+    if (open_.erase(handle) > 0) ::close(handle);
+}
+
+}  // namespace zvarne::engine

@@ -1,0 +1,52 @@
+#pragma once
+// Bridges attached through the kernel's USB serial drivers (ttyUSB, ttyACM).
+// A bridge is found by its USB product string in sysfs; sysfs and /dev are
+// parameters so tests can use a fake tree and a pseudo-terminal.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bridge.h"
+
+namespace zvarne::engine {
+
+class TtyBridge final : public Bridge {
+public:
+    explicit TtyBridge(std::string sysfsRoot = "/sys", std::string deviceRoot = "/dev");
+    ~TtyBridge() override;
+    TtyBridge(const TtyBridge&) = delete;
+    TtyBridge& operator=(const TtyBridge&) = delete;
+
+    int deviceCount() override;
+    BridgeHandle open(int index) override;
+    std::string description(BridgeHandle handle) override;
+    void setBaudRate(BridgeHandle handle, int baud) override;
+    void setDataCharacteristics8N1(BridgeHandle handle) override;
+    void requestLowLatency(BridgeHandle handle) override;
+    void purge(BridgeHandle handle) override;
+    WaitResult waitForData(BridgeHandle handle, std::chrono::milliseconds timeout) override;
+    int queueStatus(BridgeHandle handle) override;
+    int read(BridgeHandle handle, std::uint8_t* buffer, int size) override;
+    void setDtr(BridgeHandle handle) override;
+    void clearDtr(BridgeHandle handle) override;
+    void setRts(BridgeHandle handle) override;
+    void clearRts(BridgeHandle handle) override;
+    void close(BridgeHandle handle) override;
+    std::string lastError() override { return lastError_; }
+    std::string location(int index) override;
+
+private:
+    struct Port {
+        std::string name;         // ttyUSB0
+        std::string description;  // USB product string
+    };
+
+    std::string sysfsRoot_;
+    std::string deviceRoot_;
+    std::vector<Port> ports_;                    // as of the last deviceCount()
+    std::map<BridgeHandle, std::string> open_;   // handle (file descriptor) -> description
+    std::string lastError_;
+};
+
+}  // namespace zvarne::engine
