@@ -55,6 +55,7 @@ QAction* CMainFrame::createAction(int commandId) {
     action->setToolTip(QString::fromLatin1(text->tooltip));
     action->setIcon(resources::CommandIcon(commandId));
     action->setIconVisibleInMenu(false);
+    if (commandId == resources::IdSimulatedTrainer) action->setCheckable(true);
     if (commandId == resources::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     if (commandId == resources::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(action, &QAction::triggered, this, [this, commandId] { executeCommand(commandId); });
@@ -102,6 +103,11 @@ bool CMainFrame::createStatusBar() {
     messagePane_ = new QLabel(QString::fromLatin1(resources::kIdleStatusText), bar);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(messagePane_, 1);
+    simulatedPane_ = new QLabel(QString::fromLatin1(resources::kSimulatedTrainer), bar);
+    simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
+    simulatedPane_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 6px; font-weight: bold; }"));
+    simulatedPane_->setVisible(simulated_);
+    bar->addPermanentWidget(simulatedPane_);
     // The keyboard's lock states cannot be read portably here; the panes keep their place.
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(QString::fromLatin1(indicator), bar);
@@ -110,6 +116,20 @@ bool CMainFrame::createStatusBar() {
         bar->addPermanentWidget(pane);
     }
     return true;
+}
+
+void CMainFrame::setDocumentTitle(const QString& documentTitle) {
+    documentTitle_ = documentTitle;
+    QString title = documentTitle_ + QStringLiteral(" - ") + QString::fromLatin1(resources::kAppTitle);
+    if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(resources::kSimulatedTrainer);
+    setWindowTitle(title);
+}
+
+void CMainFrame::setSimulatedTrainer(bool simulated) {
+    simulated_ = simulated;
+    if (QAction* toggle = action(resources::IdSimulatedTrainer)) toggle->setChecked(simulated);
+    if (simulatedPane_) simulatedPane_->setVisible(simulated);
+    setDocumentTitle(documentTitle_);
 }
 
 void CMainFrame::setCommandHandler(int commandId, std::function<void()> handler) {

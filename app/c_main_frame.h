@@ -41,6 +41,11 @@ public:
     [[nodiscard]] QToolBar* mainToolBar() const { return toolBar_; }
     [[nodiscard]] QLabel* messagePane() const { return messagePane_; }
 
+    // The caption: the document's title and the application's, and a plain
+    // warning while the simulated trainer stands in for the real one.
+    void setDocumentTitle(const QString& documentTitle);
+    void setSimulatedTrainer(bool simulated);
+
     void setCommandHandler(int commandId, std::function<void()> handler);
     // Runs the command's handler, if it has one, then refreshes command states.
     void executeCommand(int commandId);
@@ -76,6 +81,9 @@ private:
     QHash<int, std::function<void()>> handlers_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
+    QLabel* simulatedPane_ = nullptr;
+    QString documentTitle_;
+    bool simulated_ = false;
     QPointer<QToolBar> dialogBar_;
     QRect rememberedPlacement_;
 };

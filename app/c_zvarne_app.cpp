@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 
 #include "app/app_paths.h"
@@ -39,7 +40,9 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     view_ = new CZvarneView(context_, frame_.get());
     frame_->setCentralWidget(view_);
     document_.OnNewDocument();
-    frame_->setWindowTitle(document_.title() + QStringLiteral(" - ") + QString::fromLatin1(resources::kAppTitle));
+    frame_->setDocumentTitle(document_.title());
+    useSimulatedTrainer(simulateRequested_ ||
+                        settings_->value(QString::fromLatin1(resources::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
 
     frame_->show();
@@ -51,6 +54,9 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral("Fencing reaction trainer"));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                      QStringLiteral("Run on the simulated trainer instead of the attached one."));
+    parser.addOption(simulate);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return false;
@@ -63,6 +69,7 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
         std::fprintf(stdout, "zvarne %s\n", ZVARNE_VERSION);
         return false;
     }
+    simulateRequested_ = parser.isSet(simulate);
     return true;
 }
 
@@ -72,6 +79,20 @@ void CZvarneApp::registerAppCommands() {
         prompt_.runModal(about);
     });
     frame_->setCommandHandler(resources::IdAppExit, [this] { frame_->close(); });
+    frame_->setCommandHandler(resources::IdSimulatedTrainer, [this] {
+        const bool simulated = !context_.trainer.simulated;
+        settings_->setValue(QString::fromLatin1(resources::kSimulatedTrainerSetting), simulated);
+        useSimulatedTrainer(simulated);
+    });
+}
+
+void CZvarneApp::useSimulatedTrainer(bool simulated) {
+    engine::TrainerChoice choice;
+    choice.simulated = simulated;
+    // Each demonstration run gets a fencer of its own.
+    choice.fencer.seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    context_.useTrainer(choice);
+    frame_->setSimulatedTrainer(simulated);
 }
 
 int CZvarneApp::ExitInstance(int exitCode) {

@@ -40,6 +40,7 @@ public:
 
 private:
     bool processCommandLine(const QStringList& arguments);
+    void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
 
     ZvarneContext& context_;
@@ -49,6 +50,7 @@ private:
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;
     CZvarneView* view_ = nullptr;
+    bool simulateRequested_ = false;
 };
 
 }  // namespace zvarne::app

@@ -25,6 +25,7 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdEditProtocol:
     case IdOpenProtocol:
     case IdSaveProtocol:
+    case IdSimulatedTrainer:
         return idle;
     default:
         return true;

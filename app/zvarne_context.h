@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/app_paths.h"
+#include "engine/bridge_factory.h"
+#include "engine/device_link.h"
 #include "engine/response_state_machine.h"
 #include "engine/run_status.h"
 #include "engine/session_store.h"
@@ -18,7 +20,7 @@
 namespace zvarne::app {
 
 struct ZvarneContext {
-    ZvarneContext() = default;
+    ZvarneContext() { useTrainer({}); }
     ZvarneContext(const ZvarneContext&) = delete;
     ZvarneContext& operator=(const ZvarneContext&) = delete;
 
@@ -31,6 +33,19 @@ struct ZvarneContext {
     setup::RandomSource random;
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+
+    // The trainer in use and the one link to it. Replaced only while the link is stopped.
+    engine::TrainerChoice trainer;
+    std::unique_ptr<engine::Bridge> bridge;
+    std::unique_ptr<engine::DeviceLink> link;
+
+    void useTrainer(const engine::TrainerChoice& choice) {
+        if (link) link->stopLink();
+        link.reset();
+        trainer = choice;
+        bridge = engine::MakeBridge(choice, &store.hitPolarity);
+        link = std::make_unique<engine::DeviceLink>(*bridge, machine);
+    }
 };
 
 }  // namespace zvarne::app

@@ -1,32 +1,51 @@
 // zvarne-cli: the trainer's engine from the command line.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/replay_command.h"
+#include "cli/trainer_commands.h"
 
 namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void onInterrupt(int) { interrupted.store(true); }
 
 void printUsage(std::ostream& out) {
     out << "usage: zvarne-cli COMMAND [ARGS]\n"
            "commands:\n"
            "  replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE\n"
-           "      evaluate a recorded sample stream (FILE, or - for standard input)\n";
+           "      evaluate a recorded sample stream (FILE, or - for standard input)\n"
+           "  devices [--simulate]\n"
+           "      list the attached bridges: index, description, device path\n"
+           "  record [--simulate] --seconds N FILE\n"
+           "      capture the trainer's raw sample stream for N seconds\n"
+           "  monitor [--simulate] [--foil] [--seconds N]\n"
+           "      show the trainer's sensors as they change, until interrupted\n";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         printUsage(arguments.empty() ? std::cerr : std::cout);
         return arguments.empty() ? 2 : 0;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (arguments[0] == "replay") return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
-    std::cerr << "zvarne-cli: unknown command '" << arguments[0] << "'\n";
+    const std::string& command = arguments[0];
+    if (command == "replay") return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
+    if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
+    if (command == "record") return zvarne::cli::RunRecordCommand(rest, std::cout, std::cerr);
+    if (command == "monitor") {
+        std::signal(SIGINT, onInterrupt);
+        std::signal(SIGTERM, onInterrupt);
+        return zvarne::cli::RunMonitorCommand(rest, interrupted, std::cout, std::cerr);
+    }
+    std::cerr << "zvarne-cli: unknown command '" << command << "'\n";
     printUsage(std::cerr);
     return 2;
 }

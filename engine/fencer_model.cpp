@@ -16,7 +16,8 @@ constexpr int kTouchZones[] = {7, 15, 19, 23, 25, 27, 28, 29, 30, 0};
 
 }  // namespace
 
-FencerModel::FencerModel(const FencerProfile& profile) : profile_(profile), rng_(profile.seed) {
+FencerModel::FencerModel(const FencerProfile& profile)
+    : profile_(profile), rng_(profile.seed != 0 ? profile.seed : 0x9E3779B9u) {  // xorshift never leaves 0
     beginStill(0);
 }
 

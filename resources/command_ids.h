@@ -29,6 +29,7 @@ enum CommandId : int {
     IdEditProtocol = 32779,
     IdOpenProtocol = 32783,
     IdSaveProtocol = 32784,
+    IdSimulatedTrainer = 32850,  // checkable: run on the simulated trainer
     // About
     IdAppAbout = 57664,
     // No menu item: the view's reset and the serie tick.

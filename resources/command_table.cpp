@@ -27,6 +27,8 @@ constexpr std::array kCommands = {
     CommandText{IdEditProtocol, "Edit Protocol", "Edit protocol", "Edit protocol"},
     CommandText{IdOpenProtocol, "Open Protocol", "Open protocol file", "Open protocol file"},
     CommandText{IdSaveProtocol, "Save Protocol", "Save protocol file", "Save protocol file"},
+    CommandText{IdSimulatedTrainer, "Simulated trainer", "Use the simulated trainer instead of the attached one",
+                "Simulated trainer"},
     CommandText{IdAppAbout, "&About ZelmoVarne", "Program information and version", "About"},
 };
 
@@ -42,12 +44,14 @@ constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};
 constexpr std::array<MenuEntry, 4> kExerciseMenu = {
     {{IdPerformNewSerie}, {IdContinueSameSubject}, {IdContinueDifferentSubject}, {IdCheck}}};
 constexpr std::array<MenuEntry, 2> kViewMenu = {{{IdResponseByResponse}, {IdSerieReport}}};
-constexpr std::array<MenuEntry, 6> kSetupMenu = {{{IdCustomConfiguration},
+constexpr std::array<MenuEntry, 8> kSetupMenu = {{{IdCustomConfiguration},
                                                   {IdCreateNewProtocol},
                                                   {IdEditProtocol},
                                                   {kSeparator},
                                                   {IdOpenProtocol},
-                                                  {IdSaveProtocol}}};
+                                                  {IdSaveProtocol},
+                                                  {kSeparator},
+                                                  {IdSimulatedTrainer}}};
 constexpr std::array<MenuEntry, 1> kAboutMenu = {{{IdAppAbout}}};
 
 const std::array kMenus = {

@@ -12,6 +12,9 @@ inline constexpr const char* kConfigFileName = "default.vrncfg";
 inline constexpr const char* kDataFolderName = "DATA";
 inline constexpr const char* kSubjectDatabaseName = "VARNE";
 
+inline constexpr const char* kSimulatedTrainer = "Simulated trainer";
+inline constexpr const char* kSimulatedTrainerSetting = "Settings/SimulatedTrainer";
+
 inline constexpr const char* kTestInProgress = "Test in progress.";
 inline constexpr const char* kDataNotSaved = "Data not saved. Save?";
 inline constexpr const char* kCommunicationError = "Error in communication\n(Re)connect interface";

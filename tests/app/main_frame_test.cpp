@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -32,7 +34,14 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne")}, folder.filePath(QStringLiteral("zvarne")),
+        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+        QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
+        QSettings().clear();  // each test starts from fresh settings
+        start({QStringLiteral("zvarne")});
+    }
+
+    void start(const QStringList& arguments) {
+        ASSERT_TRUE(application.InitInstance(arguments, folder.filePath(QStringLiteral("zvarne")),
                                              folder.filePath(QStringLiteral("user"))));
         frame = application.mainFrame();
     }
@@ -84,7 +93,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
           {IdEditProtocol, "Edit Protocol"},
           {0, nullptr},
           {IdOpenProtocol, "Open Protocol"},
-          {IdSaveProtocol, "Save Protocol"}}},
+          {IdSaveProtocol, "Save Protocol"},
+          {0, nullptr},
+          {IdSimulatedTrainer, "Simulated trainer"}}},
         {"About", {{IdAppAbout, "&About ZelmoVarne"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -262,6 +273,43 @@ TEST_F(MainWindow, AboutBoxIsShownModally) {
     };
     frame->action(IdAppAbout)->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindow, RealTrainerByDefault) {
+    EXPECT_FALSE(context->trainer.simulated);
+    EXPECT_FALSE(frame->action(IdSimulatedTrainer)->isChecked());
+    EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("simulatedPane"))->isHidden());
+}
+
+TEST_F(MainWindow, SimulatedTrainerIsSaidPlainlyAndRemembered) {
+    frame->action(IdSimulatedTrainer)->trigger();
+    EXPECT_TRUE(context->trainer.simulated);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne - Simulated trainer"));
+    const auto* pane = frame->findChild<QLabel*>(QStringLiteral("simulatedPane"));
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->text(), QStringLiteral("Simulated trainer"));
+    EXPECT_TRUE(frame->action(IdSimulatedTrainer)->isChecked());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool());
+    ASSERT_TRUE(context->link->startLink(context->checkStatus)) << "the simulated trainer answers";
+    context->link->stopLink();
+
+    frame->action(IdSimulatedTrainer)->trigger();
+    EXPECT_FALSE(context->trainer.simulated);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne"));
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool());
+}
+
+TEST(MainWindowStartup, SimulateOptionStartsOnTheSimulatedTrainer) {
+    QTemporaryDir folder;
+    auto context = std::make_unique<ZvarneContext>();
+    testing::ScriptedPrompt prompt;
+    CZvarneApp application(*context, prompt);
+    ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--simulate")},
+                                         folder.filePath(QStringLiteral("zvarne")), folder.path()));
+    EXPECT_TRUE(context->trainer.simulated);
+    EXPECT_TRUE(application.mainFrame()->windowTitle().endsWith(QStringLiteral(" - Simulated trainer")));
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool())
+        << "the option holds for this run only";
 }
 
 TEST(MainWindowStartup, UnknownOptionEndsStartup) {

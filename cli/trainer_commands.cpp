@@ -1,0 +1,214 @@
+#include "trainer_commands.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#include "engine/bridge_factory.h"
+#include "engine/check_fields.h"
+#include "engine/device_link.h"
+#include "engine/response_state_machine.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+struct Options {
+    bool simulate = false;
+    bool foil = false;
+    std::optional<int> seconds;
+    std::vector<std::string> positional;
+};
+
+std::optional<int> parsePositive(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+    return value;
+}
+
+// Parses the options a command allows; on a bad argument prints one line and returns nothing.
+std::optional<Options> parseOptions(const std::string& command, const std::vector<std::string>& arguments,
+                                    bool allowFoil, bool allowSeconds, std::ostream& err) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--simulate") {
+            options.simulate = true;
+        } else if (argument == "--foil" && allowFoil) {
+            options.foil = true;
+        } else if (argument == "--seconds" && allowSeconds && i + 1 < arguments.size()) {
+            options.seconds = parsePositive(arguments[++i]);
+            if (!options.seconds) {
+                err << "zvarne-cli " << command << ": --seconds needs a whole number above 0\n";
+                return std::nullopt;
+            }
+        } else if (argument.rfind("--", 0) == 0) {
+            err << "zvarne-cli " << command << ": unknown option '" << argument << "'\n";
+            return std::nullopt;
+        } else {
+            options.positional.push_back(argument);
+        }
+    }
+    return options;
+}
+
+// What the commands need to talk to the trainer.
+struct Session {
+    explicit Session(bool simulate)
+        : bridge(engine::MakeBridge({simulate, engine::SimulationClock::RealTime, {}}, &store->hitPolarity)) {}
+
+    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
+    engine::ResponseStateMachine machine{*store};
+    std::unique_ptr<engine::Bridge> bridge;
+    engine::DeviceLink link{*bridge, machine};
+    engine::RunStatus status;
+
+    // The link in check mode: the state machine keeps the last meaningful sample.
+    bool startChecking(const std::string& command, std::ostream& err) {
+        status.checkMode = 1;
+        status.arm();
+        if (link.startLink(status)) return true;
+        err << "zvarne-cli " << command << ": no trainer found";
+        if (!link.lastError().empty()) err << " (" << link.lastError() << ")";
+        err << '\n';
+        return false;
+    }
+};
+
+class BufferTap final : public engine::SampleTap {
+public:
+    explicit BufferTap(std::size_t expected) { bytes_.reserve(expected); }
+    void onSamples(const std::uint8_t* bytes, int count) override {
+        std::lock_guard lock(mutex_);
+        bytes_.insert(bytes_.end(), bytes, bytes + count);
+    }
+    std::vector<std::uint8_t> take() {
+        std::lock_guard lock(mutex_);
+        return std::move(bytes_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Writes beside the target and renames, so a failed write leaves an older file whole.
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) return false;
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+        if (!file) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions("devices", arguments, false, false, err);
+    if (!options) return kBadUsage;
+    if (!options->positional.empty()) {
+        err << "zvarne-cli devices: takes no FILE\n";
+        return kBadUsage;
+    }
+    Session session(options->simulate);
+    engine::Bridge& bridge = *session.bridge;
+    const int count = bridge.deviceCount();
+    for (int index = 0; index < count; ++index) {
+        std::string description;
+        const engine::BridgeHandle handle = bridge.open(index);
+        if (handle != engine::kInvalidBridgeHandle) {
+            description = bridge.description(handle);
+            bridge.close(handle);
+        } else {
+            description = "(cannot open: " + bridge.lastError() + ")";
+        }
+        out << index << '\t' << description << '\t' << bridge.location(index) << '\n';
+    }
+    return 0;
+}
+
+int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions("record", arguments, false, true, err);
+    if (!options) return kBadUsage;
+    if (!options->seconds || options->positional.size() != 1) {
+        err << "usage: zvarne-cli record [--simulate] --seconds N FILE\n";
+        return kBadUsage;
+    }
+    Session session(options->simulate);
+    BufferTap tap(static_cast<std::size_t>(*options->seconds) * 1100);
+    session.link.setTap(&tap);
+    if (!session.startChecking("record", err)) return kTrainerProblem;
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds);
+    while (std::chrono::steady_clock::now() < end && !session.link.hasFailed())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool failed = session.link.hasFailed();
+    session.link.stopLink();
+
+    const std::vector<std::uint8_t> bytes = tap.take();
+    if (!writeFileAtomically(options->positional[0], bytes)) {
+        err << "zvarne-cli record: cannot write '" << options->positional[0] << "'\n";
+        return kBadUsage;
+    }
+    out << "recorded " << bytes.size() << " samples to " << options->positional[0] << '\n';
+    if (failed) {
+        err << "zvarne-cli record: the trainer stopped answering (unplugged?)\n";
+        return kTrainerProblem;
+    }
+    return 0;
+}
+
+int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                      std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions("monitor", arguments, true, true, err);
+    if (!options) return kBadUsage;
+    if (!options->positional.empty()) {
+        err << "usage: zvarne-cli monitor [--simulate] [--foil] [--seconds N]\n";
+        return kBadUsage;
+    }
+    Session session(options->simulate);
+    const std::int32_t polarity = options->foil ? 4 : 0;
+    session.store->hitPolarity = polarity;
+    if (!session.startChecking("monitor", err)) return kTrainerProblem;
+
+    const auto end = options->seconds ? std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds)
+                                      : std::chrono::steady_clock::time_point::max();
+    std::optional<engine::CheckFields> shown;
+    while (!interrupted.load() && std::chrono::steady_clock::now() < end && !session.link.hasFailed()) {
+        const engine::CheckFields fields = engine::ComputeCheckFields(session.status.lastSample.load(), polarity);
+        if (fields != shown) {
+            out << "Start: " << fields.start << "\tBounce: " << fields.bounce << "\tTarget: " << fields.target
+                << "\tValue: " << fields.value << std::endl;
+            shown = fields;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const bool failed = session.link.hasFailed();
+    session.link.stopLink();
+    if (failed) {
+        err << "zvarne-cli monitor: the trainer stopped answering (unplugged?)\n";
+        return kTrainerProblem;
+    }
+    return 0;
+}
+
+}  // namespace zvarne::cli

@@ -1,0 +1,22 @@
+#pragma once
+// `zvarne-cli devices`, `record` and `monitor`: the trainer's bridge, its raw
+// stream and its sensors from the command line. Each takes --simulate to use
+// the simulated trainer instead of the attached one.
+
+#include <atomic>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zvarne::cli {
+
+// Exit status when the trainer cannot be reached or fails during the command.
+inline constexpr int kTrainerProblem = 3;
+
+int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Runs until `interrupted` is set or the optional --seconds have passed.
+int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                      std::ostream& out, std::ostream& err);
+
+}  // namespace zvarne::cli
