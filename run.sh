@@ -4,4 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh build -DZVARNE_BUILD_TESTS=OFF -DZVARNE_BUILD_BENCH=OFF
-exec build/app/zvarne "$@"
+args=("$@")
+# Without a trainer on the USB bus, start on the simulated one, and say so.
+if ! printf '%s\n' "$@" | grep -qx -- '--simulate' &&
+   ! grep -qsx 'ZeLMOvarne' /sys/bus/usb/devices/*/product; then
+  echo "No trainer attached: starting Zvarne on the simulated trainer (--simulate)."
+  args+=(--simulate)
+fi
+exec build/app/zvarne "${args[@]}"

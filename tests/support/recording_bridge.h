@@ -13,7 +13,7 @@
 
 namespace zvarne::testing {
 
-class RecordingBridge final : public engine::Bridge {
+class RecordingBridge : public engine::Bridge {
 public:
     explicit RecordingBridge(std::vector<std::string> descriptions) : descriptions_(std::move(descriptions)) {}
 
