@@ -9,6 +9,7 @@
 #include "app/c_about_dlg.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
+#include "app/setup_commands.h"
 #include "app/startup.h"
 #include "app/zvarne_context.h"
 #include "resources/command_ids.h"
@@ -31,7 +32,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
 
     const AppPaths paths =
         ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
-    RunStartupSequence(context_, paths);
+    RunStartupSequence(context_, paths, prompt_);
 
     if (!processCommandLine(arguments)) return false;
 
@@ -44,6 +45,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     useSimulatedTrainer(simulateRequested_ ||
                         settings_->value(QString::fromLatin1(resources::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
+    RegisterSetupCommands(*frame_, context_, prompt_);
 
     frame_->show();
     return true;
@@ -97,6 +99,7 @@ void CZvarneApp::useSimulatedTrainer(bool simulated) {
 
 int CZvarneApp::ExitInstance(int exitCode) {
     if (recentFiles_) recentFiles_->save();
+    RunExitSequence(context_);
     return exitCode;
 }
 

@@ -4,9 +4,14 @@
 
 #include "app/app_paths.h"
 #include "app/zvarne_context.h"
+#include "ui/prompt.h"
 
 namespace zvarne::app {
 
-void RunStartupSequence(ZvarneContext& context, const AppPaths& paths);
+// prompt: where a configuration file of another kind is reported.
+void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, ui::Prompt& prompt);
+
+// What the application writes back at exit: the configuration file.
+void RunExitSequence(const ZvarneContext& context);
 
 }  // namespace zvarne::app

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +12,7 @@
 #include "engine/check_fields.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"
+#include "files/atomic_file.h"
 
 namespace zvarne::cli {
 namespace {
@@ -100,26 +99,6 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// Writes beside the target and renames, so a failed write leaves an older file whole.
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -165,7 +144,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& ou
     session.link.stopLink();
 
     const std::vector<std::uint8_t> bytes = tap.take();
-    if (!writeFileAtomically(options->positional[0], bytes)) {
+    if (!files::WriteFileAtomically(options->positional[0], bytes)) {
         err << "zvarne-cli record: cannot write '" << options->positional[0] << "'\n";
         return kBadUsage;
     }

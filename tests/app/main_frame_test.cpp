@@ -18,6 +18,8 @@
 #include "app/c_zvarne_app.h"
 #include "app/zvarne_context.h"
 #include "resources/command_ids.h"
+#include <QDialog>
+
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::app {

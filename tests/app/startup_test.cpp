@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include "files/config_file.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace zvarne::app {
 namespace {
@@ -22,12 +26,13 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     fs::path root;
+    testing::ScriptedPrompt prompt;
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
 };
 
 TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
     const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
-    RunStartupSequence(*context, paths);
+    RunStartupSequence(*context, paths, prompt);
 
     EXPECT_TRUE(fs::is_directory(root / "bin" / "DATA"));
     auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->subjects);
@@ -38,12 +43,12 @@ TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
 
 TEST_F(Startup, DataFolderThatCannotBeCreatedIsNotAnError) {
     const AppPaths paths = PathsBesideProgram((root / "missing" / "deeper" / "zvarne").string());
-    RunStartupSequence(*context, paths);  // one level only: the parent does not exist
+    RunStartupSequence(*context, paths, prompt);  // one level only: the parent does not exist
     EXPECT_FALSE(fs::exists(root / "missing"));
 }
 
 TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
-    RunStartupSequence(*context, PathsBesideProgram((root / "bin" / "zvarne").string()));
+    RunStartupSequence(*context, PathsBesideProgram((root / "bin" / "zvarne").string()), prompt);
     const engine::CustomSetup& setup = context->customSetup;
     EXPECT_EQ(setup.stimulusCount, 10);
     EXPECT_EQ(setup.lowerLimitMs, 100);
@@ -64,11 +69,38 @@ TEST_F(Startup, RandomSourceStartsFromSeedZeroEveryRun) {
     for (int run = 0; run < 2; ++run) {
         auto fresh = std::make_unique<ZvarneContext>();
         (void)fresh->random.draw();  // whatever happened before start-up
-        RunStartupSequence(*fresh, PathsBesideProgram((root / "bin" / "zvarne").string()));
+        RunStartupSequence(*fresh, PathsBesideProgram((root / "bin" / "zvarne").string()), prompt);
         EXPECT_EQ(fresh->random.draw(), 38);
         EXPECT_EQ(fresh->random.draw(), 7719);
         EXPECT_EQ(fresh->random.draw(), 21238);
     }
+}
+
+TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
+    const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
+    RunStartupSequence(*context, paths, prompt);
+    context->customSetup.stimulusCount = 42;
+    context->customSetup.weapon = 1;
+    context->store.setupKind = engine::SetupKind::Protocol;
+    RunExitSequence(*context);
+    EXPECT_EQ(fs::file_size(paths.configPath), 71u);
+
+    auto next = std::make_unique<ZvarneContext>();
+    RunStartupSequence(*next, paths, prompt);
+    EXPECT_EQ(next->customSetup, context->customSetup);
+    EXPECT_EQ(next->store.setupKind, engine::SetupKind::Protocol);
+    EXPECT_EQ(next->store.stimuliToFollow, 42);
+    EXPECT_EQ(next->store.setupName, "") << "with a configuration file the protocol keeps its start name";
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(Startup, ConfigurationOfAnotherKindIsReportedAndIgnored) {
+    const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
+    std::ofstream(paths.configPath, std::ios::binary) << "Something_else_entirely, 71 bytes or not";
+    RunStartupSequence(*context, paths, prompt);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible data"});
+    EXPECT_EQ(context->customSetup, engine::CustomSetup{}) << "start values remain";
+    EXPECT_EQ(context->store.stimuliToFollow, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // A prompt that records what the application asked and answers from a script.
 
-#include <QDialog>
 #include <deque>
 #include <functional>
 #include <optional>

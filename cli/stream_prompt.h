@@ -1,0 +1,29 @@
+#pragma once
+// A prompt for the command line: messages go to a stream as one line each;
+// there is nobody to answer questions or dialogs.
+
+#include <ostream>
+
+#include "ui/prompt.h"
+
+namespace zvarne::cli {
+
+class StreamPrompt final : public ui::Prompt {
+public:
+    StreamPrompt(std::ostream& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
+
+    void message(const std::string& text) override { out_ << prefix_ << text << '\n'; }
+    bool askYesNo(const std::string& text) override {
+        message(text);
+        return false;
+    }
+    std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return std::nullopt; }
+    bool runModal(QDialog&) override { return false; }
+
+private:
+    std::ostream& out_;
+    std::string prefix_;
+};
+
+}  // namespace zvarne::cli

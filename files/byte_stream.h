@@ -1,0 +1,84 @@
+#pragma once
+// Little-endian reading and writing of the binary files' fields. A reader
+// never reads past its bytes: every read reports whether the bytes were there.
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace zvarne::files {
+
+class ByteWriter {
+public:
+    void bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        buffer_.insert(buffer_.end(), p, p + size);
+    }
+    void u8(std::uint8_t value) { buffer_.push_back(value); }
+    void u16(std::uint16_t value) {
+        for (int i = 0; i < 2; ++i) u8(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    void u32(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
+    // A fixed block, byte for byte (its layout is little-endian by construction).
+    template <typename Block>
+    void block(const Block& value) {
+        static_assert(std::is_trivially_copyable_v<Block>);
+        bytes(&value, sizeof value);
+    }
+
+    [[nodiscard]] const std::vector<std::uint8_t>& data() const { return buffer_; }
+
+private:
+    std::vector<std::uint8_t> buffer_;
+};
+
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+    [[nodiscard]] std::size_t remaining() const { return data_.size() - position_; }
+    [[nodiscard]] std::size_t position() const { return position_; }
+
+    bool bytes(void* out, std::size_t size) {
+        if (size > remaining()) return false;
+        if (size > 0) std::memcpy(out, data_.data() + position_, size);
+        position_ += size;
+        return true;
+    }
+    bool u8(std::uint8_t& value) { return bytes(&value, 1); }
+    bool u16(std::uint16_t& value) {
+        std::uint8_t b[2];
+        if (!bytes(b, 2)) return false;
+        value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+        return true;
+    }
+    bool u32(std::uint32_t& value) {
+        std::uint8_t b[4];
+        if (!bytes(b, 4)) return false;
+        value = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+        return true;
+    }
+    bool i32(std::int32_t& value) {
+        std::uint32_t raw = 0;
+        if (!u32(raw)) return false;
+        value = static_cast<std::int32_t>(raw);
+        return true;
+    }
+    template <typename Block>
+    bool block(Block& value) {
+        static_assert(std::is_trivially_copyable_v<Block>);
+        return bytes(&value, sizeof value);
+    }
+
+private:
+    std::span<const std::uint8_t> data_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace zvarne::files

@@ -1,0 +1,39 @@
+#pragma once
+// Protocol files (".vrnprt"): the tag text "Zvarne_cfg_V1.0", the protocol's
+// name as a text, the 28-byte header block, then stepCount steps of 8 bytes.
+// Bytes after the last step are ignored.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/session_store.h"
+#include "setup/protocol.h"
+#include "ui/prompt.h"
+
+namespace zvarne::files {
+
+inline constexpr const char* kProtocolTag = "Zvarne_cfg_V1.0";
+
+struct DecodedProtocol {
+    std::string name;
+    engine::ProtocolHeader header;
+    std::vector<engine::ProtocolStep> steps;
+};
+
+[[nodiscard]] std::vector<std::uint8_t> EncodeProtocolFile(const std::string& name, const setup::Protocol& protocol);
+// Nothing when the bytes are not a usable protocol: another tag, a step count
+// outside 0..1200, or an end before the last step.
+[[nodiscard]] std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t>& bytes);
+
+// Writes the protocol in memory (its name is the session's setupName);
+// "File Save Error" when that fails, and an older file stays whole.
+bool WriteProtocolFile(const std::string& path, const engine::SessionStore& store, const setup::Protocol& protocol,
+                       ui::Prompt& prompt);
+// Replaces the protocol in memory, or leaves it exactly as it was with
+// "Error opening file" or "Incompatible protocol".
+bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setup::Protocol& protocol,
+                      ui::Prompt& prompt);
+
+}  // namespace zvarne::files

@@ -1,0 +1,97 @@
+#include "c_perform_dlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "files/protocol_file.h"
+#include "setup/dialog_controls.h"
+#include "ui/integer_field.h"
+#include "ui/prompt.h"
+
+namespace zvarne::setup {
+
+CPerformDlg::CPerformDlg(engine::SessionStore& store, Protocol& protocol, std::string protocolFolder,
+                         ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), store_(store), protocol_(protocol), protocolFolder_(std::move(protocolFolder)), prompt_(prompt) {
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("Perform new serie"));
+
+    custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), 1005);
+    protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), 1006);
+    countField_ = WithId(new QLineEdit(this), 1025);
+    nameField_ = WithId(new QLineEdit(this), 1026);
+    nameField_->setReadOnly(true);
+    auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), 1041);
+    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
+    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), this), kIdCancel);
+    ok->setDefault(true);
+    connect(load, &QPushButton::clicked, this, &CPerformDlg::loadProtocol);
+    connect(ok, &QPushButton::clicked, this, &CPerformDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CPerformDlg::reject);
+
+    auto* customBox = new QGroupBox(this);
+    auto* customLayout = new QFormLayout(customBox);
+    customLayout->addRow(custom_);
+    customLayout->addRow(QStringLiteral("Number of stimuli to follow:"), countField_);
+
+    auto* protocolBox = new QGroupBox(this);
+    auto* protocolLayout = new QFormLayout(protocolBox);
+    protocolLayout->addRow(protocolChoice_);
+    protocolLayout->addRow(QStringLiteral("Protocol name:"), nameField_);
+    protocolLayout->addRow(load);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(customBox);
+    layout->addWidget(protocolBox);
+    layout->addLayout(buttons);
+
+    kind_ = store_.setupKind == engine::SetupKind::Custom ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+    count_ = store_.stimuliToFollow;
+    if (protocol_.protocolLoaded) name_ = QString::fromStdString(store_.setupName);
+    showValues();
+}
+
+void CPerformDlg::showValues() {
+    (kind_ == engine::SetupKind::Custom ? custom_ : protocolChoice_)->setChecked(true);
+    countField_->setText(QString::number(count_));
+    nameField_->setText(name_);
+}
+
+void CPerformDlg::loadProtocol() {
+    ui::FileDialogSpec spec;
+    spec.filter = "ZVARNE protocol Files (*.vrnprt)";
+    spec.defaultExtension = "vrnprt";
+    spec.initialFolder = protocolFolder_;
+    const auto path = prompt_.chooseOpenFile(spec);
+    if (!path) return;
+    files::ReadProtocolFile(*path, store_, protocol_, prompt_);
+    if (!protocol_.protocolLoaded) return;
+    name_ = QString::fromStdString(store_.setupName);
+    kind_ = engine::SetupKind::Protocol;
+    showValues();
+}
+
+void CPerformDlg::accept() {
+    const auto count = ui::ReadIntegerField(*countField_, prompt_, ui::IntegerRange{0, engine::kMaxTests});
+    if (!count) return;
+    count_ = *count;
+    kind_ = custom_->isChecked() ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+    if (kind_ == engine::SetupKind::Protocol && !protocol_.protocolLoaded) {
+        prompt_.message("No protocol loaded");
+        return;
+    }
+    store_.setupKind = kind_;
+    store_.stimuliToFollow = count_;
+    QDialog::accept();
+}
+
+}  // namespace zvarne::setup
