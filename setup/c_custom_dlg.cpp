@@ -1,5 +1,6 @@
 #include "c_custom_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -47,12 +48,13 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, ui::Prompt& prompt, QWidget* 
     epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), 1007);
     foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), 1009);
 
-    (setup.timingMode == static_cast<std::int32_t>(engine::TimingMode::Fixed) ? fixedTime_ : randomTime_)
-        ->setChecked(true);
-    noReaction_->setChecked(setup.enabled[0] != 0);
-    lunge_->setChecked(setup.enabled[1] != 0);
-    bounceAndLunge_->setChecked(setup.enabled[2] != 0);
-    (setup.weapon == static_cast<std::int32_t>(engine::WeaponType::Foil) ? foil_ : epeeSabre_)->setChecked(true);
+    // Two radio groups: the timing and the weapon.
+    auto* timingGroup = new QButtonGroup(this);
+    timingGroup->addButton(randomTime_);
+    timingGroup->addButton(fixedTime_);
+    auto* weaponGroup = new QButtonGroup(this);
+    weaponGroup->addButton(epeeSabre_);
+    weaponGroup->addButton(foil_);
 
     auto* countRow = new QFormLayout;
     countRow->addRow(QStringLiteral("No of Test stimuli:"), count_);
@@ -102,6 +104,13 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, ui::Prompt& prompt, QWidget* 
     layout->addLayout(countRow);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+
+    (setup.timingMode == static_cast<std::int32_t>(engine::TimingMode::Fixed) ? fixedTime_ : randomTime_)
+        ->setChecked(true);
+    noReaction_->setChecked(setup.enabled[0] != 0);
+    lunge_->setChecked(setup.enabled[1] != 0);
+    bounceAndLunge_->setChecked(setup.enabled[2] != 0);
+    (setup.weapon == static_cast<std::int32_t>(engine::WeaponType::Foil) ? foil_ : epeeSabre_)->setChecked(true);
 }
 
 void CCustomDlg::accept() {

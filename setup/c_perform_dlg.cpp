@@ -1,5 +1,6 @@
 #include "c_perform_dlg.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,9 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, Protocol& protocol, std::s
 
     custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), 1005);
     protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), 1006);
+    auto* kindGroup = new QButtonGroup(this);  // the two choices sit in separate boxes
+    kindGroup->addButton(custom_);
+    kindGroup->addButton(protocolChoice_);
     countField_ = WithId(new QLineEdit(this), 1025);
     nameField_ = WithId(new QLineEdit(this), 1026);
     nameField_->setReadOnly(true);

@@ -20,6 +20,7 @@
 #include "resources/command_ids.h"
 #include <QDialog>
 
+#include "tests/support/app_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::app {
@@ -27,38 +28,11 @@ namespace {
 
 using namespace resources;
 
+using MainWindow = testing::AppFixture;
+
 struct Entry {
     int id;  // 0 for a separator
     const char* text;
-};
-
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-        QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
-        QSettings().clear();  // each test starts from fresh settings
-        start({QStringLiteral("zvarne")});
-    }
-
-    void start(const QStringList& arguments) {
-        ASSERT_TRUE(application.InitInstance(arguments, folder.filePath(QStringLiteral("zvarne")),
-                                             folder.filePath(QStringLiteral("user"))));
-        frame = application.mainFrame();
-    }
-
-    static std::vector<Entry> entriesOf(const QList<QAction*>& actions) {
-        std::vector<Entry> entries;
-        for (const QAction* a : actions) entries.push_back({a->isSeparator() ? 0 : a->data().toInt(), nullptr});
-        return entries;
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
-    testing::ScriptedPrompt prompt;
-    CZvarneApp application{*context, prompt};
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(MainWindow, TitleSizeAndStatusBar) {

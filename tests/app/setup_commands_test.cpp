@@ -1,0 +1,79 @@
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/atomic_file.h"
+#include "files/protocol_file.h"
+#include "resources/command_ids.h"
+#include "tests/support/app_fixture.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace resources;
+using SetupCommands = testing::AppFixture;
+
+TEST_F(SetupCommands, CustomConfigurationDropsTheBarAndEditsTheSetup) {
+    frame->ResetSerieBar();
+    prompt.onModal = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("134"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("1025"))->setText(QStringLiteral("48"));
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    };
+    frame->action(IdCustomConfiguration)->trigger();
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+    EXPECT_EQ(context->customSetup.stimulusCount, 48);
+}
+
+TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
+    frame->ResetSerieBar();
+    frame->action(IdOpenProtocol)->trigger();
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Protocol Files (*.vrnprt)");
+    EXPECT_EQ(prompt.fileDialogs[0].initialFolder, context->paths.moduleFolderNoSeparator);
+    EXPECT_FALSE(context->protocol.protocolLoaded);
+}
+
+TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
+    context->store.setupName = "Footwork";
+    context->protocol.header = {1, 1, 0, 1, 2, 1, 0};
+    context->protocol.steps[0] = {2500, 2};
+    const std::string path = folder.filePath(QStringLiteral("footwork.vrnprt")).toStdString();
+    prompt.fileAnswers = {path};
+    frame->action(IdSaveProtocol)->trigger();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(prompt.fileDialogs.back().filter, "Zvarne CFG Files (*.vrnprt)");
+    EXPECT_TRUE(prompt.fileDialogs.back().confirmOverwrite);
+
+    context->store.setupName = "other";
+    context->protocol.header = {};
+    int cleared = 0;
+    frame->setCommandHandler(IdClearResultView, [&] { ++cleared; });
+    prompt.fileAnswers = {path};
+    frame->action(IdOpenProtocol)->trigger();
+    EXPECT_EQ(context->store.setupName, "Footwork");
+    EXPECT_EQ(context->protocol.steps[0], (engine::ProtocolStep{2500, 2}));
+    EXPECT_EQ(context->store.activeProtocol, (engine::ProtocolHeader{1, 1, 0, 1, 2, 1, 0}));
+    EXPECT_EQ(cleared, 1) << "the view is reset after a protocol was opened";
+}
+
+TEST_F(SetupCommands, UnreadableProtocolChangesNothing) {
+    const std::string path = folder.filePath(QStringLiteral("bad.vrnprt")).toStdString();
+    ASSERT_TRUE(files::WriteFileAtomically(path, {0x03, 'b', 'a', 'd'}));
+    context->store.activeProtocol = {5, 0, 0, 0, 0, 0, 0};
+    int cleared = 0;
+    frame->setCommandHandler(IdClearResultView, [&] { ++cleared; });
+    prompt.fileAnswers = {path};
+    frame->action(IdOpenProtocol)->trigger();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible protocol"});
+    EXPECT_EQ(context->store.activeProtocol.stepCount, 5);
+    EXPECT_EQ(cleared, 0);
+}
+
+}  // namespace
+}  // namespace zvarne::app

@@ -1,0 +1,38 @@
+#pragma once
+// The application started as from the command line, in a folder of its own,
+// with fresh settings and a scripted prompt.
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/c_main_frame.h"
+#include "app/c_zvarne_app.h"
+#include "app/zvarne_context.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::testing {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+        QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
+        QSettings().clear();
+        ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne")}, folder.filePath(QStringLiteral("zvarne")),
+                                             folder.filePath(QStringLiteral("user"))));
+        frame = application.mainFrame();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<app::ZvarneContext> context = std::make_unique<app::ZvarneContext>();
+    ScriptedPrompt prompt;
+    app::CZvarneApp application{*context, prompt};
+    app::CMainFrame* frame = nullptr;
+};
+
+}  // namespace zvarne::testing
