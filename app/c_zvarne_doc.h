@@ -9,6 +9,7 @@ namespace zvarne::app {
 class CZvarneDoc {
 public:
     void OnNewDocument();
+    void setTitle(const QString& title) { title_ = title; }
     [[nodiscard]] const QString& title() const { return title_; }
 
 private:

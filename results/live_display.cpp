@@ -1,0 +1,82 @@
+#include "live_display.h"
+
+#include <QPainter>
+
+#include "engine/run_status.h"
+
+namespace zvarne::results {
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+
+QString line(const char* pattern, std::int32_t value) { return QString::asprintf(pattern, value); }
+
+}  // namespace
+
+QRect StimulusDiscBox(const QRect& client) {
+    const int w = client.width();
+    const int h = client.height();
+    const int d = h / 2;
+    const int mx = (w - d) / 2;
+    const int my = (h - d) / 2;
+    // Corners as (left, top) and (right, bottom) exclusive, so width() is right - left.
+    return QRect(QPoint(client.left() + mx, client.top() + my),
+                 QPoint(client.left() + w - mx - 1, client.top() + h - my - 1));
+}
+
+QColor StimulusDiscColour(std::int32_t expectedAction) {
+    switch (expectedAction) {
+    case 1: return kRed;
+    case 2: return kGreen;
+    default: return kYellow;  // No reaction, and any other value
+    }
+}
+
+void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& frame, const QFont& liveFont) {
+    const bool betweenTests = frame.phase == static_cast<std::int32_t>(engine::Phase::AwaitStart);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(betweenTests ? Qt::white : Qt::black);
+    painter.drawRect(client.adjusted(0, 0, -1, -1));
+
+    if (frame.phase == static_cast<std::int32_t>(engine::Phase::Stimulus)) {
+        const QRect box = StimulusDiscBox(client);
+        painter.setBrush(StimulusDiscColour(frame.expectedAction));
+        painter.drawEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
+    }
+
+    if (betweenTests && frame.lastFinishedTest) {
+        const engine::TestRecord& test = *frame.lastFinishedTest;
+        painter.setFont(liveFont);
+        const int left = client.left() + 10;
+        const int top = client.top();
+        const int width = client.right() + 1 - left;
+        const auto draw = [&](int from, int to, const QString& text) {
+            painter.drawText(QRect(left, top + from, width, to - from), Qt::AlignCenter | Qt::TextSingleLine, text);
+        };
+        draw(100, 170, line("Reaction time: %d ms ", test.reactionTime));
+        draw(170, 240, line("Total time:  %d ms", test.totalTime));
+        draw(240, 310, line("Hit value: %d ", test.hitValue));
+    }
+    painter.restore();
+}
+
+LiveFrame CurrentLiveFrame(const engine::SessionStore& store, std::int32_t phase) {
+    LiveFrame frame;
+    frame.phase = phase;
+    const std::int32_t serie = store.currentSerie.load();
+    if (serie < 0 || serie >= engine::kMaxSeries) return frame;
+    const engine::Serie& current = store.series[static_cast<std::size_t>(serie)];
+    const std::int32_t finished = current.testCount.load(std::memory_order_acquire);
+    if (finished > 0 && finished <= engine::kMaxTests)
+        frame.lastFinishedTest = current.tests[static_cast<std::size_t>(finished - 1)];
+    // The test in progress keeps its expected action while its stimulus is on; the reader
+    // changes it only when the test is closed, and then the phase has left Stimulus.
+    if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus) && finished < engine::kMaxTests)
+        frame.expectedAction = current.tests[static_cast<std::size_t>(finished)].actionCode;
+    return frame;
+}
+
+}  // namespace zvarne::results

@@ -1,0 +1,33 @@
+#pragma once
+// The stimulus screen while a serie runs: white between tests (with the
+// figures of the last test once there is one), black while the fencer settles
+// and waits, a coloured disc of half the client height while the stimulus is
+// on. The trainer's lamp is switched by the device link, not here.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <optional>
+
+#include "engine/session_store.h"
+
+class QPainter;
+
+namespace zvarne::results {
+
+struct LiveFrame {
+    std::int32_t phase = -1;
+    std::int32_t expectedAction = 0;                    // of the test in progress
+    std::optional<engine::TestRecord> lastFinishedTest;  // shown between tests
+};
+
+// The disc's bounding box (left, top, right, bottom as a QRect built from corners).
+[[nodiscard]] QRect StimulusDiscBox(const QRect& client);
+[[nodiscard]] QColor StimulusDiscColour(std::int32_t expectedAction);
+
+void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& frame, const QFont& liveFont);
+
+// What the live display shows for the serie running in the store.
+[[nodiscard]] LiveFrame CurrentLiveFrame(const engine::SessionStore& store, std::int32_t phase);
+
+}  // namespace zvarne::results
