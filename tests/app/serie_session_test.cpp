@@ -1,0 +1,210 @@
+// A coach's session through the main window, on the simulated trainer's
+// virtual clock: Perform new serie, Start, an assignment, a whole serie, the
+// automatic stop, two more series, EXIT, then the reports.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "app/c_zvarne_view.h"
+#include "engine/action_code.h"
+#include "engine/simulated_trainer.h"
+#include "resources/command_ids.h"
+#include "results/zvarne_list.h"
+#include "tests/support/app_fixture.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace resources;
+using results::DisplayMode;
+
+class SerieSession : public testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        std::setlocale(LC_NUMERIC, "C");
+        engine::TrainerChoice choice;
+        choice.simulated = true;
+        choice.clock = engine::SimulationClock::Virtual;
+        choice.fencer.seed = 11;
+        context->useTrainer(choice);
+        view = application.view();
+        prompt.onModal = [this](QDialog& dialog) {
+            if (dialog.objectName() == QStringLiteral("146")) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("1025"))
+                    ->setText(QStringLiteral("Serie %1").arg(++assignments));
+            }
+            dialog.accept();
+            return dialog.result() == QDialog::Accepted;
+        };
+    }
+
+    void click(int id) {
+        auto* button = qobject_cast<QPushButton*>(frame->barControl(id));
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_FALSE(button->isHidden()) << id;
+        button->click();
+    }
+
+    void runSerie(int startButton) {
+        click(startButton);
+        ASSERT_TRUE(view->controller().isRunning());
+        for (int i = 0; i < 30000 && view->controller().isRunning(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_FALSE(view->controller().isRunning()) << "the serie stops by itself";
+    }
+
+    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->bridge); }
+
+    CZvarneView* view = nullptr;
+    int assignments = 0;
+};
+
+TEST_F(SerieSession, ThreeSeriesThenTheReports) {
+    const QRect placement = frame->geometry();
+    frame->action(IdPerformNewSerie)->trigger();
+    ASSERT_TRUE(context->store.sessionActive);
+    EXPECT_TRUE(frame->barControl(IdStop)->isHidden());
+
+    runSerie(IdStart);
+    EXPECT_EQ(frame->geometry(), placement) << "the window returns to its place";
+    EXPECT_FALSE(frame->barControl(IdStartNextTest)->isHidden());
+    EXPECT_FALSE(frame->barControl(IdExit)->isHidden());
+    EXPECT_TRUE(frame->barControl(IdStop)->isHidden());
+
+    // The response list matches what the modelled fencer did.
+    results::ZvarneList& list = view->list();
+    const engine::Serie& serie = context->store.series[0];
+    ASSERT_EQ(serie.testCount.load(), 10);
+    ASSERT_EQ(list.rowCount(), 12);
+    EXPECT_EQ(list.geometry(), QRect(10, 70, 736, 330));
+    const auto truth = trainer().truth();
+    std::size_t stimulus = 0;
+    for (int i = 0; i < 10; ++i) {
+        const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(i)];
+        EXPECT_EQ(list.cellText(i, 1).trimmed().toInt(), test.reactionTime);
+        EXPECT_EQ(list.cellText(i, 5), engine::IsCorrectAnswer(test.actionCode) ? QStringLiteral(" OK    ")
+                                                                                : QStringLiteral(" False "));
+        if (test.hitValue >= 100) continue;  // an early start: no stimulus was shown
+        ASSERT_LT(stimulus, truth.size());
+        const engine::StimulusTruth& shown = truth[stimulus++];
+        if (engine::ExpectedAction(test.actionCode) != 0) {
+            EXPECT_EQ(test.reactionTime, shown.reactionMs) << i;
+        }
+    }
+    EXPECT_EQ(list.cellText(11, 0), QStringLiteral(" total: "));
+    EXPECT_FALSE(context->store.saved);
+
+    runSerie(IdStartNextTest);
+    runSerie(IdStartNextTest);
+    EXPECT_EQ(context->store.currentSerie.load(), 2);
+    click(IdExit);
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+    EXPECT_EQ(context->store.series[1].assignment, "Serie 2");
+
+    // Response by Response: the results bar with one entry per serie.
+    frame->action(IdResponseByResponse)->trigger();
+    EXPECT_EQ(view->controller().view().displayMode, DisplayMode::ResponseList);
+    auto* combo = qobject_cast<QComboBox*>(frame->barControl(IdSerieCombo));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Test No. 3"));
+    EXPECT_TRUE(frame->barControl(IdSortReactionTime)->isHidden());
+    combo->setCurrentIndex(2);
+    frame->executeCommand(IdSerieCombo);
+    EXPECT_EQ(context->store.shownSerie, 2);
+    EXPECT_EQ(list.rowCount(), context->store.series[2].testCount.load() + 2);
+    EXPECT_EQ(list.geometry(), QRect(10, 80, 700, 400));
+
+    frame->action(IdResponseByResponse)->trigger();  // again: nothing changes
+    EXPECT_EQ(context->store.shownSerie, 2);
+
+    // Serie Report, then its sorted views.
+    frame->action(IdSerieReport)->trigger();
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.cellText(1, 1), QStringLiteral("Serie 2"));
+    EXPECT_FALSE(frame->barControl(IdSortReactionTime)->isHidden());
+    EXPECT_FALSE(frame->barControl(IdSortTotalTime)->isHidden());
+    EXPECT_TRUE(frame->barControl(IdSerieCombo)->isHidden());
+    EXPECT_TRUE(frame->barControl(IdDelete)->isHidden());
+    click(IdSortReactionTime);
+    EXPECT_EQ(view->controller().view().displayMode, DisplayMode::SortedByReactionTime);
+    EXPECT_EQ(list.rowCount(), 3);
+    for (int r = 0; r + 1 < 3; ++r)
+        EXPECT_LE(list.cellText(r, 2).trimmed().toDouble(), list.cellText(r + 1, 2).trimmed().toDouble());
+    EXPECT_TRUE(list.cellText(0, 4).isEmpty());
+    EXPECT_EQ(list.geometry(), QRect(10, 70, 736, 330));
+}
+
+TEST_F(SerieSession, DeleteRemovesTheSelectedTests) {
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    click(IdExit);
+    frame->action(IdResponseByResponse)->trigger();
+    results::ZvarneList& list = view->list();
+    const engine::TestRecord third = context->store.series[0].tests[2];
+
+    click(IdDelete);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"No lines were selected!"});
+
+    list.selectRow(0);
+    list.setSelectionMode(QAbstractItemView::MultiSelection);
+    list.selectRow(1);
+    prompt.yesNoAnswers = {false};
+    click(IdDelete);
+    EXPECT_EQ(context->store.series[0].testCount.load(), 10) << "No keeps the tests";
+
+    context->store.saved = true;
+    list.clearSelection();
+    list.selectRow(0);
+    list.selectRow(1);
+    prompt.yesNoAnswers = {true};
+    click(IdDelete);
+    EXPECT_EQ(prompt.questions.back(), "Are You Sure You want to delete\n selected lines?");
+    EXPECT_EQ(context->store.series[0].testCount.load(), 8);
+    EXPECT_EQ(context->store.series[0].tests[0], third);
+    EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(list.rowCount(), 10);
+}
+
+TEST_F(SerieSession, PaintedHeaderRetitlesTheWindow) {
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    view->repaint();
+    EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("MoRVANeX File: - zvarne")));
+    EXPECT_EQ(application.document().title(), QStringLiteral("MoRVANeX File:"));
+}
+
+TEST_F(SerieSession, ClearResultViewReturnsToIdle) {
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    frame->executeCommand(IdClearResultView);
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(frame->dialogBar(), nullptr);
+    EXPECT_EQ(view->list().rowCount(), 0);
+    EXPECT_EQ(view->list().geometry(), QRect(0, 0, 0, 0));
+}
+
+TEST_F(SerieSession, ComboInAnotherReportIsAnInternalError) {
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    click(IdExit);
+    frame->action(IdResponseByResponse)->trigger();
+    view->controller().view().displayMode = DisplayMode::SerieReport;
+    frame->executeCommand(IdSerieCombo);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Internal error: testno"});
+    EXPECT_EQ(view->list().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace zvarne::app
