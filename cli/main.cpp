@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/replay_command.h"
+#include "cli/run_command.h"
 #include "cli/schedule_command.h"
 #include "cli/trainer_commands.h"
 
@@ -22,6 +23,8 @@ void printUsage(std::ostream& out) {
            "      evaluate a recorded sample stream (FILE, or - for standard input)\n"
            "  schedule [--config FILE] [--protocol FILE] [--count N] [--series K]\n"
            "      print the schedules of K consecutive series: serie test delayMs action\n"
+           "  run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil]\n"
+           "      run a session of K series and print its response lists and serie report\n"
            "  devices [--simulate]\n"
            "      list the attached bridges: index, description, device path\n"
            "  record [--simulate] --seconds N FILE\n"
@@ -42,6 +45,7 @@ int main(int argc, char* argv[]) {
     const std::string& command = arguments[0];
     if (command == "replay") return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
     if (command == "schedule") return zvarne::cli::RunScheduleCommand(rest, std::cout, std::cerr);
+    if (command == "run") return zvarne::cli::RunSessionCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") return zvarne::cli::RunRecordCommand(rest, std::cout, std::cerr);
     if (command == "monitor") {

@@ -135,12 +135,33 @@ TEST_F(Controller, WholeSerieRunsAndStopsByItself) {
     EXPECT_FALSE(context->store.saved);
     EXPECT_EQ(controller.view().displayMode, DisplayMode::None);
     EXPECT_EQ(context->store.shownSerie, 0);
-    EXPECT_NE(std::find(shell.calls.begin(), shell.calls.end(), "DrawLive 2"), shell.calls.end())
-        << "the stimulus was drawn";
     const Calls tail(shell.calls.end() - 6, shell.calls.end());
     EXPECT_EQ(tail, (Calls{"LeaveFullScreen", "show 1042", "show 1060", "hide 1043", "ShowResponseList 0", "Repaint"}));
     EXPECT_FALSE(context->link->isStarted());
     EXPECT_TRUE(context->store.sessionActive) << "the session stays open for the next serie";
+}
+
+TEST_F(Controller, TickDrawsOnPhaseAndReadyChangesOnly) {
+    engine::TrainerChoice realTime;
+    realTime.simulated = true;
+    realTime.fencer.earlyStartRate = 0;
+    context->useTrainer(realTime);  // a fencer who stands still at the start position
+    openSession();
+    controller.OnStart();
+    shell.calls.clear();
+    for (int i = 0; i < 40; ++i) {
+        controller.DisplayTick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    controller.OnStop();
+    // Settle is drawn when it begins, and once more when the start indicator turns on.
+    const Calls draws = [&] {
+        Calls d;
+        for (const std::string& call : shell.calls)
+            if (call.rfind("DrawLive", 0) == 0) d.push_back(call);
+        return d;
+    }();
+    EXPECT_EQ(draws, (Calls{"DrawLive 0", "DrawLive 0"}));
 }
 
 TEST_F(Controller, StartNextTestRunsTheNextSerieAndExitEndsTheSession) {
