@@ -1,8 +1,10 @@
 #include "c_main_frame.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,10 +26,28 @@
 namespace zvarne::app {
 namespace {
 
-// Dialog units of the templates' 8-point dialog font at 96 dpi.
-QRect dialogUnitsToPixels(int x, int y, int width, int height) {
-    return {x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8};
+// The dialog bars' font: the templates' positions are in units of its average
+// character width (a quarter) and height (an eighth).
+QFont dialogBarFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
 }
+
+struct DialogUnits {
+    int baseX;
+    int baseY;
+
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+        baseY = metrics.height();
+    }
+    [[nodiscard]] QRect toPixels(int x, int y, int width, int height) const {
+        return {x * baseX / 4, y * baseY / 8, width * baseX / 4, height * baseY / 8};
+    }
+};
 
 QString idName(int id) { return QString::number(id); }
 
@@ -152,8 +172,10 @@ void CMainFrame::CreateDialogBar(int templateId) {
     if (dialog == nullptr || dialogBar_) return;
 
     auto* content = new QWidget;
-    const QRect size = dialogUnitsToPixels(0, 0, dialog->width, dialog->height);
-    content->setFixedSize(size.size());
+    const QFont font = dialogBarFont();
+    content->setFont(font);
+    const DialogUnits units(font);
+    content->setFixedSize(units.toPixels(0, 0, dialog->width, dialog->height).size());
     for (const resources::ControlTemplate& control : dialog->controls) {
         QWidget* widget = nullptr;
         if (control.kind == resources::ControlKind::DropDownList) {
@@ -166,10 +188,14 @@ void CMainFrame::CreateDialogBar(int templateId) {
             widget = button;
         }
         widget->setObjectName(idName(control.id));
-        QRect geometry = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        widget->setFont(font);
+        QRect geometry = units.toPixels(control.x, control.y, control.width, control.height);
         // A drop-down list's template height includes its open list.
         if (control.kind == resources::ControlKind::DropDownList)
             geometry.setHeight(widget->sizeHint().height());
+        // A caption never gets cut: the button grows to the right into the gap before its neighbour.
+        if (control.kind == resources::ControlKind::PushButton)
+            geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
         widget->setGeometry(geometry);
         if (!control.initiallyVisible) widget->hide();
     }

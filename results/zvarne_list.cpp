@@ -17,6 +17,7 @@ ZvarneList::ZvarneList(const engine::SessionStore& store, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);  // compact report rows
 }
 
 void ZvarneList::ClearList() {

@@ -1,0 +1,125 @@
+// Renders the main window in its main states to PNG files, for the README:
+//   zvarne-screenshots OUTPUT_FOLDER
+// Runs offscreen on the simulated trainer's virtual clock.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+#include "app/c_main_frame.h"
+#include "app/c_zvarne_app.h"
+#include "app/c_zvarne_view.h"
+#include "app/zvarne_context.h"
+#include "resources/command_ids.h"
+#include "ui/prompt.h"
+
+namespace {
+
+using namespace zvarne;
+
+// Confirms every dialog as a user who accepts what is proposed.
+class AcceptingPrompt final : public ui::Prompt {
+public:
+    void message(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+    bool askYesNo(const std::string&) override { return false; }
+    std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return std::nullopt; }
+    bool runModal(QDialog& dialog) override {
+        if (auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("1025")); text && dialog.objectName() == "146")
+            text->setText(QStringLiteral("Riposte after parry %1").arg(++serie));
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    }
+
+private:
+    int serie = 0;
+};
+
+void click(app::CMainFrame& frame, int id) {
+    if (auto* button = qobject_cast<QPushButton*>(frame.barControl(id))) button->click();
+}
+
+void waitForStop(app::CZvarneView& view) {
+    while (view.controller().isRunning()) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+void save(app::CMainFrame& frame, const QString& folder, const char* name) {
+    QApplication::processEvents();
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    if (!frame.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zvarne-screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir home;  // configuration and data of this run only
+
+    auto context = std::make_unique<app::ZvarneContext>();
+    AcceptingPrompt prompt;
+    app::CZvarneApp application(*context, prompt);
+    if (!application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--simulate")},
+                                  home.filePath(QStringLiteral("zvarne")), home.path()))
+        return 1;
+    engine::TrainerChoice choice;
+    choice.simulated = true;
+    choice.clock = engine::SimulationClock::Virtual;
+    choice.fencer.seed = 4;
+    choice.fencer.wrongAnswerRate = 0.2;
+    context->useTrainer(choice);
+    app::CMainFrame& frame = *application.mainFrame();
+    app::CZvarneView& view = *application.view();
+    save(frame, output, "idle");
+
+    // A session of three series.
+    frame.executeCommand(resources::IdPerformNewSerie);
+    click(frame, resources::IdStart);
+    waitForStop(view);
+    save(frame, output, "response-list");
+    click(frame, resources::IdStartNextTest);
+    waitForStop(view);
+    click(frame, resources::IdStartNextTest);
+    waitForStop(view);
+
+    // The live display in each phase, as it looks between the ticks of a serie.
+    app::ViewState& state = view.controller().view();
+    state.displayMode = results::DisplayMode::Live;
+    view.ClearList(true);
+    const struct {
+        int phase;
+        int action;
+        const char* name;
+    } phases[] = {{-1, 1, "live-between-tests"}, {0, 1, "live-settle"},     {2, 0, "live-no-reaction"},
+                  {2, 1, "live-lunge"},          {2, 2, "live-bounce-and-lunge"}};
+    engine::Serie& serie = context->store.series[2];
+    const engine::TestRecord saved = serie.tests[static_cast<std::size_t>(serie.testCount.load())];
+    for (const auto& p : phases) {
+        state.lastPhase = p.phase;
+        serie.tests[static_cast<std::size_t>(serie.testCount.load())].actionCode = p.action;
+        view.repaint();
+        save(frame, output, p.name);
+    }
+    serie.tests[static_cast<std::size_t>(serie.testCount.load())] = saved;
+    state.displayMode = results::DisplayMode::None;
+
+    click(frame, resources::IdExit);
+    frame.executeCommand(resources::IdSerieReport);
+    save(frame, output, "serie-report");
+    click(frame, resources::IdSortReactionTime);
+    save(frame, output, "serie-report-sorted");
+    return 0;
+}
