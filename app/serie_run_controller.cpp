@@ -30,13 +30,17 @@ void SerieRunController::showReadyBar() {
     shell_.Repaint();
 }
 
-void SerieRunController::OnPerformNewSerie() {
-    engine::SessionStore& store = context_.store;
+void SerieRunController::clearViewForNewSession() {
     view_.lastPhase = -4;
     view_.displayMode = DisplayMode::None;
     shell_.DestroyDialogBar();
     shell_.ClearList(true);
     shell_.Repaint();
+}
+
+void SerieRunController::OnPerformNewSerie() {
+    engine::SessionStore& store = context_.store;
+    clearViewForNewSession();
 
     store.stimuliToFollow = context_.customSetup.stimulusCount;
     store.activeCustomSetup = context_.customSetup;
@@ -60,11 +64,7 @@ void SerieRunController::OnContinueSameSubject() {
 
 void SerieRunController::OnContinueDifferentSubject() {
     engine::SessionStore& store = context_.store;
-    view_.lastPhase = -4;
-    view_.displayMode = DisplayMode::None;
-    shell_.DestroyDialogBar();
-    shell_.ClearList(true);
-    shell_.Repaint();
+    clearViewForNewSession();
 
     offerToSave();
     shell_.RunOpen();

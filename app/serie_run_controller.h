@@ -42,6 +42,7 @@ public:
     [[nodiscard]] bool isRunning() const { return running_; }
 
 private:
+    void clearViewForNewSession();
     void offerToSave();
     void showReadyBar();
     void stopRun();

@@ -83,11 +83,6 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, ui::Prompt& prompt, QWidget* 
     weaponLayout->addWidget(epeeSabre_);
     weaponLayout->addWidget(foil_);
 
-    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
-    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), this), kIdCancel);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CCustomDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CCustomDlg::reject);
 
     auto* grid = new QGridLayout;
     grid->addWidget(timing, 0, 0);
@@ -95,15 +90,11 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, ui::Prompt& prompt, QWidget* 
     grid->addWidget(stimuli, 1, 0);
     grid->addWidget(fixedBox, 1, 1);
     grid->addWidget(weapon, 2, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(countRow);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(*this));
 
     (setup.timingMode == static_cast<std::int32_t>(engine::TimingMode::Fixed) ? fixedTime_ : randomTime_)
         ->setChecked(true);

@@ -16,21 +16,12 @@ CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent)
     setWindowTitle(QStringLiteral("Perform - Input assignment"));
     text_ = WithId(new QLineEdit(this), 1025);
     text_->setMinimumWidth(320);
-    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
-    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), this), kIdCancel);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CInputDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CInputDlg::reject);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Input assignment"), text_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(*this));
     text_->setFocus();
 }
 

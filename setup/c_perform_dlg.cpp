@@ -31,12 +31,7 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, Protocol& protocol, std::s
     nameField_ = WithId(new QLineEdit(this), 1026);
     nameField_->setReadOnly(true);
     auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), 1041);
-    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
-    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), this), kIdCancel);
-    ok->setDefault(true);
     connect(load, &QPushButton::clicked, this, &CPerformDlg::loadProtocol);
-    connect(ok, &QPushButton::clicked, this, &CPerformDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CPerformDlg::reject);
 
     auto* customBox = new QGroupBox(this);
     auto* customLayout = new QFormLayout(customBox);
@@ -49,14 +44,10 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, Protocol& protocol, std::s
     protocolLayout->addRow(QStringLiteral("Protocol name:"), nameField_);
     protocolLayout->addRow(load);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(customBox);
     layout->addWidget(protocolBox);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(*this));
 
     kind_ = store_.setupKind == engine::SetupKind::Custom ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
     count_ = store_.stimuliToFollow;
