@@ -110,7 +110,7 @@ void CZvarneView::paintEvent(QPaintEvent*) {
                                results::MakeHeaderBoxTexts(store, view.displayMode, false), fonts_.boxFont);
     }
     if (view.displayMode == results::DisplayMode::Live)
-        results::DrawLiveDisplay(painter, rect(), results::CurrentLiveFrame(store, view.lastPhase), fonts_.liveFont);
+        results::DrawLiveDisplay(painter, rect(), results::CurrentLiveFrame(store, context_.serieStatus, view.lastPhase), fonts_.liveFont);
 }
 
 }  // namespace zvarne::app

@@ -33,15 +33,9 @@ void ResponseStateMachine::feedSample(std::uint8_t sample) noexcept {
 
 LampCode ResponseStateMachine::stimulusLamp() const noexcept {
     const RunStatus* status = status_;
-    if (status == nullptr || status->checkMode.load(kRelaxed) != 0 ||
-        status->currentPhase() != Phase::Stimulus)
+    if (status == nullptr || status->checkMode.load(kRelaxed) != 0 || status->currentPhase() != Phase::Stimulus)
         return LampCode::LampOff;
-    const std::int32_t serieIndex = store_.currentSerie.load(kRelaxed);
-    if (serieIndex < 0 || serieIndex >= kMaxSeries) return LampCode::LampOff;
-    const Serie& serie = store_.series[static_cast<std::size_t>(serieIndex)];
-    const std::int32_t testIndex = serie.testCount.load(kRelaxed);
-    if (testIndex < 0 || testIndex >= kMaxTests) return LampCode::LampOff;
-    return LampForAction(serie.tests[static_cast<std::size_t>(testIndex)].actionCode);
+    return LampForAction(status->stimulusAction.load(kRelaxed));
 }
 
 void ResponseStateMachine::feedCheckMode(RunStatus& status, std::uint8_t sample) noexcept {
@@ -108,6 +102,7 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
             phaseCount_ = 0;
             moved_ = bounced_ = touched_ = false;
             status.hitCandidate.store(-3, kRelaxed);
+            status.stimulusAction.store(record.actionCode, kRelaxed);
             setPhase(status, Phase::Stimulus);
         }
         return;

@@ -24,6 +24,9 @@ struct RunStatus {
     std::atomic<std::int32_t> startReady{0};
     std::atomic<std::int32_t> lastSample{255};
     std::atomic<std::int32_t> hitCandidate{0};
+    // The expected action of the stimulus being shown, set at its onset, so the
+    // user interface can draw it without reading the record the reader writes.
+    std::atomic<std::int32_t> stimulusAction{0};
 
     // Samples are evaluated only while the owner has armed the block. The owner
     // disarms it before it prepares a run and arms it once everything the

@@ -63,7 +63,8 @@ void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& fr
     painter.restore();
 }
 
-LiveFrame CurrentLiveFrame(const engine::SessionStore& store, std::int32_t phase) {
+LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunStatus& status,
+                           std::int32_t phase) {
     LiveFrame frame;
     frame.phase = phase;
     const std::int32_t serie = store.currentSerie.load();
@@ -72,10 +73,7 @@ LiveFrame CurrentLiveFrame(const engine::SessionStore& store, std::int32_t phase
     const std::int32_t finished = current.testCount.load(std::memory_order_acquire);
     if (finished > 0 && finished <= engine::kMaxTests)
         frame.lastFinishedTest = current.tests[static_cast<std::size_t>(finished - 1)];
-    // The test in progress keeps its expected action while its stimulus is on; the reader
-    // changes it only when the test is closed, and then the phase has left Stimulus.
-    if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus) && finished < engine::kMaxTests)
-        frame.expectedAction = current.tests[static_cast<std::size_t>(finished)].actionCode;
+    if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus)) frame.expectedAction = status.stimulusAction.load();
     return frame;
 }
 

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <optional>
 
+#include "engine/run_status.h"
 #include "engine/session_store.h"
 
 class QPainter;
@@ -28,6 +29,7 @@ struct LiveFrame {
 void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& frame, const QFont& liveFont);
 
 // What the live display shows for the serie running in the store.
-[[nodiscard]] LiveFrame CurrentLiveFrame(const engine::SessionStore& store, std::int32_t phase);
+[[nodiscard]] LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunStatus& status,
+                                         std::int32_t phase);
 
 }  // namespace zvarne::results

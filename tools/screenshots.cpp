@@ -105,15 +105,12 @@ int main(int argc, char* argv[]) {
         const char* name;
     } phases[] = {{-1, 1, "live-between-tests"}, {0, 1, "live-settle"},     {2, 0, "live-no-reaction"},
                   {2, 1, "live-lunge"},          {2, 2, "live-bounce-and-lunge"}};
-    engine::Serie& serie = context->store.series[2];
-    const engine::TestRecord saved = serie.tests[static_cast<std::size_t>(serie.testCount.load())];
     for (const auto& p : phases) {
         state.lastPhase = p.phase;
-        serie.tests[static_cast<std::size_t>(serie.testCount.load())].actionCode = p.action;
+        context->serieStatus.stimulusAction = p.action;
         view.repaint();
         save(frame, output, p.name);
     }
-    serie.tests[static_cast<std::size_t>(serie.testCount.load())] = saved;
     state.displayMode = results::DisplayMode::None;
 
     click(frame, resources::IdExit);

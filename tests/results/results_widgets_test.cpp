@@ -110,9 +110,10 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
     auto store = std::make_unique<engine::SessionStore>();
     store->currentSerie = 0;
     store->series[0].tests[0] = {250, 300, 4, 1, 0};
-    store->series[0].tests[1] = {0, 0, 0, 2, 0};
     store->series[0].testCount = 1;
-    const LiveFrame frame = CurrentLiveFrame(*store, 2);
+    engine::RunStatus status;
+    status.stimulusAction = 2;
+    const LiveFrame frame = CurrentLiveFrame(*store, status, 2);
     EXPECT_EQ(frame.expectedAction, 2);
     ASSERT_TRUE(frame.lastFinishedTest.has_value());
     EXPECT_EQ(frame.lastFinishedTest->reactionTime, 250);
