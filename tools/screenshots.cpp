@@ -16,6 +16,8 @@
 #include "app/c_zvarne_view.h"
 #include "app/zvarne_context.h"
 #include "resources/command_ids.h"
+#include "setup/c_custom_dlg.h"
+#include "setup/c_perform_dlg.h"
 #include "ui/prompt.h"
 
 namespace {
@@ -84,6 +86,14 @@ int main(int argc, char* argv[]) {
     app::CMainFrame& frame = *application.mainFrame();
     app::CZvarneView& view = *application.view();
     save(frame, output, "idle");
+
+    // The two setup dialogs, as they open.
+    setup::CCustomDlg custom(context->customSetup, prompt);
+    custom.adjustSize();
+    custom.grab().save(output + QStringLiteral("/custom-setup.png"));
+    setup::CPerformDlg perform(context->store, context->protocol, context->paths.moduleFolderNoSeparator, prompt);
+    perform.adjustSize();
+    perform.grab().save(output + QStringLiteral("/perform-new-serie.png"));
 
     // A session of three series.
     frame.executeCommand(resources::IdPerformNewSerie);
