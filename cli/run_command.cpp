@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -12,7 +11,7 @@
 #include "app/serie_run_controller.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
-#include "engine/action_code.h"
+#include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/protocol_file.h"
 #include "results/result_rows.h"
@@ -131,31 +130,14 @@ void printResults(std::ostream& out, const engine::SessionStore& store) {
     printRows(out, results::SerieReportRows(store, means));
 }
 
-// The lamp's delay after the onset, seen on every stimulus that was answered
-// by a move: the measured reaction time less the modelled fencer's own.
 void printLampLatency(std::ostream& out, const engine::SessionStore& store,
                       const std::vector<engine::StimulusTruth>& truth) {
-    std::vector<int> latencies;
-    std::size_t stimulus = 0;
-    for (int s = 0; s <= store.currentSerie.load(); ++s) {
-        const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
-        for (int t = 0; t < serie.testCount.load() && stimulus < truth.size(); ++t) {
-            const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(t)];
-            if (test.actionCode >= 20 && test.hitValue >= 100) continue;  // an early start: no lamp
-            const engine::StimulusTruth& shown = truth[stimulus++];
-            if (test.reactionTime > 0 && shown.reactionMs > 0) latencies.push_back(test.reactionTime - shown.reactionMs);
-        }
-    }
-    if (latencies.empty()) {
+    const engine::LatencySummary latency = engine::Summarise(engine::LampLatencies(store, truth));
+    if (latency.count == 0) {
         out << "lamp latency ms: no answered stimulus\n";
         return;
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto rank = [&](double p) {
-        const auto index = static_cast<std::size_t>(std::max(0.0, std::ceil(p * latencies.size()) - 1));
-        return latencies[std::min(index, latencies.size() - 1)];
-    };
-    out << "lamp latency ms: p50=" << rank(0.50) << " p99=" << rank(0.99) << " max=" << latencies.back() << '\n';
+    out << "lamp latency ms: p50=" << latency.p50 << " p99=" << latency.p99 << " max=" << latency.max << '\n';
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The stimulus lamp's latency and the cost of running a serie, measured on
+// the simulated trainer through the real device link:
+// - lamp latency in samples (ms) from the onset sample to the first sample
+//   the trainer produced with the lamp lit, less one (0: lit on the very next
+//   sample), with 1 ms and with 16 ms bursts, on the virtual clock and in real time;
+// - the CPU the reader thread and the simulated trainer take while a serie
+//   runs in real time, in CPU seconds per wall second.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+#include "engine/device_link.h"
+#include "engine/lamp_latency.h"
+#include "engine/simulated_trainer.h"
+
+namespace {
+
+using namespace zvarne::engine;
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct SerieFigures {
+    LatencySummary latency;
+    double cpuPerWallSecond = 0;
+    double wallSeconds = 0;
+};
+
+// One serie of `tests` Lunge and Bounce-and-Lunge tests, as the serie run controller would run it.
+SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests) {
+    auto store = std::make_unique<SessionStore>();
+    ResponseStateMachine machine(*store);
+    FencerProfile fencer;
+    fencer.seed = 21;
+    fencer.earlyStartRate = 0;
+    SimulatedTrainer trainer(clock, fencer);
+    trainer.followTouchPolarity(&store->hitPolarity);
+    trainer.setHonoursLowLatency(lowLatency);
+    DeviceLink link(trainer, machine);
+    RunStatus status;
+
+    store->currentSerie = 0;
+    for (int i = 0; i < tests; ++i) store->series[0].tests[static_cast<std::size_t>(i)] = {0, 0, 150 + (i * 37) % 400, 1 + i % 2, 0};
+    status.testLimit = tests;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    if (!link.startLink(status)) return {};
+    status.arm();
+    // The user-interface thread's share is the 50 ms tick, which only reads a few values.
+    while (status.done.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    link.stopLink();
+
+    SerieFigures figures;
+    figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    figures.cpuPerWallSecond = (processCpuSeconds() - cpuStart) / figures.wallSeconds;
+    figures.latency = Summarise(LampLatencies(*store, trainer.truth()));
+    return figures;
+}
+
+void report(benchmark::State& state, const SerieFigures& figures) {
+    state.counters["latency_p50_ms"] = figures.latency.p50;
+    state.counters["latency_p99_ms"] = figures.latency.p99;
+    state.counters["latency_max_ms"] = figures.latency.max;
+    state.counters["stimuli"] = static_cast<double>(figures.latency.count);
+    state.counters["cpu_s_per_wall_s"] = figures.cpuPerWallSecond;
+}
+
+void BM_LampLatencyVirtualClock(benchmark::State& state) {
+    const bool lowLatency = state.range(0) == 1;
+    SerieFigures figures;
+    for (auto _ : state) figures = runSerie(SimulationClock::Virtual, lowLatency, 400);
+    report(state, figures);
+    state.counters.erase("cpu_s_per_wall_s");  // the virtual clock runs as fast as it can
+}
+BENCHMARK(BM_LampLatencyVirtualClock)->ArgName("burst_ms")->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SerieInRealTime(benchmark::State& state) {
+    const bool lowLatency = state.range(0) == 1;
+    SerieFigures figures;
+    for (auto _ : state) figures = runSerie(SimulationClock::RealTime, lowLatency, 15);
+    report(state, figures);
+}
+BENCHMARK(BM_SerieInRealTime)->ArgName("burst_ms")->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
