@@ -93,7 +93,7 @@ void SerieRunController::OnStart() {
 
     const std::int32_t serie = store.currentSerie.load() + 1;
     store.currentSerie = serie;
-    if (serie == engine::kMaxSeries) {
+    if (serie >= engine::kMaxSeries) {
         store.currentSerie = engine::kMaxSeries - 1;
         char text[64];
         std::snprintf(text, sizeof text, kMaximumOfTests, engine::kMaxSeries);

@@ -167,8 +167,13 @@ void ResponseStateMachine::closeTest(RunStatus& status, Serie& serie, std::int32
     default:
         break;  // any other expected action is never judged wrong
     }
-    if (wrong) record.actionCode += kWrongAnswerPenalty;
-    if (illegalMove_) record.actionCode += kIllegalMovePenalty;
+    // Added with wrap-around: a code brought by a file may lie anywhere in 32 bits.
+    const auto add = [&record](std::int32_t penalty) {
+        record.actionCode = static_cast<std::int32_t>(static_cast<std::uint32_t>(record.actionCode) +
+                                                      static_cast<std::uint32_t>(penalty));
+    };
+    if (wrong) add(kWrongAnswerPenalty);
+    if (illegalMove_) add(kIllegalMovePenalty);
 
     // The record is complete: publish it to readers on the user-interface thread.
     serie.testCount.store(testIndex + 1, std::memory_order_release);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "device_link.h"
 #include "tty_serial_settings.h"
 
 namespace zvarne::engine {
@@ -91,7 +92,11 @@ BridgeHandle TtyBridge::open(int index) {
         ::close(fd);
         return kInvalidBridgeHandle;
     }
-    open_[fd] = ports_[static_cast<std::size_t>(index)].description;
+    const std::string& description = ports_[static_cast<std::size_t>(index)].description;
+    // The trainer reads its lamp from DTR and RTS: closing the port after the probe must not
+    // drop them (both cleared is the Lunge lamp). Other devices keep their own settings.
+    if (description == DeviceLink::kDeviceDescription) tty::KeepLinesOnClose(fd);
+    open_[fd] = description;
     return fd;
 }
 

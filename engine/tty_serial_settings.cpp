@@ -33,6 +33,14 @@ bool ConfigureRaw8N1(int fd) {
     return ioctl(fd, TCSETS2, &settings) == 0;
 }
 
+bool KeepLinesOnClose(int fd) {
+    struct termios2 settings {};
+    if (ioctl(fd, TCGETS2, &settings) != 0) return false;
+    if ((settings.c_cflag & HUPCL) == 0) return true;
+    settings.c_cflag &= ~static_cast<tcflag_t>(HUPCL);
+    return ioctl(fd, TCSETS2, &settings) == 0;
+}
+
 bool RequestLowLatency(int fd) {
     struct serial_struct serial {};
     if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return false;

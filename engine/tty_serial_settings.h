@@ -8,6 +8,8 @@ namespace zvarne::engine::tty {
 // Raw 8N1, no flow control, lines kept as they are on close; the rate is kept.
 bool ConfigureRaw8N1(int fd);
 bool SetBaudRate(int fd, int baud);
+// Keeps DTR and RTS as they are when the port is closed.
+bool KeepLinesOnClose(int fd);
 // Asks the driver to hand received bytes over at once; false where unsupported.
 bool RequestLowLatency(int fd);
 

@@ -111,12 +111,12 @@ void CCustomDlg::accept() {
     if (!lower) return;
     const auto upper = ui::ReadIntegerField(*upper_, prompt_, kDelayRange);
     if (!upper) return;
+    const auto fixed = ui::ReadIntegerField(*fixed_, prompt_, kDelayRange);
+    if (!fixed) return;
     if (*upper < *lower) {
         ui::RefuseField(*upper_, prompt_, "The upper limit must not be below the lower limit.");
         return;
     }
-    const auto fixed = ui::ReadIntegerField(*fixed_, prompt_, kDelayRange);
-    if (!fixed) return;
 
     setup_.stimulusCount = *count;
     setup_.lowerLimitMs = *lower;

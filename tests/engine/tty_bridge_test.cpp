@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -68,11 +69,24 @@ TEST_F(FakeSystem, ListsUsbSerialPortsByNameWithTheirProductStrings) {
     EXPECT_EQ(bridge.location(1), (root / "dev/ttyUSB0").string());
     EXPECT_EQ(bridge.location(2), (root / "dev/ttyUSB1").string());
 
+    {
+        // The driver's default: closing the port drops DTR and RTS.
+        const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        termios settings{};
+        ASSERT_EQ(::tcgetattr(slave, &settings), 0);
+        settings.c_cflag |= HUPCL;
+        ASSERT_EQ(::tcsetattr(slave, TCSANOW, &settings), 0);
+        ::close(slave);
+    }
     EXPECT_EQ(bridge.open(1), kInvalidBridgeHandle) << "no /dev/ttyUSB0 in the fake tree";
     EXPECT_NE(bridge.lastError().find("ttyUSB0"), std::string::npos);
     const BridgeHandle handle = bridge.open(2);
     ASSERT_NE(handle, kInvalidBridgeHandle);
     EXPECT_EQ(bridge.description(handle), "ZeLMOvarne");
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(handle, &settings), 0);
+    EXPECT_EQ(settings.c_cflag & HUPCL, 0u) << "closing the trainer's port keeps its lamp lines";
     bridge.close(handle);
 }
 

@@ -104,6 +104,18 @@ TEST(CustomDialog, FirstBadFieldInOrderIsTheOneRefused) {
     EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1025));
 }
 
+TEST(CustomDialog, ReversedLimitsAreCheckedOnceEveryFieldIsAnInteger) {
+    engine::CustomSetup setup = defaultSetup();
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    type(dialog, 1026, "3000");
+    type(dialog, 1027, "200");
+    type(dialog, 1028, "50");
+    dialog.accept();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 100 and 60000."});
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1028));
+}
+
 TEST(CustomDialog, OkCommitsEveryField) {
     engine::CustomSetup setup = defaultSetup();
     testing::ScriptedPrompt prompt;
