@@ -120,14 +120,21 @@ TEST(SimulatedTrainer, SameSeedSameSerie) {
     EXPECT_NE(runSerie(other, true).records, a.records);
 }
 
-TEST(SimulatedTrainer, UnplugFailsTheLink) {
-    auto store = std::make_unique<SessionStore>();
-    ResponseStateMachine machine(*store);
-    SimulatedTrainer trainer(SimulationClock::RealTime, FencerProfile{});
-    DeviceLink link(trainer, machine);
+// A real-time trainer watched in check mode, as the device check does.
+class RealTimeTrainer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        status.checkMode = 1;
+        status.arm();
+    }
+    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+    ResponseStateMachine machine{*store};
+    SimulatedTrainer trainer{SimulationClock::RealTime, FencerProfile{}};
+    DeviceLink link{trainer, machine};
     RunStatus status;
-    status.checkMode = 1;
-    status.arm();
+};
+
+TEST_F(RealTimeTrainer, UnplugFailsTheLink) {
     ASSERT_TRUE(link.startLink(status));
     trainer.unplug();
     for (int i = 0; i < 2000 && !link.hasFailed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -136,14 +143,7 @@ TEST(SimulatedTrainer, UnplugFailsTheLink) {
     EXPECT_FALSE(link.startLink(status)) << "an unplugged trainer is not found";
 }
 
-TEST(SimulatedTrainer, RealTimeClockDeliversAboutOneSamplePerMillisecond) {
-    auto store = std::make_unique<SessionStore>();
-    ResponseStateMachine machine(*store);
-    SimulatedTrainer trainer(SimulationClock::RealTime, FencerProfile{});
-    DeviceLink link(trainer, machine);
-    RunStatus status;
-    status.checkMode = 1;
-    status.arm();
+TEST_F(RealTimeTrainer, DeliversAboutOneSamplePerMillisecond) {
     const auto begin = std::chrono::steady_clock::now();
     ASSERT_TRUE(link.startLink(status));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
