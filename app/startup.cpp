@@ -17,6 +17,7 @@ void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, ui::Promp
     context.subjects->KelsaInicA(paths.subjectDataRoot, resources::kSubjectDatabaseName);
     // Later file operations report their own errors; a failure here is not one.
     std::error_code ignored;
+    if (paths.inUserDataFolder) std::filesystem::create_directories(paths.moduleFolderNoSeparator, ignored);
     std::filesystem::create_directory(paths.dataFolder, ignored);
 }
 

@@ -41,6 +41,13 @@ TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
     EXPECT_EQ(context->paths.configPath, (root / "bin" / "default.vrncfg").string());
 }
 
+TEST_F(Startup, UserDataFolderIsCreatedWhenTheProgramFolderIsReadOnly) {
+    const AppPaths paths = ResolveAppPaths("/usr/bin/zvarne", (root / "home" / "share" / "zvarne").string(),
+                                           [](const std::string&) { return false; });
+    RunStartupSequence(*context, paths, prompt);
+    EXPECT_TRUE(fs::is_directory(root / "home" / "share" / "zvarne" / "DATA"));
+}
+
 TEST_F(Startup, DataFolderThatCannotBeCreatedIsNotAnError) {
     const AppPaths paths = PathsBesideProgram((root / "missing" / "deeper" / "zvarne").string());
     RunStartupSequence(*context, paths, prompt);  // one level only: the parent does not exist
