@@ -36,7 +36,6 @@ public:
     [[nodiscard]] CMainFrame* mainFrame() const { return frame_.get(); }
     [[nodiscard]] CZvarneView* view() const { return view_; }
     [[nodiscard]] const CZvarneDoc& document() const { return document_; }
-    [[nodiscard]] RecentFileList* recentFiles() const { return recentFiles_.get(); }
 
 private:
     bool processCommandLine(const QStringList& arguments);

@@ -37,9 +37,6 @@ public:
 
     [[nodiscard]] results::ZvarneList& list() { return *list_; }
     [[nodiscard]] SerieRunController& controller() { return *controller_; }
-    [[nodiscard]] ReportCommands& reports() { return *reports_; }
-    [[nodiscard]] const results::ViewFonts& fonts() const { return fonts_; }
-    [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
 
     // SerieShell
     void ResetSerieBar() override;

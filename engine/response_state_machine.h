@@ -30,7 +30,6 @@ public:
     // Registers the block that later samples are evaluated against. Called on
     // the user-interface thread while no reader thread runs.
     void attach(RunStatus* status) noexcept { status_ = status; }
-    [[nodiscard]] RunStatus* attachedStatus() const noexcept { return status_; }
 
     void feedSample(std::uint8_t sample) noexcept;
 

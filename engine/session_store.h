@@ -59,9 +59,6 @@ struct SessionStore {
     bool sessionActive = false;
     bool headerValid = false;
     std::atomic<std::int32_t> hitPolarity{0};  // 0 (Epee, Sabre) or 4 (Foil)
-
-    // Number of series the session holds.
-    [[nodiscard]] int serieCount() const { return currentSerie.load() + 1; }
 };
 
 }  // namespace zvarne::engine

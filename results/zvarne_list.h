@@ -35,7 +35,6 @@ public:
     // Indices of the selected rows, ascending.
     [[nodiscard]] std::vector<int> selectedRowIndices() const;
     [[nodiscard]] CMLHeaderCtrl* header() const { return header_; }
-    [[nodiscard]] const SerieMeans& serieMeans() const { return serieMeans_; }
 
 private:
     void insertRows(const std::vector<Row>& rows);
