@@ -17,7 +17,7 @@ class SilentBridge final : public Bridge {
 public:
     int deviceCount() override { return 1; }
     BridgeHandle open(int) override { return 1; }
-    std::string description(BridgeHandle) override { return DeviceLink::kDeviceDescription; }
+    std::string description(int) override { return DeviceLink::kDeviceDescription; }
     void setBaudRate(BridgeHandle, int) override {}
     void setDataCharacteristics8N1(BridgeHandle) override {}
     void requestLowLatency(BridgeHandle) override {}

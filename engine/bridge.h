@@ -29,10 +29,12 @@ public:
 
     // Number of attached bridges; a failed listing counts as none.
     virtual int deviceCount() = 0;
+    // The USB description (product string) of bridge `index` as of the last
+    // deviceCount(), learnt without opening it: opening a port that belongs to
+    // another device can lock it or toggle its lines.
+    virtual std::string description(int index) = 0;
     // kInvalidBridgeHandle when the bridge cannot be opened (see lastError()).
     virtual BridgeHandle open(int index) = 0;
-    // The bridge's USB description (product string).
-    virtual std::string description(BridgeHandle handle) = 0;
     virtual void setBaudRate(BridgeHandle handle, int baud) = 0;
     // 8 data bits, 1 stop bit, no parity: the only format the trainer speaks.
     virtual void setDataCharacteristics8N1(BridgeHandle handle) = 0;
@@ -50,7 +52,8 @@ public:
     virtual void clearRts(BridgeHandle handle) = 0;
     virtual void close(BridgeHandle handle) = 0;
 
-    // Why the last open failed, for the user; empty when nothing is known.
+    // Why the last open failed, for the user; empty when nothing is known or
+    // the last open succeeded.
     virtual std::string lastError() { return {}; }
     // Where the bridge with this index lives (a device path), for listings.
     virtual std::string location(int /*index*/) { return {}; }

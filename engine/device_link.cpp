@@ -16,16 +16,8 @@ bool DeviceLink::startLink(RunStatus& status) {
     failed_.store(0, std::memory_order_release);
     lastError_.clear();
 
-    const BridgeHandle probe = findDevice(kDeviceDescription);
-    if (probe == kInvalidBridgeHandle) {
-        lastError_ = bridge_.lastError();
-        return false;
-    }
-    bridge_.close(probe);
-
     linkStarted_ = true;
     if (!openLink()) {
-        lastError_ = bridge_.lastError();
         linkStarted_ = false;
         return false;
     }
@@ -66,10 +58,10 @@ void DeviceLink::applyLamp(LampCode code) {
 BridgeHandle DeviceLink::findDevice(const std::string& description) {
     const int count = std::max(0, bridge_.deviceCount());
     for (int index = 0; index < count; ++index) {
+        if (bridge_.description(index) != description) continue;
         const BridgeHandle handle = bridge_.open(index);
-        if (handle == kInvalidBridgeHandle) continue;
-        if (bridge_.description(handle) == description) return handle;
-        bridge_.close(handle);
+        if (handle != kInvalidBridgeHandle) return handle;
+        lastError_ = bridge_.lastError();  // busy or forbidden: say so unless another one opens
     }
     return kInvalidBridgeHandle;
 }

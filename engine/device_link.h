@@ -46,9 +46,10 @@ public:
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
 
-    // Registers and resets the status block, proves the trainer is there,
-    // then opens it for real and starts the reader. False when the link was
-    // already started or the trainer cannot be found or opened.
+    // Registers and resets the status block, opens the trainer (only the port
+    // described as the trainer is ever opened, once per start) and starts the
+    // reader. False when the link was already started or the trainer cannot
+    // be found or opened.
     [[nodiscard]] bool startLink(RunStatus& status);
     void stopLink();
     void setStimulusLines(LampCode code);
@@ -56,7 +57,8 @@ public:
     [[nodiscard]] bool isStarted() const noexcept { return linkStarted_; }
     // True once the reader ended because the bridge failed; cleared by the next start.
     [[nodiscard]] bool hasFailed() const noexcept { return failed_.load(std::memory_order_acquire) != 0; }
-    // Why the last start failed, when the bridge could tell; empty otherwise.
+    // Why the last start failed, when the bridge could tell; empty after a
+    // successful start or when no trainer was attached at all.
     [[nodiscard]] const std::string& lastError() const noexcept { return lastError_; }
     // Set only while the link is stopped; nullptr for none.
     void setTap(SampleTap* tap) noexcept { tap_ = tap; }

@@ -51,9 +51,9 @@ bool SimulatedTrainer::isOpen(BridgeHandle handle) const {
     return std::find(handles_.begin(), handles_.end(), handle) != handles_.end();
 }
 
-std::string SimulatedTrainer::description(BridgeHandle handle) {
+std::string SimulatedTrainer::description(int index) {
     std::lock_guard lock(mutex_);
-    return isOpen(handle) ? "ZeLMOvarne" : std::string();
+    return !unplugged_ && index == 0 ? "ZeLMOvarne" : std::string();
 }
 
 void SimulatedTrainer::requestLowLatency(BridgeHandle handle) {

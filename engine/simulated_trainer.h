@@ -46,8 +46,8 @@ public:
     [[nodiscard]] std::int64_t samplesProduced() const;
 
     int deviceCount() override;
+    std::string description(int index) override;
     BridgeHandle open(int index) override;
-    std::string description(BridgeHandle handle) override;
     void setBaudRate(BridgeHandle, int) override {}
     void setDataCharacteristics8N1(BridgeHandle) override {}
     void requestLowLatency(BridgeHandle handle) override;

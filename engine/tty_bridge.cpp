@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <termios.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device_link.h"
 #include "tty_serial_settings.h"
 
 namespace zvarne::engine {
@@ -58,11 +58,12 @@ TtyBridge::TtyBridge(std::string sysfsRoot, std::string deviceRoot)
     : sysfsRoot_(std::move(sysfsRoot)), deviceRoot_(std::move(deviceRoot)) {}
 
 TtyBridge::~TtyBridge() {
-    for (const auto& [fd, description] : open_) ::close(fd);
+    for (const int fd : open_) release(fd);
 }
 
 int TtyBridge::deviceCount() {
     ports_.clear();
+    lastError_.clear();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(fs::path(sysfsRoot_) / "class" / "tty", error)) {
         const std::string name = entry.path().filename().string();
@@ -78,31 +79,35 @@ std::string TtyBridge::location(int index) {
     return deviceRoot_ + "/" + ports_[static_cast<std::size_t>(index)].name;
 }
 
+std::string TtyBridge::description(int index) {
+    if (index < 0 || index >= static_cast<int>(ports_.size())) return {};
+    return ports_[static_cast<std::size_t>(index)].description;
+}
+
 BridgeHandle TtyBridge::open(int index) {
+    lastError_.clear();
     if (index < 0 || index >= static_cast<int>(ports_.size())) return kInvalidBridgeHandle;
     const std::string path = location(index);
+    // Refused with EBUSY when another program holds the port exclusively.
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         lastError_ = openErrorText(path, errno);
         return kInvalidBridgeHandle;
     }
-    // Like the bridge vendor's driver: one program at a time.
-    if (::ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY) {
-        lastError_ = openErrorText(path, EBUSY);
+    // One program at a time. The exclusive flag alone does not hold against
+    // root and is not honoured by every program, so an advisory lock on the
+    // device comes first; the kernel drops it with the descriptor.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        lastError_ = openErrorText(path, errno == EWOULDBLOCK ? EBUSY : errno);
         ::close(fd);
         return kInvalidBridgeHandle;
     }
-    const std::string& description = ports_[static_cast<std::size_t>(index)].description;
-    // The trainer reads its lamp from DTR and RTS: closing the port after the probe must not
-    // drop them (both cleared is the Lunge lamp). Other devices keep their own settings.
-    if (description == DeviceLink::kDeviceDescription) tty::KeepLinesOnClose(fd);
-    open_[fd] = description;
+    ::ioctl(fd, TIOCEXCL);
+    // The trainer reads its lamp from DTR and RTS: closing the port must not
+    // drop them (both cleared is the Lunge lamp).
+    tty::KeepLinesOnClose(fd);
+    open_.insert(fd);
     return fd;
-}
-
-std::string TtyBridge::description(BridgeHandle handle) {
-    const auto it = open_.find(handle);
-    return it == open_.end() ? std::string() : it->second;
 }
 
 void TtyBridge::setBaudRate(BridgeHandle handle, int baud) { tty::SetBaudRate(handle, baud); }
@@ -139,7 +144,14 @@ void TtyBridge::setRts(BridgeHandle handle) { modemLines(handle, TIOCMBIS, TIOCM
 void TtyBridge::clearRts(BridgeHandle handle) { modemLines(handle, TIOCMBIC, TIOCM_RTS); }
 
 void TtyBridge::close(BridgeHandle handle) {
-    if (open_.erase(handle) > 0) ::close(handle);
+    if (open_.erase(handle) > 0) release(handle);
+}
+
+void TtyBridge::release(int fd) {
+    // The exclusive flag belongs to the tty, not to the descriptor: it would
+    // outlive the close and lock out the next start.
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
 }
 
 }  // namespace zvarne::engine

@@ -3,7 +3,7 @@
 // A bridge is found by its USB product string in sysfs; sysfs and /dev are
 // parameters so tests can use a fake tree and a pseudo-terminal.
 
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +19,10 @@ public:
     TtyBridge& operator=(const TtyBridge&) = delete;
 
     int deviceCount() override;
+    std::string description(int index) override;
+    // Takes the port for this program alone (advisory lock and exclusive
+    // mode) until close().
     BridgeHandle open(int index) override;
-    std::string description(BridgeHandle handle) override;
     void setBaudRate(BridgeHandle handle, int baud) override;
     void setDataCharacteristics8N1(BridgeHandle handle) override;
     void requestLowLatency(BridgeHandle handle) override;
@@ -44,8 +46,10 @@ private:
 
     std::string sysfsRoot_;
     std::string deviceRoot_;
-    std::vector<Port> ports_;                    // as of the last deviceCount()
-    std::map<BridgeHandle, std::string> open_;   // handle (file descriptor) -> description
+    static void release(int fd);
+
+    std::vector<Port> ports_;   // as of the last deviceCount()
+    std::set<BridgeHandle> open_;  // file descriptors
     std::string lastError_;
 };
 

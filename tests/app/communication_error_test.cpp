@@ -9,12 +9,6 @@
 namespace zvarne::app {
 namespace {
 
-class RefusingBridge final : public testing::RecordingBridge {
-public:
-    RefusingBridge() : RecordingBridge({}) {}
-    std::string lastError() override { return "Permission denied opening /dev/ttyUSB0."; }
-};
-
 TEST(CommunicationError, FixedTextAloneWhenNothingIsKnown) {
     auto store = std::make_unique<engine::SessionStore>();
     engine::ResponseStateMachine machine(*store);
@@ -28,7 +22,8 @@ TEST(CommunicationError, FixedTextAloneWhenNothingIsKnown) {
 TEST(CommunicationError, BridgeReasonFollowsTheFixedText) {
     auto store = std::make_unique<engine::SessionStore>();
     engine::ResponseStateMachine machine(*store);
-    RefusingBridge refusing;
+    testing::RecordingBridge refusing({"ZeLMOvarne"});
+    refusing.refuseOpen(0, "Permission denied opening /dev/ttyUSB0.");
     engine::DeviceLink link(refusing, machine);
     engine::RunStatus status;
     ASSERT_FALSE(link.startLink(status));

@@ -44,6 +44,15 @@ protected:
     explicit LinkFixture(std::vector<std::string> descriptions = {"FT232R USB UART", "ZeLMOvarne", "Other"})
         : bridge(std::move(descriptions)) {}
 
+    // The reader's own first calls (purge, lamp off) are made by then, so a
+    // log cleared afterwards holds only what the test does.
+    [[nodiscard]] bool readerSettled() const {
+        return eventually([&] {
+            const Calls calls = bridge.callsWithoutWaits();
+            return !calls.empty() && calls.back() == "setRts after 0";
+        });
+    }
+
     std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
     ResponseStateMachine machine{*store};
     RecordingBridge bridge;
@@ -51,15 +60,13 @@ protected:
     DeviceLink link{bridge, machine};
 };
 
-TEST_F(LinkFixture, FindsTheSecondOfThreeBridgesAndConfiguresIt) {
+TEST_F(LinkFixture, OpensOnlyTheTrainersPortOncePerStart) {
     ASSERT_TRUE(link.startLink(status));
     link.stopLink();
     const Calls expected = {
-        // probe: every bridge examined until the match, which is closed again
-        "count", "open 0", "description 0", "close 0", "open 1", "description 1", "close 1",
-        // the real opening
-        "count", "open 0", "description 0", "close 0", "open 1", "description 1", "baud 1 23040", "8N1 1",
-        "lowLatency 1", "purge 1",
+        // the descriptions are read from the listing; no other port is opened
+        "count", "description 0", "description 1", "open 1",
+        "baud 1 23040", "8N1 1", "lowLatency 1", "purge 1",
         // the reader: purge again, lamp off
         "purge 1", "setDtr after 0", "setRts after 0",
         // stop
@@ -89,12 +96,30 @@ protected:
 TEST_F(CaseOfDescription, OnlyTheExactDescriptionMatches) {
     EXPECT_FALSE(link.startLink(status));
     EXPECT_FALSE(link.isStarted());
-    const Calls calls = bridge.calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "close 2"), 1) << "every mismatch is closed again";
+    for (const std::string& call : bridge.calls()) EXPECT_NE(call.rfind("open", 0), 0u) << call;
+}
+
+// Why a start failed names the present cause only.
+TEST_F(LinkFixture, StartFailureNamesThePresentCauseOnly) {
+    bridge.refuseOpen(1, "ZeLMOvarne is in use by another program.");
+    EXPECT_FALSE(link.startLink(status));
+    EXPECT_EQ(link.lastError(), "ZeLMOvarne is in use by another program.");
+
+    bridge.refuseOpen(1, {});
+    ASSERT_TRUE(link.startLink(status));
+    EXPECT_EQ(link.lastError(), "");
+    link.stopLink();
+
+    bridge.refuseOpen(1, "busy");
+    EXPECT_FALSE(link.startLink(status));
+    bridge.unplugAll();
+    EXPECT_FALSE(link.startLink(status));
+    EXPECT_EQ(link.lastError(), "") << "an unplugged trainer is not the earlier busy port";
 }
 
 TEST_F(LinkFixture, SecondStartIsRefusedAndTheFirstKeepsRunning) {
     ASSERT_TRUE(link.startLink(status));
+    ASSERT_TRUE(readerSettled());
     bridge.clearCalls();
     RunStatus other;
     EXPECT_FALSE(link.startLink(other));
@@ -143,7 +168,7 @@ class LampLines : public LinkFixture, public ::testing::WithParamInterface<LampC
 
 TEST_P(LampLines, EachCodeIsDtrThenRts) {
     ASSERT_TRUE(link.startLink(status));
-    ASSERT_TRUE(eventually([&] { return bridge.callsWithoutWaits().size() >= 20; }));  // reader's lamp off
+    ASSERT_TRUE(readerSettled());
     bridge.clearCalls();
     link.setStimulusLines(GetParam().code);
     EXPECT_EQ(bridge.callsWithoutWaits(), GetParam().lines);

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,15 +37,33 @@ protected:
         fs::create_directories(root / "sys/class/tty/ttyS0");  // no device behind it: not a USB bridge
         fs::create_directories(root / "dev");
 
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        fs::create_symlink(::ptsname(master), root / "dev/ttyUSB1");
+        master = openPseudoTerminal("ttyUSB1");
+        otherMaster = openPseudoTerminal("ttyUSB0");
     }
     void TearDown() override {
         if (master >= 0) ::close(master);
+        if (otherMaster >= 0) ::close(otherMaster);
         fs::remove_all(root);
+    }
+
+    // A pseudo-terminal whose other end stands in /dev under the given name.
+    int openPseudoTerminal(const std::string& name) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::grantpt(fd), 0);
+        EXPECT_EQ(::unlockpt(fd), 0);
+        fs::create_symlink(::ptsname(fd), root / "dev" / name);
+        return fd;
+    }
+
+    // Whether the port's tty is in exclusive mode, as a second program would find it.
+    static bool isExclusive(int masterFd) {
+        const int fd = ::open(::ptsname(masterFd), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) return errno == EBUSY;
+        int exclusive = 0;
+        ::ioctl(fd, TIOCGEXCL, &exclusive);
+        ::close(fd);
+        return exclusive != 0;
     }
 
     void addUsbPort(const std::string& name, const std::string& usbDevice, const std::string& product) {
@@ -59,7 +80,8 @@ protected:
     }
 
     fs::path root;
-    int master = -1;
+    int master = -1;       // the trainer, ttyUSB1
+    int otherMaster = -1;  // another program's board, ttyUSB0
 };
 
 TEST_F(FakeSystem, ListsUsbSerialPortsByNameWithTheirProductStrings) {
@@ -79,15 +101,66 @@ TEST_F(FakeSystem, ListsUsbSerialPortsByNameWithTheirProductStrings) {
         ASSERT_EQ(::tcsetattr(slave, TCSANOW, &settings), 0);
         ::close(slave);
     }
-    EXPECT_EQ(bridge.open(1), kInvalidBridgeHandle) << "no /dev/ttyUSB0 in the fake tree";
-    EXPECT_NE(bridge.lastError().find("ttyUSB0"), std::string::npos);
+    EXPECT_EQ(bridge.description(0), "zelmovarne");
+    EXPECT_EQ(bridge.description(1), "FT232R USB UART");
+    EXPECT_EQ(bridge.description(2), "ZeLMOvarne");
+    EXPECT_EQ(bridge.open(0), kInvalidBridgeHandle) << "no /dev/ttyACM0 in the fake tree";
+    EXPECT_NE(bridge.lastError().find("ttyACM0"), std::string::npos);
     const BridgeHandle handle = bridge.open(2);
     ASSERT_NE(handle, kInvalidBridgeHandle);
-    EXPECT_EQ(bridge.description(handle), "ZeLMOvarne");
+    EXPECT_EQ(bridge.lastError(), "") << "a successful open clears the earlier reason";
     termios settings{};
     ASSERT_EQ(::tcgetattr(handle, &settings), 0);
     EXPECT_EQ(settings.c_cflag & HUPCL, 0u) << "closing the trainer's port keeps its lamp lines";
     bridge.close(handle);
+}
+
+TEST_F(FakeSystem, StartingTheLinkLeavesEveryOtherPortAlone) {
+    const int other = ::open(::ptsname(otherMaster), O_RDWR | O_NOCTTY);
+    ASSERT_GE(other, 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(other, &before), 0);
+
+    TtyBridge bridge((root / "sys").string(), (root / "dev").string());
+    auto store = std::make_unique<SessionStore>();
+    ResponseStateMachine machine(*store);
+    DeviceLink link(bridge, machine);
+    RunStatus status;
+    ASSERT_TRUE(link.startLink(status)) << link.lastError();
+
+    EXPECT_FALSE(isExclusive(otherMaster)) << "the other board is not locked";
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "nor held by an advisory lock";
+    termios after{};
+    ASSERT_EQ(::tcgetattr(other, &after), 0);
+    EXPECT_EQ(after.c_cflag, before.c_cflag) << "nor reconfigured";
+    link.stopLink();
+    ::close(other);
+}
+
+// Two programs, two bridges on the same trainer: one has it, the other is told
+// so, and a stop hands it back.
+TEST_F(FakeSystem, TheTrainerBelongsToOneProgramUntilItsStop) {
+    TtyBridge first((root / "sys").string(), (root / "dev").string());
+    TtyBridge second((root / "sys").string(), (root / "dev").string());
+    ASSERT_EQ(first.deviceCount(), 3);
+    ASSERT_EQ(second.deviceCount(), 3);
+
+    const BridgeHandle held = first.open(2);
+    ASSERT_NE(held, kInvalidBridgeHandle) << first.lastError();
+    EXPECT_EQ(second.open(2), kInvalidBridgeHandle) << "even with rights that pass the exclusive mode";
+    EXPECT_NE(second.lastError().find("in use by another program"), std::string::npos) << second.lastError();
+
+    first.close(held);
+    EXPECT_FALSE(isExclusive(master)) << "the exclusive mode ends with the close";
+    const BridgeHandle again = second.open(2);
+    EXPECT_NE(again, kInvalidBridgeHandle) << second.lastError();
+    EXPECT_EQ(second.lastError(), "");
+    second.close(again);
+
+    // The same program starting again after a stop.
+    const BridgeHandle restart = first.open(2);
+    EXPECT_NE(restart, kInvalidBridgeHandle) << first.lastError();
+    first.close(restart);
 }
 
 TEST_F(FakeSystem, MissingSysfsMeansNoBridges) {

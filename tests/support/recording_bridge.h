@@ -22,6 +22,17 @@ public:
         std::lock_guard lock(mutex_);
         batches_.push_back(std::move(bytes));
     }
+    // Opening bridge `index` fails with this reason; an empty reason opens it again.
+    void refuseOpen(int index, std::string reason) {
+        std::lock_guard lock(mutex_);
+        refusedIndex_ = reason.empty() ? -1 : index;
+        refusal_ = std::move(reason);
+    }
+    // The next listing finds no bridge.
+    void unplugAll() {
+        std::lock_guard lock(mutex_);
+        descriptions_.clear();
+    }
     // From now on waits report a failed bridge.
     void fail() {
         std::lock_guard lock(mutex_);
@@ -51,14 +62,27 @@ public:
         return bytesRead_;
     }
 
-    int deviceCount() override { return log("count"), static_cast<int>(descriptions_.size()); }
+    int deviceCount() override {
+        log("count");
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(descriptions_.size());
+    }
+    std::string description(int index) override {
+        log("description " + std::to_string(index));
+        std::lock_guard lock(mutex_);
+        return descriptions_.at(static_cast<std::size_t>(index));
+    }
     engine::BridgeHandle open(int index) override {
         log("open " + std::to_string(index));
-        return index;
+        std::lock_guard lock(mutex_);
+        lastError_.clear();
+        if (index != refusedIndex_) return index;
+        lastError_ = refusal_;
+        return engine::kInvalidBridgeHandle;
     }
-    std::string description(engine::BridgeHandle h) override {
-        log("description " + std::to_string(h));
-        return descriptions_.at(static_cast<std::size_t>(h));
+    std::string lastError() override {
+        std::lock_guard lock(mutex_);
+        return lastError_;
     }
     void setBaudRate(engine::BridgeHandle h, int baud) override {
         log("baud " + std::to_string(h) + " " + std::to_string(baud));
@@ -119,6 +143,9 @@ private:
     std::chrono::milliseconds longestWait_{0};
     std::size_t bytesRead_ = 0;
     bool failed_ = false;
+    int refusedIndex_ = -1;
+    std::string refusal_;
+    std::string lastError_;
 };
 
 }  // namespace zvarne::testing
