@@ -42,6 +42,7 @@ AppPaths ResolveAppPaths(const std::string& programFile, const std::string& user
     if (isWritableFolder(beside.moduleFolderNoSeparator) || userDataFolder.empty()) return beside;
     AppPaths moved = layoutIn(withoutTrailingSeparator(userDataFolder) + "/");
     moved.inUserDataFolder = true;
+    moved.sharedConfigPath = beside.configPath;
     return moved;
 }
 

@@ -12,7 +12,10 @@ namespace zvarne::app {
 struct AppPaths {
     std::string moduleFolder;             // folder of the program file, with a trailing '/'
     std::string moduleFolderNoSeparator;  // the same without it; protocol dialogs start here
-    std::string configPath;               // default.vrncfg
+    std::string configPath;               // default.vrncfg: read at start-up, written at exit
+    // The one beside a read-only program (a lab's own setup), read while the
+    // user has none of their own; empty when configPath is beside the program.
+    std::string sharedConfigPath;
     std::string dataFolder;               // DATA, no trailing separator
     std::string subjectDataRoot;          // handed to the subject library
     bool inUserDataFolder = false;        // configuration and data moved out of the program folder

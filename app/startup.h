@@ -8,10 +8,11 @@
 
 namespace zvarne::app {
 
-// prompt: where a configuration file of another kind is reported.
+// prompt: where a damaged configuration file is reported.
 void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, ui::Prompt& prompt);
 
-// What the application writes back at exit: the configuration file.
+// What the application writes back at exit: the configuration file (unless a
+// damaged one could not be moved aside at start-up).
 void RunExitSequence(const ZvarneContext& context);
 
 }  // namespace zvarne::app

@@ -63,13 +63,13 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
     StreamPrompt prompt(err, "zvarne-cli schedule: ");
 
     if (configPath) {
-        const auto bytes = files::ReadWholeFile(*configPath);
-        if (!bytes) {
+        const files::FileRead file = files::ReadWholeFile(*configPath, files::kMaxConfigFileSize);
+        if (!file.ok() && file.problem != files::ReadProblem::TooLarge) {
             err << "zvarne-cli schedule: cannot read '" << *configPath << "'\n";
             return kBadUsage;
         }
-        if (files::ApplyConfigBytes(bytes, customSetup, *store, *protocol) ==
-            files::ConfigReadOutcome::Incompatible) {
+        if (!file.ok() || files::ApplyConfigBytes(file.bytes, customSetup, *store, *protocol) ==
+                              files::ConfigReadOutcome::Damaged) {
             err << "zvarne-cli schedule: '" << *configPath << "' is not a configuration file (Incompatible data)\n";
             return kBadUsage;
         }

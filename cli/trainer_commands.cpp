@@ -111,17 +111,9 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
     Session session(options->simulate);
     engine::Bridge& bridge = *session.bridge;
     const int count = bridge.deviceCount();
-    for (int index = 0; index < count; ++index) {
-        std::string description;
-        const engine::BridgeHandle handle = bridge.open(index);
-        if (handle != engine::kInvalidBridgeHandle) {
-            description = bridge.description(handle);
-            bridge.close(handle);
-        } else {
-            description = "(cannot open: " + bridge.lastError() + ")";
-        }
-        out << index << '\t' << description << '\t' << bridge.location(index) << '\n';
-    }
+    // Listed from what the system knows: no port is opened, so none is disturbed.
+    for (int index = 0; index < count; ++index)
+        out << index << '\t' << bridge.description(index) << '\t' << bridge.location(index) << '\n';
     return 0;
 }
 

@@ -1,16 +1,37 @@
 #pragma once
-// Whole-file reads, and writes that never leave a half-written file behind:
-// the bytes go to a temporary file beside the target, which then replaces it.
+// Whole-file reads that never block or swallow more than a format can hold,
+// and writes that never leave a half-written file behind: the bytes go to a
+// temporary file beside the target, which then replaces it.
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zvarne::files {
 
+enum class ReadProblem {
+    None,
+    Missing,          // no such file
+    CannotOpen,       // it exists but cannot be opened (permissions, ...)
+    NotARegularFile,  // a folder, FIFO or device: refused without waiting on it
+    TooLarge,         // larger than its format allows: refused before reading
+    ReadFailed,
+};
+
+struct FileRead {
+    std::vector<std::uint8_t> bytes;
+    ReadProblem problem = ReadProblem::None;
+
+    [[nodiscard]] bool ok() const noexcept { return problem == ReadProblem::None; }
+};
+
+[[nodiscard]] FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// False when the target may not be replaced: it is not a regular file, or
+// it is write-protected (no write permission for anyone, or none for us).
+// A symbolic link is written through to its target, whose permissions are
+// kept. On failure an older file stays whole.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
-// Nothing when the file cannot be opened or read.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 }  // namespace zvarne::files

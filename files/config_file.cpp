@@ -1,6 +1,7 @@
 #include "config_file.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "atomic_file.h"
 #include "byte_stream.h"
@@ -29,36 +30,56 @@ void ApplyConfigDefaults(engine::CustomSetup& setup, engine::SessionStore& store
     protocol.header.reservedSeconds = 1;
 }
 
-ConfigReadOutcome ApplyConfigBytes(const std::optional<std::vector<std::uint8_t>>& bytes,
-                                   engine::CustomSetup& setup, engine::SessionStore& store,
-                                   setup::Protocol& protocol) {
-    if (!bytes) {
-        ApplyConfigDefaults(setup, store, protocol);
-        return ConfigReadOutcome::Missing;
-    }
-    ByteReader in(*bytes);
+ConfigReadOutcome ApplyConfigBytes(const std::vector<std::uint8_t>& bytes, engine::CustomSetup& setup,
+                                   engine::SessionStore& store, setup::Protocol& protocol) {
+    ByteReader in(bytes);
     char tag[15];
-    if (!in.bytes(tag, sizeof tag) || std::memcmp(tag, kConfigTag, sizeof tag) != 0)
-        return ConfigReadOutcome::Incompatible;
-
     std::int32_t reserved = 0;
     engine::CustomSetup read{};
-    if (!in.i32(reserved) || !in.block(read)) return ConfigReadOutcome::EndedEarly;
-    store.stimuliToFollow = read.stimulusCount;
-    protocol.header.stepCount = 0;
-
     std::int32_t kind = 0;
-    if (!in.i32(kind)) return ConfigReadOutcome::EndedEarly;
-    store.setupKind = static_cast<engine::SetupKind>(kind);
+    const bool whole = in.bytes(tag, sizeof tag) && std::memcmp(tag, kConfigTag, sizeof tag) == 0 &&
+                       in.i32(reserved) && in.block(read) && in.i32(kind);
+    if (!whole) {
+        // Nothing half-read: it would leave values no dialog allows (0 stimuli,
+        // limits 0) to be written back at exit.
+        ApplyConfigDefaults(setup, store, protocol);
+        return ConfigReadOutcome::Damaged;
+    }
     setup = read;
+    store.stimuliToFollow = read.stimulusCount;
+    store.setupKind = static_cast<engine::SetupKind>(kind);
+    protocol.header.stepCount = 0;
     return ConfigReadOutcome::Complete;
 }
 
-ConfigReadOutcome ReadConfigFile(const std::string& path, engine::CustomSetup& setup,
-                                 engine::SessionStore& store, setup::Protocol& protocol, ui::Prompt& prompt) {
-    const ConfigReadOutcome outcome = ApplyConfigBytes(ReadWholeFile(path), setup, store, protocol);
-    if (outcome == ConfigReadOutcome::Incompatible) prompt.message("Incompatible data");
-    return outcome;
+ConfigReadOutcome ReadConfigFile(const std::string& path, engine::CustomSetup& setup, engine::SessionStore& store,
+                                 setup::Protocol& protocol) {
+    const FileRead file = ReadWholeFile(path, kMaxConfigFileSize);
+    switch (file.problem) {
+    case ReadProblem::None:
+        return ApplyConfigBytes(file.bytes, setup, store, protocol);
+    case ReadProblem::NotARegularFile:
+    case ReadProblem::TooLarge:
+        ApplyConfigDefaults(setup, store, protocol);
+        return ConfigReadOutcome::Damaged;
+    case ReadProblem::Missing:
+    case ReadProblem::CannotOpen:
+    case ReadProblem::ReadFailed:
+        break;
+    }
+    ApplyConfigDefaults(setup, store, protocol);
+    return ConfigReadOutcome::Missing;
+}
+
+std::optional<std::string> KeepDamagedConfig(const std::string& path) {
+    std::error_code error;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string kept = path + ".damaged" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+        if (std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found) continue;
+        std::filesystem::rename(path, kept, error);
+        return error ? std::nullopt : std::optional<std::string>(kept);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> EncodeConfigFile(const engine::CustomSetup& setup, engine::SetupKind setupKind) {

@@ -43,12 +43,12 @@ bool WriteProtocolFile(const std::string& path, const engine::SessionStore& stor
 
 bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setup::Protocol& protocol,
                       ui::Prompt& prompt) {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
+    const FileRead file = ReadWholeFile(path, kMaxProtocolFileSize);
+    if (!file.ok() && file.problem != ReadProblem::TooLarge) {
         prompt.message("Error opening file");
         return false;
     }
-    auto decoded = DecodeProtocolFile(*bytes);
+    auto decoded = file.ok() ? DecodeProtocolFile(file.bytes) : std::nullopt;
     if (!decoded) {
         prompt.message("Incompatible protocol");
         return false;

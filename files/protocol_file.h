@@ -15,6 +15,9 @@
 namespace zvarne::files {
 
 inline constexpr const char* kProtocolTag = "Zvarne_cfg_V1.0";
+// 1200 steps take 9.6 kB; the rest leaves room for any sensible name. A
+// larger file is no protocol and is refused before it is read.
+inline constexpr std::size_t kMaxProtocolFileSize = 64 * 1024;
 
 struct DecodedProtocol {
     std::string name;
@@ -32,7 +35,8 @@ struct DecodedProtocol {
 bool WriteProtocolFile(const std::string& path, const engine::SessionStore& store, const setup::Protocol& protocol,
                        ui::Prompt& prompt);
 // Replaces the protocol in memory, or leaves it exactly as it was with
-// "Error opening file" or "Incompatible protocol".
+// "Error opening file" (also for a folder, FIFO or device) or "Incompatible
+// protocol" (also for a file far larger than a protocol can be).
 bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setup::Protocol& protocol,
                       ui::Prompt& prompt);
 

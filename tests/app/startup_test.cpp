@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "files/config_file.h"
@@ -101,13 +102,68 @@ TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(Startup, ConfigurationOfAnotherKindIsReportedAndIgnored) {
-    const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
-    std::ofstream(paths.configPath, std::ios::binary) << "Something_else_entirely, 71 bytes or not";
+// A damaged configuration is reported by its name, replaced by the defaults,
+// and kept beside the new one rather than overwritten at exit.
+TEST_F(Startup, DamagedConfigurationIsReportedKeptAndNotOverwritten) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"another kind", "Something_else_entirely, 71 bytes or not"},
+        {"cut short after 60 bytes", std::string("Zvarne_cfg_V1.0") + std::string(45, '\x01')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "bin");
+        fs::create_directories(root / "bin");
+        const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
+        std::ofstream(paths.configPath, std::ios::binary) << c.bytes;
+        auto fresh = std::make_unique<ZvarneContext>();
+        testing::ScriptedPrompt seen;
+        RunStartupSequence(*fresh, paths, seen);
+
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_EQ(seen.messages[0].rfind("Incompatible data\n", 0), 0u) << seen.messages[0];
+        EXPECT_NE(seen.messages[0].find(paths.configPath), std::string::npos) << "the message names the file";
+        EXPECT_EQ(fresh->customSetup.stimulusCount, 10) << "the defaults, not a half-read setup";
+        EXPECT_EQ(fresh->customSetup.lowerLimitMs, 100);
+        EXPECT_EQ(fresh->store.stimuliToFollow, 10);
+
+        RunExitSequence(*fresh);
+        std::ifstream kept(paths.configPath + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << "the user's file is kept";
+        auto next = std::make_unique<ZvarneContext>();
+        RunStartupSequence(*next, paths, seen);
+        EXPECT_EQ(next->customSetup, fresh->customSetup) << "the exit wrote a whole default configuration";
+    }
+}
+
+// A lab installs the program read-only with its own setup beside it: that
+// setup is used, and the user's changes go to the user's folder.
+TEST_F(Startup, SharedConfigurationBesideAReadOnlyProgramIsReadAndChangesGoToTheUser) {
+    engine::CustomSetup foil;
+    files::ApplyConfigDefaults(foil, context->store, context->protocol);
+    foil.weapon = static_cast<std::int32_t>(engine::WeaponType::Foil);
+    foil.stimulusCount = 25;
+    ASSERT_TRUE(files::WriteConfigFile((root / "bin" / "default.vrncfg").string(), foil, engine::SetupKind::Custom));
+    const auto readOnly = [](const std::string&) { return false; };
+    const AppPaths paths =
+        ResolveAppPaths((root / "bin" / "zvarne").string(), (root / "home").string(), readOnly);
+    ASSERT_EQ(paths.sharedConfigPath, (root / "bin" / "default.vrncfg").string());
+
     RunStartupSequence(*context, paths, prompt);
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible data"});
-    EXPECT_EQ(context->customSetup, engine::CustomSetup{}) << "start values remain";
-    EXPECT_EQ(context->store.stimuliToFollow, 0);
+    EXPECT_EQ(context->customSetup, foil);
+    context->customSetup.stimulusCount = 30;
+    RunExitSequence(*context);
+
+    auto next = std::make_unique<ZvarneContext>();
+    RunStartupSequence(*next, paths, prompt);
+    EXPECT_EQ(next->customSetup.stimulusCount, 30) << "the user's own configuration now comes first";
+    EXPECT_EQ(next->customSetup.weapon, foil.weapon);
+    auto shared = std::make_unique<ZvarneContext>();
+    files::ReadConfigFile(paths.sharedConfigPath, shared->customSetup, shared->store, shared->protocol);
+    EXPECT_EQ(shared->customSetup, foil) << "the lab's file is untouched";
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 }  // namespace

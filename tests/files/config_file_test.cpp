@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "files/atomic_file.h"
-#include "tests/support/scripted_prompt.h"
 
 namespace zvarne::files {
 namespace {
@@ -30,8 +33,16 @@ Bytes defaultConfigBytes() {
     return bytes;
 }
 
+engine::CustomSetup defaultSetup() {
+    engine::CustomSetup setup;
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    ApplyConfigDefaults(setup, *store, *protocol);
+    return setup;
+}
+
 TEST_F(ConfigFiles, DefaultsAreWrittenAsTheSeventyOneKnownBytes) {
-    EXPECT_EQ(ApplyConfigBytes(std::nullopt, setup, *store, *protocol), ConfigReadOutcome::Missing);
+    EXPECT_EQ(ReadConfigFile("/nonexistent/default.vrncfg", setup, *store, *protocol), ConfigReadOutcome::Missing);
     EXPECT_EQ(EncodeConfigFile(setup, store->setupKind), defaultConfigBytes());
     EXPECT_EQ(defaultConfigBytes().size(), kConfigFileSize);
     EXPECT_EQ(store->setupName, " ");
@@ -54,40 +65,65 @@ TEST_F(ConfigFiles, CompleteFileIsTakenWhole) {
     EXPECT_EQ(store->setupName, "") << "the protocol keeps its start name";
 }
 
-TEST_F(ConfigFiles, AnotherTagTakesNothingAndIsReported) {
-    Bytes bytes = defaultConfigBytes();
-    bytes[0] = 'z';
-    const std::string path = (std::filesystem::temp_directory_path() / "zvarne-config-tag.vrncfg").string();
-    ASSERT_TRUE(WriteFileAtomically(path, bytes));
-    testing::ScriptedPrompt prompt;
-    EXPECT_EQ(ReadConfigFile(path, setup, *store, *protocol, prompt), ConfigReadOutcome::Incompatible);
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible data"});
-    EXPECT_EQ(setup, engine::CustomSetup{});
-    EXPECT_EQ(store->stimuliToFollow, 0);
-    std::filesystem::remove(path);
+// Nothing of a damaged file is taken: a half-read setup (0 stimuli, limits 0)
+// would be written back at exit over the user's file.
+struct DamageCase {
+    const char* name;
+    std::size_t keptBytes;  // of the 71
+    char firstByte;
+};
 
-    EXPECT_EQ(ApplyConfigBytes(Bytes{'Z', 'v'}, setup, *store, *protocol), ConfigReadOutcome::Incompatible)
-        << "shorter than the tag";
-}
+class DamagedConfigFiles : public ConfigFiles, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_F(ConfigFiles, FileEndingInsideTheCustomSetupChangesNothing) {
+TEST_P(DamagedConfigFiles, TakeNothingAndSetTheDefaults) {
     Bytes bytes = EncodeConfigFile(engine::CustomSetup{77}, engine::SetupKind::Protocol);
-    bytes.resize(15 + 4 + 20);
-    EXPECT_EQ(ApplyConfigBytes(bytes, setup, *store, *protocol), ConfigReadOutcome::EndedEarly);
-    EXPECT_EQ(setup, engine::CustomSetup{});
-    EXPECT_EQ(store->stimuliToFollow, 0);
+    bytes.resize(GetParam().keptBytes);
+    if (!bytes.empty()) bytes[0] = static_cast<std::uint8_t>(GetParam().firstByte);
+    EXPECT_EQ(ApplyConfigBytes(bytes, setup, *store, *protocol), ConfigReadOutcome::Damaged);
+    EXPECT_EQ(setup, defaultSetup());
+    EXPECT_EQ(store->stimuliToFollow, 10);
     EXPECT_EQ(store->setupKind, engine::SetupKind::Custom);
 }
 
-TEST_F(ConfigFiles, FileEndingBeforeTheSetupKindKeepsWhatWasReadBefore) {
-    Bytes bytes = EncodeConfigFile(engine::CustomSetup{77}, engine::SetupKind::Protocol);
-    bytes.resize(67);
-    protocol->header.stepCount = 4;
-    EXPECT_EQ(ApplyConfigBytes(bytes, setup, *store, *protocol), ConfigReadOutcome::EndedEarly);
-    EXPECT_EQ(store->stimuliToFollow, 77);
-    EXPECT_EQ(protocol->header.stepCount, 0);
-    EXPECT_EQ(setup, engine::CustomSetup{}) << "the setup is taken only once the file is complete";
-    EXPECT_EQ(store->setupKind, engine::SetupKind::Custom);
+INSTANTIATE_TEST_SUITE_P(Files, DamagedConfigFiles,
+                         ::testing::Values(DamageCase{"AnotherTag", 71, 'z'}, DamageCase{"ShorterThanTheTag", 2, 'Z'},
+                                           DamageCase{"EndsInTheCustomSetup", 15 + 4 + 20, 'Z'},
+                                           DamageCase{"EndsAfterSixtyBytes", 60, 'Z'},
+                                           DamageCase{"EndsBeforeTheSetupKind", 67, 'Z'}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ConfigFiles, WhatIsNoFileOfConfigurationSizeIsDamaged) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zvarne-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "folder");
+    std::ofstream((folder / "huge").string()).close();
+    std::filesystem::resize_file(folder / "huge", std::uintmax_t{1} << 31);
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const char* name : {"folder", "huge", "fifo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadConfigFile((folder / name).string(), setup, *store, *protocol), ConfigReadOutcome::Damaged);
+        EXPECT_EQ(setup, defaultSetup());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ConfigFiles, DamagedFileIsMovedAsideWithoutReplacingAnEarlierOne) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zvarne-keep-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "default.vrncfg").string();
+    for (const char* expected : {".damaged", ".damaged-2"}) {
+        std::ofstream(path) << expected;
+        const auto kept = KeepDamagedConfig(path);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, path + expected);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        std::ifstream in(*kept);
+        std::string content;
+        in >> content;
+        EXPECT_EQ(content, expected);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

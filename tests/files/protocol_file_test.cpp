@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "files/atomic_file.h"
@@ -56,7 +59,7 @@ protected:
 TEST_F(ProtocolFiles, DemoProtocolIsWrittenByteForByte) {
     EXPECT_EQ(EncodeProtocolFile("Demo", *protocol), demoFileBytes());
     ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *store, *protocol, prompt));
-    EXPECT_EQ(ReadWholeFile(path("demo.vrnprt")), demoFileBytes());
+    EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 
 TEST_F(ProtocolFiles, ProtocolWithoutStepsIsFortyFiveBytesPlusTheName) {
@@ -137,6 +140,31 @@ TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
 }
 
+// What is no protocol file is refused before anything is read: nothing waits
+// on a FIFO, nothing swallows gigabytes.
+TEST_F(ProtocolFiles, OnlyARegularFileOfProtocolSizeIsRead) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* message;
+    } cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "Error opening file"},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }, "Error opening file"},
+        {"huge", [](const std::string& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, std::uintmax_t{2} << 30);  // sparse: costs no disk
+         }, "Incompatible protocol"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path(c.name));
+        testing::ScriptedPrompt seen;
+        EXPECT_FALSE(ReadProtocolFile(path(c.name), *store, *protocol, seen));
+        EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(store->setupName, "Demo") << "nothing changed";
+    }
+}
+
 TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
     fs::create_directories(folder / "taken" / "inside");  // a target that cannot be replaced
     EXPECT_FALSE(WriteProtocolFile(path("taken"), *store, *protocol, prompt));
@@ -149,7 +177,7 @@ TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
 TEST_F(ProtocolFiles, SaveOverAnOlderFileReplacesItWhole) {
     writeBytes("demo.vrnprt", Bytes(500, 0xAA));
     ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *store, *protocol, prompt));
-    EXPECT_EQ(ReadWholeFile(path("demo.vrnprt")), demoFileBytes());
+    EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 
 }  // namespace
