@@ -15,6 +15,14 @@ namespace zvarne::engine {
     return actionCode <= 5;
 }
 
+// The action a serie plays for a step's value: Lunge or Bounce and Lunge by
+// the expected-action rule, anything else No reaction. A value without a lamp
+// and without the No-reaction time limit would hold the serie for ever.
+[[nodiscard]] constexpr std::int32_t ScheduledAction(std::int32_t action) noexcept {
+    const std::int32_t expected = ExpectedAction(action);
+    return expected == 1 || expected == 2 ? expected : 0;
+}
+
 // Added to the expected action when the test is closed.
 inline constexpr std::int32_t kWrongAnswerPenalty = 10;
 inline constexpr std::int32_t kIllegalMovePenalty = 20;

@@ -3,6 +3,7 @@
 // byte into data, protocol and configuration files, so their layout is part of
 // those formats and is checked at compile time.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -50,6 +51,20 @@ struct ProtocolStep {
 
     bool operator==(const ProtocolStep&) const = default;
 };
+
+// Delays the dialogs accept, in ms.
+inline constexpr std::int32_t kMinDelayMs = 100;
+inline constexpr std::int32_t kMaxDelayMs = 60000;
+
+// A file may bring any value in these fields. Each is read by its nearest
+// meaning, the same wherever it is read: only 1 is Fixed Time (anything else
+// is Random Time), only 1 is Foil (anything else Epee, Sabre), and a delay
+// outside the dialogs' range is the nearest one inside it.
+[[nodiscard]] constexpr bool IsFixedTiming(std::int32_t timingMode) noexcept { return timingMode == 1; }
+[[nodiscard]] constexpr bool IsFoil(std::int32_t weapon) noexcept { return weapon == 1; }
+[[nodiscard]] constexpr std::int32_t ClampDelayMs(std::int32_t delayMs) noexcept {
+    return std::clamp(delayMs, kMinDelayMs, kMaxDelayMs);
+}
 
 static_assert(std::is_trivially_copyable_v<CustomSetup>);
 static_assert(sizeof(CustomSetup) == 48);

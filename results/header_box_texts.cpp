@@ -31,7 +31,7 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
     texts.date = "Date: " + formatTime(store.startTime, "%d.%m.%Y") + "  at  " + formatTime(store.startTime, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
-    } else if (store.activeCustomSetup.timingMode != static_cast<std::int32_t>(engine::TimingMode::Random)) {
+    } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {
         texts.testKind = "Test: Custom Fix";
     } else {
         texts.testKind = "Test: Custom Random";

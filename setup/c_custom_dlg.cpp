@@ -19,7 +19,7 @@
 namespace zvarne::setup {
 namespace {
 
-constexpr ui::IntegerRange kDelayRange{100, 60000};
+constexpr ui::IntegerRange kDelayRange{engine::kMinDelayMs, engine::kMaxDelayMs};
 constexpr ui::IntegerRange kCountRange{0, engine::kMaxTests};
 
 QLineEdit* numberField(int id, std::int32_t value, bool digitsOnly, QWidget* parent) {
@@ -96,12 +96,12 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, ui::Prompt& prompt, QWidget* 
     layout->addLayout(grid);
     layout->addLayout(MakeOkCancelRow(*this));
 
-    (setup.timingMode == static_cast<std::int32_t>(engine::TimingMode::Fixed) ? fixedTime_ : randomTime_)
+    (engine::IsFixedTiming(setup.timingMode) ? fixedTime_ : randomTime_)
         ->setChecked(true);
     noReaction_->setChecked(setup.enabled[0] != 0);
     lunge_->setChecked(setup.enabled[1] != 0);
     bounceAndLunge_->setChecked(setup.enabled[2] != 0);
-    (setup.weapon == static_cast<std::int32_t>(engine::WeaponType::Foil) ? foil_ : epeeSabre_)->setChecked(true);
+    (engine::IsFoil(setup.weapon) ? foil_ : epeeSabre_)->setChecked(true);
 }
 
 void CCustomDlg::accept() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/action_code.h"
+
 namespace zvarne::setup {
 namespace {
 
@@ -18,16 +20,18 @@ void generateFromProtocol(engine::SessionStore& store, const Protocol& protocol,
         const engine::ProtocolStep& step = protocol.steps[static_cast<std::size_t>(i)];
         test.reactionTime = 0;
         test.totalTime = 0;
-        test.hitValue = step.generationTimeMs;
-        test.actionCode = step.action;
+        test.hitValue = engine::ClampDelayMs(step.generationTimeMs);
+        test.actionCode = engine::ScheduledAction(step.action);
     }
 }
 
 void generateFromCustomSetup(const engine::CustomSetup& setup, RandomSource& random, engine::Serie& serie) {
-    const bool fixed = setup.timingMode == static_cast<std::int32_t>(engine::TimingMode::Fixed);
+    const bool fixed = engine::IsFixedTiming(setup.timingMode);
+    const std::int32_t fixedMs = engine::ClampDelayMs(setup.fixedTimeMs);
     // A reversed pair of limits (only a file can bring one) is used as if swapped.
-    const std::int32_t lower = std::min(setup.lowerLimitMs, setup.upperLimitMs);
-    const std::int64_t span = static_cast<std::int64_t>(std::max(setup.lowerLimitMs, setup.upperLimitMs)) - lower + 1;
+    const std::int32_t lower = engine::ClampDelayMs(std::min(setup.lowerLimitMs, setup.upperLimitMs));
+    const std::int32_t upper = engine::ClampDelayMs(std::max(setup.lowerLimitMs, setup.upperLimitMs));
+    const std::int64_t span = static_cast<std::int64_t>(upper) - lower + 1;
     // A setup with no action enabled (again only from a file) plays Lunge, as the dialog would make it.
     bool enabled[3] = {setup.enabled[0] != 0, setup.enabled[1] != 0, setup.enabled[2] != 0};
     if (!enabled[0] && !enabled[1] && !enabled[2]) enabled[kLunge] = true;
@@ -37,7 +41,7 @@ void generateFromCustomSetup(const engine::CustomSetup& setup, RandomSource& ran
         engine::TestRecord& test = serie.tests[static_cast<std::size_t>(i)];
         test.reactionTime = 0;
         test.totalTime = 0;
-        test.hitValue = fixed ? setup.fixedTimeMs : static_cast<std::int32_t>(lower + random.draw() % span);
+        test.hitValue = fixed ? fixedMs : static_cast<std::int32_t>(lower + random.draw() % span);
         std::int32_t action = 0;
         do {
             action = random.draw() % 4;
@@ -64,7 +68,7 @@ void GenerateSchedule(engine::SessionStore& store, const ScheduleSources& source
         store.setupName = "Protocol";
         weapon = sources.protocol.header.weapon;
     }
-    store.hitPolarity = 4 * weapon;
+    store.hitPolarity = engine::IsFoil(weapon) ? 4 : 0;
     store.headerValid = true;
 
     const std::int32_t serieIndex = store.currentSerie.load();

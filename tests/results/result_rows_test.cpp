@@ -133,8 +133,8 @@ TEST_F(Rows, HeaderBoxTexts) {
               "Assignment: Attack in preparation");
     EXPECT_FALSE(MakeHeaderBoxTexts(*store, DisplayMode::SerieReport, false).assignment.has_value());
     EXPECT_TRUE(MakeHeaderBoxTexts(*store, DisplayMode::SortedByReactionTime, false).assignment.has_value());
-    store->activeCustomSetup.timingMode = 2;  // only a file can bring it: not random, so fixed
-    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::None, false).testKind, "Test: Custom Fix");
+    store->activeCustomSetup.timingMode = 2;  // only a file can bring it: played as random, so shown so
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::None, false).testKind, "Test: Custom Random");
     store->activeCustomSetup.timingMode = 0;
     EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::None, false).testKind, "Test: Custom Random");
     store->setupName = "Protocol";

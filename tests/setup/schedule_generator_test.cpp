@@ -173,19 +173,50 @@ TEST_F(Generator, ProtocolIsPlayedAsWrittenWithoutDrawing) {
     protocol->header = {3, 1, 0, 1, 2, 1, 0};
     protocol->steps[0] = {1500, 1};
     protocol->steps[1] = {2000, 0};
-    protocol->steps[2] = {800, 3};
+    protocol->steps[2] = {800, 2};
     store->series[0].tests[1].reserved = 99;
     store->stimuliToFollow = 10;
     const engine::CustomSetup customBefore = customSetup;
 
     const auto schedule = generate();
-    EXPECT_EQ(schedule, (std::vector<Scheduled>{{1500, 1}, {2000, 0}, {800, 3}}));
+    EXPECT_EQ(schedule, (std::vector<Scheduled>{{1500, 1}, {2000, 0}, {800, 2}}));
     EXPECT_EQ(store->setupName, "Protocol");
     EXPECT_EQ(store->activeProtocol, protocol->header);
     EXPECT_EQ(store->hitPolarity.load(), 4) << "the protocol's weapon is Foil";
     EXPECT_EQ(store->series[0].tests[1].reserved, 99);
     EXPECT_EQ(customSetup, customBefore);
     EXPECT_EQ(random.draw(), 38) << "nothing was drawn";
+}
+
+// Values only a file can bring are played by their nearest meaning, so every
+// test lights a lamp, has an end, and can be closed by a touch.
+TEST_F(Generator, ProtocolValuesOutOfRangeArePlayedByTheirNearestMeaning) {
+    store->setupKind = engine::SetupKind::Protocol;
+    protocol->header = {6, 2, 0, 1, 2, 1, 0};  // weapon 2
+    protocol->steps[0] = {INT32_MAX, 3};        // no lamp of its own
+    protocol->steps[1] = {0, -1};
+    protocol->steps[2] = {-5, 11};              // a penalised Lunge
+    protocol->steps[3] = {60001, 12};
+    protocol->steps[4] = {99, 7};
+    protocol->steps[5] = {100, 2};
+    EXPECT_EQ(generate(), (std::vector<Scheduled>{
+                              {60000, 0}, {100, 0}, {100, 1}, {60000, 2}, {100, 0}, {100, 2}}));
+    EXPECT_EQ(store->hitPolarity.load(), 0) << "weapon 2 is Epee, Sabre: a touch can end a test";
+    EXPECT_EQ(protocol->steps[0], (engine::ProtocolStep{INT32_MAX, 3})) << "the protocol itself is kept";
+}
+
+TEST_F(Generator, CustomValuesOutOfRangeArePlayedByTheirNearestMeaning) {
+    customSetup.weapon = 8;
+    customSetup.timingMode = 2;  // random, as the box says
+    customSetup.lowerLimitMs = INT32_MAX;
+    customSetup.upperLimitMs = INT32_MAX;
+    store->stimuliToFollow = 3;
+    for (const Scheduled& test : generate()) EXPECT_EQ(test.delayMs, 60000);
+    EXPECT_EQ(store->hitPolarity.load(), 0);
+
+    customSetup.timingMode = 1;
+    customSetup.fixedTimeMs = -7;
+    for (const Scheduled& test : generate()) EXPECT_EQ(test.delayMs, 100);
 }
 
 }  // namespace
