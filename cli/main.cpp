@@ -43,7 +43,12 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     const std::string& command = arguments[0];
-    if (command == "replay") return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
+    if (command == "replay") {
+        // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
+        // ending as if the stream were complete.
+        std::ios::sync_with_stdio(false);
+        return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
+    }
     if (command == "schedule") return zvarne::cli::RunScheduleCommand(rest, std::cout, std::cerr);
     if (command == "run") return zvarne::cli::RunSessionCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
