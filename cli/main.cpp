@@ -28,7 +28,7 @@ void printUsage(std::ostream& out) {
            "  devices [--simulate]\n"
            "      list the attached bridges: index, description, device path\n"
            "  record [--simulate] --seconds N FILE\n"
-           "      capture the trainer's raw sample stream for N seconds\n"
+           "      capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours)\n"
            "  monitor [--simulate] [--foil] [--seconds N]\n"
            "      show the trainer's sensors as they change, until interrupted\n";
 }

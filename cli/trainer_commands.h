@@ -14,6 +14,10 @@ namespace zvarne::cli {
 inline constexpr int kTrainerProblem = 3;
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The longest capture `record` accepts, in seconds: 24 hours.
+inline constexpr int kLongestRecordSeconds = 86400;
+
+// Writes the samples to FILE as they arrive; FILE appears only once the capture ends.
 int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 // Runs until `interrupted` is set or the optional --seconds have passed.
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/trainer_commands.h"
+#include "tests/cli/temporary_folder.h"
+
+namespace zvarne::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class RecordCommand : public TemporaryFolder {
+protected:
+    Outcome record(const std::vector<std::string>& arguments) {
+        std::ostringstream out, err;
+        const int status = RunRecordCommand(arguments, out, err);
+        return {status, out.str(), err.str()};
+    }
+    std::string take() const { return (folder / "take.bin").string(); }
+};
+
+TEST_F(RecordCommand, RefusedCapturesWriteNothing) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* reason;  // in the one line on standard error
+    };
+    // The absurd duration first: before it was refused, it asked for its whole capture in memory.
+    for (const Case& c : {Case{{"--simulate", "--seconds", "25000000", take()}, "at most 86400 (24 hours)"},
+                          Case{{"--simulate", "--seconds", "86401", take()}, "at most 86400 (24 hours)"},
+                          Case{{"--simulate", "--seconds", "1", (folder / "no" / "take.bin").string()},
+                               "cannot write"}}) {
+        const Outcome o = record(c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments[2];
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find(c.reason), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        EXPECT_TRUE(entries().empty());
+    }
+}
+
+TEST_F(RecordCommand, FileHoldsEverySampleReported) {
+    const Outcome o = record({"--simulate", "--seconds", "1", take()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(o.out.rfind("recorded ", 0), 0u) << o.out;
+    const std::size_t samples = std::stoul(o.out.substr(9));
+    EXPECT_EQ(o.out, "recorded " + std::to_string(samples) + " samples to " + take() + "\n");
+    EXPECT_EQ(std::filesystem::file_size(take()), samples);
+    EXPECT_EQ(entries(), std::vector<std::string>{"take.bin"});
+}
+
+}  // namespace
+}  // namespace zvarne::cli
