@@ -128,7 +128,8 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
     return 0;
 }
 
-int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                     std::ostream& out, std::ostream& err) {
     const auto options = parseOptions("record", arguments, false, true, err);
     if (!options) return kBadUsage;
     if (!options->seconds || options->positional.size() != 1) {
@@ -154,7 +155,8 @@ int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds);
     std::vector<std::uint8_t> chunk;
     bool written = true;
-    while (written && std::chrono::steady_clock::now() < end && !session.link.hasFailed()) {
+    while (written && !interrupted.load() && std::chrono::steady_clock::now() < end &&
+           !session.link.hasFailed()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         tap.take(chunk);
         written = file.append(chunk.data(), chunk.size());
@@ -172,7 +174,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& ou
         err << "zvarne-cli record: the trainer stopped answering (unplugged?)\n";
         return kTrainerProblem;
     }
-    return 0;
+    return interrupted.load() ? kInterrupted : 0;
 }
 
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 
@@ -17,12 +18,22 @@ struct Outcome {
 
 class RecordCommand : public TemporaryFolder {
 protected:
-    Outcome record(const std::vector<std::string>& arguments) {
+    Outcome record(const std::vector<std::string>& arguments, bool interrupted = false) {
         std::ostringstream out, err;
-        const int status = RunRecordCommand(arguments, out, err);
+        const std::atomic<bool> flag{interrupted};
+        const int status = RunRecordCommand(arguments, flag, out, err);
         return {status, out.str(), err.str()};
     }
     std::string take() const { return (folder / "take.bin").string(); }
+
+    // "recorded N samples to FILE", and FILE, alone in the folder, holds N bytes.
+    void expectTakeHoldsWhatWasReported(const Outcome& o) {
+        ASSERT_EQ(o.out.rfind("recorded ", 0), 0u) << o.out;
+        const std::size_t samples = std::stoul(o.out.substr(9));
+        EXPECT_EQ(o.out, "recorded " + std::to_string(samples) + " samples to " + take() + "\n");
+        EXPECT_EQ(entries(), std::vector<std::string>{"take.bin"});
+        EXPECT_EQ(std::filesystem::file_size(take()), samples);
+    }
 };
 
 TEST_F(RecordCommand, RefusedCapturesWriteNothing) {
@@ -47,11 +58,14 @@ TEST_F(RecordCommand, RefusedCapturesWriteNothing) {
 TEST_F(RecordCommand, FileHoldsEverySampleReported) {
     const Outcome o = record({"--simulate", "--seconds", "1", take()});
     ASSERT_EQ(o.status, 0) << o.err;
-    ASSERT_EQ(o.out.rfind("recorded ", 0), 0u) << o.out;
-    const std::size_t samples = std::stoul(o.out.substr(9));
-    EXPECT_EQ(o.out, "recorded " + std::to_string(samples) + " samples to " + take() + "\n");
-    EXPECT_EQ(std::filesystem::file_size(take()), samples);
-    EXPECT_EQ(entries(), std::vector<std::string>{"take.bin"});
+    expectTakeHoldsWhatWasReported(o);
+}
+
+TEST_F(RecordCommand, InterruptEndsTheCaptureWithTheFileInPlace) {
+    // Set before the call: the capture ends at once instead of after 5 s.
+    const Outcome o = record({"--simulate", "--seconds", "5", take()}, /*interrupted=*/true);
+    EXPECT_EQ(o.status, 130) << o.err;
+    expectTakeHoldsWhatWasReported(o);
 }
 
 }  // namespace
