@@ -1,5 +1,6 @@
 // zvarne-cli: the trainer's engine from the command line.
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -13,8 +14,23 @@
 namespace {
 
 std::atomic<bool> interrupted{false};
+std::atomic<int> interruptSignal{0};
 
-extern "C" void onInterrupt(int) { interrupted.store(true); }
+extern "C" void onInterrupt(int signal) {
+    interruptSignal.store(signal);
+    interrupted.store(true);
+}
+
+// Commands that end early on Ctrl-C (SIGINT) or SIGTERM instead of being killed by it.
+void catchInterrupts() {
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+}
+
+// An interrupted command reports the signal that ended it as a shell would: 128 + its number.
+int interruptedStatus(int status) {
+    return status == zvarne::cli::kInterrupted ? 128 + interruptSignal.load() : status;
+}
 
 void printUsage(std::ostream& out) {
     out << "usage: zvarne-cli COMMAND [ARGS]\n"
@@ -24,11 +40,13 @@ void printUsage(std::ostream& out) {
            "  schedule [--config FILE] [--protocol FILE] [--count N] [--series K]\n"
            "      print the schedules of K consecutive series: serie test delayMs action\n"
            "  run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil]\n"
-           "      run a session of K series and print its response lists and serie report\n"
+           "      run a session of K series and print its response lists and serie report;\n"
+           "      Ctrl-C stops the running serie and still prints them (status 130)\n"
            "  devices [--simulate]\n"
            "      list the attached bridges: index, description, device path\n"
            "  record [--simulate] --seconds N FILE\n"
-           "      capture the trainer's raw sample stream for N seconds\n"
+           "      capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours);\n"
+           "      Ctrl-C ends it early, keeping what was captured (status 130)\n"
            "  monitor [--simulate] [--foil] [--seconds N]\n"
            "      show the trainer's sensors as they change, until interrupted\n";
 }
@@ -43,14 +61,24 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     const std::string& command = arguments[0];
-    if (command == "replay") return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
+    if (command == "replay") {
+        // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
+        // ending as if the stream were complete.
+        std::ios::sync_with_stdio(false);
+        return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
+    }
     if (command == "schedule") return zvarne::cli::RunScheduleCommand(rest, std::cout, std::cerr);
-    if (command == "run") return zvarne::cli::RunSessionCommand(rest, std::cout, std::cerr);
+    if (command == "run") {
+        catchInterrupts();
+        return interruptedStatus(zvarne::cli::RunSessionCommand(rest, interrupted, std::cout, std::cerr));
+    }
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
-    if (command == "record") return zvarne::cli::RunRecordCommand(rest, std::cout, std::cerr);
+    if (command == "record") {
+        catchInterrupts();
+        return interruptedStatus(zvarne::cli::RunRecordCommand(rest, interrupted, std::cout, std::cerr));
+    }
     if (command == "monitor") {
-        std::signal(SIGINT, onInterrupt);
-        std::signal(SIGTERM, onInterrupt);
+        catchInterrupts();
         return zvarne::cli::RunMonitorCommand(rest, interrupted, std::cout, std::cerr);
     }
     std::cerr << "zvarne-cli: unknown command '" << command << "'\n";

@@ -61,7 +61,7 @@ std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text, s
     return schedule;
 }
 
-void ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
+bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
                   std::ostream& out) {
     auto store = std::make_unique<engine::SessionStore>();
     engine::RunStatus status;
@@ -82,6 +82,7 @@ void ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
         const auto count = samples.gcount();
         for (std::streamsize i = 0; i < count; ++i) machine.feedSample(static_cast<std::uint8_t>(chunk[i]));
     }
+    if (samples.bad()) return false;  // the results of a stream cut short would look like a real serie
 
     const std::int32_t finished = serie.testCount.load(std::memory_order_acquire);
     for (std::int32_t i = 0; i < finished; ++i) {
@@ -90,6 +91,7 @@ void ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
             << (engine::IsCorrectAnswer(r.actionCode) ? "OK" : "False") << '\n';
     }
     out << "tests: " << finished << " done: " << (status.done.load() != 0 ? 1 : 0) << '\n';
+    return true;
 }
 
 int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
@@ -124,21 +126,18 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& st
         err << "zvarne-cli replay: " << error << '\n';
         return kBadUsage;
     }
-    if (*file == "-") {
-        ReplayStream(*schedule, foil, standardInput, out);
-        return 0;
-    }
+    const auto replay = [&](std::istream& samples, const std::string& name) {
+        if (ReplayStream(*schedule, foil, samples, out)) return 0;
+        err << "zvarne-cli replay: read error in " << name << '\n';
+        return kBadUsage;
+    };
+    if (*file == "-") return replay(standardInput, "standard input");
     std::ifstream stream(*file, std::ios::binary);
     if (!stream) {
         err << "zvarne-cli replay: cannot read '" << *file << "'\n";
         return kBadUsage;
     }
-    ReplayStream(*schedule, foil, stream, out);
-    if (stream.bad()) {
-        err << "zvarne-cli replay: read error in '" << *file << "'\n";
-        return kBadUsage;
-    }
-    return 0;
+    return replay(stream, "'" + *file + "'");
 }
 
 }  // namespace zvarne::cli

@@ -21,9 +21,10 @@ struct ScheduledTest {
                                                                       std::string& error);
 
 // Feeds the stream to a fresh state machine in serie mode and prints one line
-// per finished test, then "tests: N done: D".
-void ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
-                  std::ostream& out);
+// per finished test, then "tests: N done: D". On a read error prints nothing
+// and returns false.
+[[nodiscard]] bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil,
+                                std::istream& samples, std::ostream& out);
 
 // The whole command: arguments after "replay". Returns the exit status.
 int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,

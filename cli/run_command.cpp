@@ -142,7 +142,8 @@ void printLampLatency(std::ostream& out, const engine::SessionStore& store,
 
 }  // namespace
 
-int RunSessionCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunSessionCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                      std::ostream& out, std::ostream& err) {
     const auto options = parse(arguments, err);
     if (!options) return kBadUsage;
 
@@ -176,17 +177,23 @@ int RunSessionCommand(const std::vector<std::string>& arguments, std::ostream& o
             break;
         }
         while (controller.isRunning()) {
+            if (interrupted.load()) {
+                controller.OnStop();  // as the user would: the finished tests stay
+                break;
+            }
             std::this_thread::sleep_for(tick);
             controller.DisplayTick();
         }
         trainerFailed = context->link->hasFailed();
+        if (interrupted.load()) break;
     }
     if (context->store.sessionActive) controller.OnExit();
 
     printResults(out, context->store);
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
-    return trainerFailed ? kTrainerProblem : 0;
+    if (trainerFailed) return kTrainerProblem;
+    return interrupted.load() ? kInterrupted : 0;
 }
 
 }  // namespace zvarne::cli

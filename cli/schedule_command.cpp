@@ -52,6 +52,10 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
             return kBadUsage;
         }
     }
+    if (protocolPath && count) {
+        err << "zvarne-cli schedule: --protocol and --count exclude each other\n";
+        return kBadUsage;
+    }
 
     // The state of a freshly started application.
     auto store = std::make_unique<engine::SessionStore>();

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/streamed_file.h"
 #include "engine/bridge_factory.h"
 #include "engine/check_fields.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"
-#include "files/atomic_file.h"
 
 namespace zvarne::cli {
 namespace {
@@ -82,21 +82,24 @@ struct Session {
     }
 };
 
-class BufferTap final : public engine::SampleTap {
+// Hands the reader thread's chunks to the main thread, which writes them out:
+// only what arrives between two takes is held in memory.
+class ChunkTap final : public engine::SampleTap {
 public:
-    explicit BufferTap(std::size_t expected) { bytes_.reserve(expected); }
     void onSamples(const std::uint8_t* bytes, int count) override {
         std::lock_guard lock(mutex_);
-        bytes_.insert(bytes_.end(), bytes, bytes + count);
+        pending_.insert(pending_.end(), bytes, bytes + count);
     }
-    std::vector<std::uint8_t> take() {
+    // Swaps the pending bytes into `chunk` (emptied first), keeping both buffers' capacity.
+    void take(std::vector<std::uint8_t>& chunk) {
+        chunk.clear();
         std::lock_guard lock(mutex_);
-        return std::move(bytes_);
+        pending_.swap(chunk);
     }
 
 private:
     std::mutex mutex_;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> pending_;
 };
 
 }  // namespace
@@ -117,35 +120,53 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
     return 0;
 }
 
-int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                     std::ostream& out, std::ostream& err) {
     const auto options = parseOptions("record", arguments, false, true, err);
     if (!options) return kBadUsage;
     if (!options->seconds || options->positional.size() != 1) {
-        err << "usage: zvarne-cli record [--simulate] --seconds N FILE\n";
+        err << "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most " << kLongestRecordSeconds
+            << ", 24 hours)\n";
         return kBadUsage;
     }
+    if (*options->seconds > kLongestRecordSeconds) {
+        err << "zvarne-cli record: --seconds is at most " << kLongestRecordSeconds << " (24 hours)\n";
+        return kBadUsage;
+    }
+    const std::string& path = options->positional[0];
+    StreamedFile file(path);
+    if (!file.open()) {
+        err << "zvarne-cli record: cannot write '" << path << "'\n";
+        return kBadUsage;
+    }
+    ChunkTap tap;  // outlives the link that feeds it
     Session session(options->simulate);
-    BufferTap tap(static_cast<std::size_t>(*options->seconds) * 1100);
     session.link.setTap(&tap);
     if (!session.startChecking("record", err)) return kTrainerProblem;
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds);
-    while (std::chrono::steady_clock::now() < end && !session.link.hasFailed())
+    std::vector<std::uint8_t> chunk;
+    bool written = true;
+    while (written && !interrupted.load() && std::chrono::steady_clock::now() < end &&
+           !session.link.hasFailed()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        tap.take(chunk);
+        written = file.append(chunk.data(), chunk.size());
+    }
     const bool failed = session.link.hasFailed();
     session.link.stopLink();
-
-    const std::vector<std::uint8_t> bytes = tap.take();
-    if (!files::WriteFileAtomically(options->positional[0], bytes)) {
-        err << "zvarne-cli record: cannot write '" << options->positional[0] << "'\n";
+    tap.take(chunk);  // what arrived after the last take
+    written = written && file.append(chunk.data(), chunk.size()) && file.commit();
+    if (!written) {
+        err << "zvarne-cli record: cannot write '" << path << "'\n";
         return kBadUsage;
     }
-    out << "recorded " << bytes.size() << " samples to " << options->positional[0] << '\n';
+    out << "recorded " << file.size() << " samples to " << path << '\n';
     if (failed) {
         err << "zvarne-cli record: the trainer stopped answering (unplugged?)\n";
         return kTrainerProblem;
     }
-    return 0;
+    return interrupted.load() ? kInterrupted : 0;
 }
 
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,

@@ -12,9 +12,19 @@ namespace zvarne::cli {
 
 // Exit status when the trainer cannot be reached or fails during the command.
 inline constexpr int kTrainerProblem = 3;
+// Exit status of a command ended early by Ctrl-C: 128 + SIGINT, as a shell
+// reports a program that the signal ended.
+inline constexpr int kInterrupted = 130;
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-int RunRecordCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The longest capture `record` accepts, in seconds: 24 hours.
+inline constexpr int kLongestRecordSeconds = 86400;
+
+// Writes the samples to FILE as they arrive; FILE appears only once the capture ends.
+// When `interrupted` is set the capture ends early: FILE holds every sample
+// received so far and the status is kInterrupted.
+int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                     std::ostream& out, std::ostream& err);
 // Runs until `interrupted` is set or the optional --seconds have passed.
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                       std::ostream& out, std::ostream& err);

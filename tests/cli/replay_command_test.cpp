@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <streambuf>
 
 #include "tests/support/sample_stream.h"
 
@@ -44,7 +46,7 @@ TEST(Replay, PrintsEachFinishedTestAndTheSerieState) {
     s.toOnset(900).moveAt(50);  // second test still waiting for a touch
     std::istringstream in(std::string(s.bytes().begin(), s.bytes().end()));
     std::ostringstream out;
-    ReplayStream({{700, 1}, {900, 1}}, /*foil=*/true, in, out);
+    EXPECT_TRUE(ReplayStream({{700, 1}, {900, 1}}, /*foil=*/true, in, out));
     EXPECT_EQ(out.str(), "180 41 3 1 OK\ntests: 1 done: 0\n");
 }
 
@@ -52,7 +54,9 @@ TEST(Replay, BadArgumentsGiveOneLineAndStatusTwo) {
     std::istringstream in;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--schedule", "100:1"}, {"file.bin"}, {"--schedule", "x", "f"},
-          {"--schedule", "100:1", "--bogus", "f"}, {"--schedule", "100:1", "/no/such/file.bin"}}) {
+          {"--schedule", "100:1", "--bogus", "f"}, {"--schedule", "100:1", "/no/such/file.bin"},
+          // A folder opens but cannot be read.
+          {"--schedule", "100:1", std::filesystem::temp_directory_path().string()}}) {
         std::ostringstream out, err;
         EXPECT_EQ(RunReplayCommand(args, in, out, err), 2);
         EXPECT_TRUE(out.str().empty());
@@ -60,6 +64,27 @@ TEST(Replay, BadArgumentsGiveOneLineAndStatusTwo) {
         ASSERT_FALSE(message.empty());
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     }
+}
+
+// Standard input that breaks after a few samples, as a pipe from a failing device would.
+class FailingInput final : public std::streambuf {
+public:
+    FailingInput() { setg(bytes_, bytes_, bytes_ + sizeof bytes_); }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("input/output error"); }
+
+private:
+    char bytes_[3] = {0, 0, 0};
+};
+
+TEST(Replay, ReadErrorOnStandardInputGivesOnlyTheError) {
+    FailingInput failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReplayCommand({"--schedule", "100:1", "-"}, in, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "zvarne-cli replay: read error in standard input\n");
 }
 
 }  // namespace

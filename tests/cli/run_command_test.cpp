@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 
 namespace zvarne::cli {
@@ -13,18 +14,24 @@ struct Outcome {
     std::string err;
 };
 
-Outcome run(const std::vector<std::string>& arguments) {
+Outcome run(const std::vector<std::string>& arguments, bool interrupted = false) {
     std::ostringstream out, err;
-    const int status = RunSessionCommand(arguments, out, err);
+    const std::atomic<bool> flag{interrupted};
+    const int status = RunSessionCommand(arguments, flag, out, err);
     return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
 }
 
 TEST(RunCommand, VirtualSessionPrintsListsAndReport) {
     const Outcome o = run({"--simulate=virtual", "--series", "2", "--count", "4", "--seed", "9"});
     ASSERT_EQ(o.status, 0) << o.err;
-    std::istringstream lines(o.out);
-    std::vector<std::string> all;
-    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    const std::vector<std::string> all = lines(o.out);
     // Two series of 4 tests with their blank and total rows, the report of 2 series, the latency line.
     ASSERT_EQ(all.size(), 2 * (1 + 4 + 2) + 1 + 2 + 1);
     EXPECT_EQ(all[0], "serie 1");
@@ -37,6 +44,26 @@ TEST(RunCommand, VirtualSessionPrintsListsAndReport) {
     EXPECT_EQ(all.back(), "lamp latency ms: p50=0 p99=0 max=0");
     EXPECT_EQ(run({"--simulate=virtual", "--series", "2", "--count", "4", "--seed", "9"}).out, o.out)
         << "the virtual clock repeats a session exactly";
+}
+
+TEST(RunCommand, InterruptStopsTheRunningSerieAndPrintsWhatItFinished) {
+    const std::vector<std::string> arguments{"--simulate=virtual", "--series", "3", "--count", "4", "--seed", "9"};
+    const auto whole = lines(run(arguments).out);
+    // Set before the call: the first serie is stopped as soon as it runs. However many of its
+    // tests the reader finished by then, they are the session's first tests, as they were.
+    const Outcome o = run(arguments, /*interrupted=*/true);
+    EXPECT_EQ(o.status, 130) << o.err;
+    const auto all = lines(o.out);
+    ASSERT_GE(all.size(), 6u) << o.out;
+    EXPECT_EQ(all[0], "serie 1");
+    std::size_t row = 1;
+    for (; row < all.size() && all[row] != " |||||"; ++row) EXPECT_EQ(all[row], whole.at(row)) << row;
+    ASSERT_LE(row, 5u) << "at most the serie's 4 tests";
+    ASSERT_EQ(all.size(), row + 5) << o.out;  // blank and total rows, the report of one serie, latency
+    EXPECT_EQ(all[row + 1].rfind(" total: |", 0), 0u);
+    EXPECT_EQ(all[row + 2], "serie report");
+    EXPECT_EQ(all[row + 3].rfind("            1|Serie 1|", 0), 0u);
+    EXPECT_EQ(all[row + 4].rfind("lamp latency ms: ", 0), 0u);
 }
 
 TEST(RunCommand, NoTrainerEndsWithStatusThree) {

@@ -42,6 +42,25 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
     std::string file(const char* name) const { return (folder / name).string(); }
+    // A readable protocol of two steps: 1500 ms Lunge, 2000 ms No reaction.
+    std::string twoStepProtocol() const {
+        engine::SessionStore store;
+        store.setupName = "Two";
+        setup::Protocol protocol;
+        protocol.header.stepCount = 2;
+        protocol.steps[0] = {1500, 1};
+        protocol.steps[1] = {2000, 0};
+        struct Silent final : ui::Prompt {
+            void message(const std::string&) override {}
+            bool askYesNo(const std::string&) override { return false; }
+            std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return {}; }
+            std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return {}; }
+            bool runModal(QDialog&) override { return false; }
+        } silent;
+        const std::string path = file("two.vrnprt");
+        EXPECT_TRUE(files::WriteProtocolFile(path, store, protocol, silent));
+        return path;
+    }
     fs::path folder;
 };
 
@@ -76,31 +95,19 @@ TEST_F(ScheduleCommand, ConfigurationFileSetsTheSetup) {
 }
 
 TEST_F(ScheduleCommand, ProtocolIsPlayedAsWritten) {
-    engine::SessionStore store;
-    store.setupName = "Two";
-    setup::Protocol protocol;
-    protocol.header.stepCount = 2;
-    protocol.steps[0] = {1500, 1};
-    protocol.steps[1] = {2000, 0};
-    struct Silent final : ui::Prompt {
-        void message(const std::string&) override {}
-        bool askYesNo(const std::string&) override { return false; }
-        std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return {}; }
-        std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return {}; }
-        bool runModal(QDialog&) override { return false; }
-    } silent;
-    ASSERT_TRUE(files::WriteProtocolFile(file("two.vrnprt"), store, protocol, silent));
-    const CommandRun run = schedule({"--protocol", file("two.vrnprt"), "--series", "2"});
+    const CommandRun run = schedule({"--protocol", twoStepProtocol(), "--series", "2"});
     EXPECT_EQ(lines(run.out), (std::vector<std::string>{"1 1 1500 1", "1 2 2000 0", "2 1 1500 1", "2 2 2000 0"}));
 }
 
 TEST_F(ScheduleCommand, UnusableInputGivesOneLineAndStatusTwo) {
     ASSERT_TRUE(files::WriteFileAtomically(file("bad.vrncfg"), {'n', 'o', 'p', 'e'}));
     ASSERT_TRUE(files::WriteFileAtomically(file("bad.vrnprt"), {0x02, 'n', 'o'}));
+    const std::string protocol = twoStepProtocol();  // readable: only the pairing with --count is wrong
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--config", file("missing.vrncfg")}, {"--config", file("bad.vrncfg")},
           {"--protocol", file("bad.vrnprt")}, {"--protocol", file("missing.vrnprt")}, {"--count", "1201"},
-          {"--count", "x"}, {"--series", "21"}, {"--series", "0"}, {"--bogus"}, {"--config"}}) {
+          {"--count", "x"}, {"--series", "21"}, {"--series", "0"}, {"--bogus"}, {"--config"},
+          {"--protocol", protocol, "--count", "3"}, {"--count", "3", "--protocol", protocol}}) {
         const CommandRun run = schedule(arguments);
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_TRUE(run.out.empty());
