@@ -33,7 +33,7 @@ void RegisterSetupCommands(CMainFrame& frame, ZvarneContext& context, ui::Prompt
         const auto path =
             prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
         if (!path) return;
-        if (!files::ReadProtocolFile(*path, context.store, context.protocol, prompt)) return;
+        if (!files::ReadProtocolFile(*path, context.protocol, prompt)) return;
         context.store.activeProtocol = context.protocol.header;
         frame.executeCommand(resources::IdClearResultView);
     });
@@ -41,7 +41,7 @@ void RegisterSetupCommands(CMainFrame& frame, ZvarneContext& context, ui::Prompt
     frame.setCommandHandler(resources::IdSaveProtocol, [&context, &prompt] {
         const auto path = prompt.chooseSaveFile(protocolFileDialog(context, "Zvarne CFG Files (*.vrnprt)", true));
         if (!path) return;
-        files::WriteProtocolFile(*path, context.store, context.protocol, prompt);
+        files::WriteProtocolFile(*path, context.protocol, prompt);
     });
 }
 

@@ -153,7 +153,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     context->random.seed(0);
     StreamPrompt prompt(err, "zvarne-cli run: ");
     if (options->protocolPath &&
-        !files::ReadProtocolFile(*options->protocolPath, context->store, context->protocol, prompt))
+        !files::ReadProtocolFile(*options->protocolPath, context->protocol, prompt))
         return kBadUsage;
     if (options->foil) {
         context->customSetup.weapon = 1;

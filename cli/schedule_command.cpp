@@ -82,7 +82,7 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
 
     if (protocolPath) {
-        if (!files::ReadProtocolFile(*protocolPath, *store, *protocol, prompt)) return kBadUsage;
+        if (!files::ReadProtocolFile(*protocolPath, *protocol, prompt)) return kBadUsage;
         store->setupKind = engine::SetupKind::Protocol;
     } else {
         store->setupKind = engine::SetupKind::Custom;

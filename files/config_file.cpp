@@ -21,7 +21,7 @@ void ApplyConfigDefaults(engine::CustomSetup& setup, engine::SessionStore& store
     setup.reservedSeconds = 1;
 
     store.stimuliToFollow = 10;
-    store.setupName.assign(1, ' ');  // one blank; assigning a literal trips a false GCC 12 warning
+    protocol.name.assign(1, ' ');  // one blank; assigning a literal trips a false GCC 12 warning
 
     protocol.header.stepCount = 0;
     protocol.header.reserved1 = 0;

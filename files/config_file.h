@@ -28,8 +28,7 @@ enum class ConfigReadOutcome {
 
 // Sets the defaults that apply without a configuration file: the first 40
 // bytes of the custom setup (the enable flags and reserved4 keep their
-// values), stimuliToFollow, the protocol's name (the session's setupName)
-// and header. setupKind is left unchanged.
+// values), stimuliToFollow, the protocol's name and header. setupKind is left unchanged.
 void ApplyConfigDefaults(engine::CustomSetup& setup, engine::SessionStore& store, setup::Protocol& protocol);
 
 // Applies a configuration file's bytes: all of them, or, when they are not a

@@ -8,10 +8,10 @@
 
 namespace zvarne::files {
 
-std::vector<std::uint8_t> EncodeProtocolFile(const std::string& name, const setup::Protocol& protocol) {
+std::vector<std::uint8_t> EncodeProtocolFile(const setup::Protocol& protocol) {
     ByteWriter out;
     WriteText(out, kProtocolTag);
-    WriteText(out, name);
+    WriteText(out, protocol.name);
     out.block(protocol.header);
     const int steps = std::clamp(protocol.header.stepCount, 0, engine::kMaxTests);
     for (int i = 0; i < steps; ++i) out.block(protocol.steps[static_cast<std::size_t>(i)]);
@@ -34,15 +34,13 @@ std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t
     return decoded;
 }
 
-bool WriteProtocolFile(const std::string& path, const engine::SessionStore& store, const setup::Protocol& protocol,
-                       ui::Prompt& prompt) {
-    if (WriteFileAtomically(path, EncodeProtocolFile(store.setupName, protocol))) return true;
+bool WriteProtocolFile(const std::string& path, const setup::Protocol& protocol, ui::Prompt& prompt) {
+    if (WriteFileAtomically(path, EncodeProtocolFile(protocol))) return true;
     prompt.message("File Save Error");
     return false;
 }
 
-bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setup::Protocol& protocol,
-                      ui::Prompt& prompt) {
+bool ReadProtocolFile(const std::string& path, setup::Protocol& protocol, ui::Prompt& prompt) {
     const FileRead file = ReadWholeFile(path, kMaxProtocolFileSize);
     if (!file.ok() && file.problem != ReadProblem::TooLarge) {
         prompt.message("Error opening file");
@@ -53,7 +51,7 @@ bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setu
         prompt.message("Incompatible protocol");
         return false;
     }
-    store.setupName = std::move(decoded->name);
+    protocol.name = std::move(decoded->name);
     protocol.header = decoded->header;
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol.steps.begin());  // later entries keep theirs
     protocol.protocolLoaded = true;

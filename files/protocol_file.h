@@ -25,19 +25,17 @@ struct DecodedProtocol {
     std::vector<engine::ProtocolStep> steps;
 };
 
-[[nodiscard]] std::vector<std::uint8_t> EncodeProtocolFile(const std::string& name, const setup::Protocol& protocol);
+[[nodiscard]] std::vector<std::uint8_t> EncodeProtocolFile(const setup::Protocol& protocol);
 // Nothing when the bytes are not a usable protocol: another tag, a step count
 // outside 0..1200, or an end before the last step.
 [[nodiscard]] std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t>& bytes);
 
-// Writes the protocol in memory (its name is the session's setupName);
-// "File Save Error" when that fails, and an older file stays whole.
-bool WriteProtocolFile(const std::string& path, const engine::SessionStore& store, const setup::Protocol& protocol,
-                       ui::Prompt& prompt);
+// Writes the protocol in memory; "File Save Error" when that fails, and an
+// older file stays whole.
+bool WriteProtocolFile(const std::string& path, const setup::Protocol& protocol, ui::Prompt& prompt);
 // Replaces the protocol in memory, or leaves it exactly as it was with
 // "Error opening file" (also for a folder, FIFO or device) or "Incompatible
 // protocol" (also for a file far larger than a protocol can be).
-bool ReadProtocolFile(const std::string& path, engine::SessionStore& store, setup::Protocol& protocol,
-                      ui::Prompt& prompt);
+bool ReadProtocolFile(const std::string& path, setup::Protocol& protocol, ui::Prompt& prompt);
 
 }  // namespace zvarne::files

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto protocol = std::make_unique<zvarne::setup::Protocol>();
     store->setupKind = zvarne::engine::SetupKind::Custom;
     store->stimuliToFollow = 0;
-    store->setupName.clear();
+    protocol->name.clear();
     protocol->header = {};
     zvarne::engine::CustomSetup setup;
     const auto outcome = zvarne::files::ApplyConfigBytes(bytes, setup, *store, *protocol);

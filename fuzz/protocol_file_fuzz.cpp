@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded->steps.size() != static_cast<std::size_t>(decoded->header.stepCount)) std::abort();
 
     auto protocol = std::make_unique<zvarne::setup::Protocol>();
+    protocol->name = decoded->name;
     protocol->header = decoded->header;
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol->steps.begin());
-    const auto again = zvarne::files::DecodeProtocolFile(zvarne::files::EncodeProtocolFile(decoded->name, *protocol));
+    const auto again = zvarne::files::DecodeProtocolFile(zvarne::files::EncodeProtocolFile(*protocol));
     if (!again || again->name != decoded->name || !(again->header == decoded->header) || again->steps != decoded->steps)
         std::abort();
     return 0;

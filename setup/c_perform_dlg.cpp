@@ -12,6 +12,7 @@
 #include "files/protocol_file.h"
 #include "setup/dialog_controls.h"
 #include "ui/integer_field.h"
+#include "ui/parse_integer.h"
 #include "ui/prompt.h"
 
 namespace zvarne::setup {
@@ -51,7 +52,7 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, Protocol& protocol, std::s
 
     kind_ = store_.setupKind == engine::SetupKind::Custom ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
     count_ = store_.stimuliToFollow;
-    if (protocol_.protocolLoaded) name_ = QString::fromStdString(store_.setupName);
+    if (protocol_.protocolLoaded) name_ = QString::fromStdString(protocol_.name);
     showValues();
 }
 
@@ -68,18 +69,23 @@ void CPerformDlg::loadProtocol() {
     spec.initialFolder = protocolFolder_;
     const auto path = prompt_.chooseOpenFile(spec);
     if (!path) return;
-    files::ReadProtocolFile(*path, store_, protocol_, prompt_);
-    if (!protocol_.protocolLoaded) return;
-    name_ = QString::fromStdString(store_.setupName);
+    if (!files::ReadProtocolFile(*path, protocol_, prompt_)) return;
+    name_ = QString::fromStdString(protocol_.name);
     kind_ = engine::SetupKind::Protocol;
     showValues();
 }
 
 void CPerformDlg::accept() {
-    const auto count = ui::ReadIntegerField(*countField_, prompt_, ui::IntegerRange{0, engine::kMaxTests});
-    if (!count) return;
-    count_ = *count;
+    constexpr ui::IntegerRange kCountRange{0, engine::kMaxTests};
     kind_ = custom_->isChecked() ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+    if (kind_ == engine::SetupKind::Custom) {
+        const auto count = ui::ReadIntegerField(*countField_, prompt_, kCountRange);
+        if (!count) return;
+        count_ = *count;
+    } else if (const auto count = ui::ParseInteger(countField_->text().toStdString());
+               count && *count >= kCountRange.low && *count <= kCountRange.high) {
+        count_ = *count;  // a protocol serie plays its own steps: the count is kept, never checked
+    }
     if (kind_ == engine::SetupKind::Protocol && !protocol_.protocolLoaded) {
         prompt_.message("No protocol loaded");
         return;

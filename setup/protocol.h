@@ -1,10 +1,12 @@
 #pragma once
 // The one protocol held in memory: a fixed list of steps (delay and expected
-// action) with its header. Its name is the session's `setupName`, which the
-// store holds; there is a single step table shared by the editor, the protocol
-// files, the generator and the data file.
+// action) with its name and header; there is a single step table shared by the
+// editor, the protocol files, the generator and the data file. Its name is its
+// own: the session's label (`setupName`) is set when a serie starts, so reading
+// a protocol file never relabels results already measured.
 
 #include <array>
+#include <string>
 
 #include "engine/session_store.h"
 #include "engine/setup_blocks.h"
@@ -12,6 +14,7 @@
 namespace zvarne::setup {
 
 struct Protocol {
+    std::string name;
     engine::ProtocolHeader header{};
     std::array<engine::ProtocolStep, engine::kMaxTests> steps{};
     // Set once a protocol file was read or the editor saved one; never cleared.

@@ -40,7 +40,7 @@ TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
 }
 
 TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
-    context->store.setupName = "Footwork";
+    context->protocol.name = "Footwork";
     context->protocol.header = {1, 1, 0, 1, 2, 1, 0};
     context->protocol.steps[0] = {2500, 2};
     const std::string path = folder.filePath(QStringLiteral("footwork.vrnprt")).toStdString();
@@ -50,13 +50,13 @@ TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
     EXPECT_EQ(prompt.fileDialogs.back().filter, "Zvarne CFG Files (*.vrnprt)");
     EXPECT_TRUE(prompt.fileDialogs.back().confirmOverwrite);
 
-    context->store.setupName = "other";
+    context->protocol.name = "other";
     context->protocol.header = {};
     int cleared = 0;
     frame->setCommandHandler(IdClearResultView, [&] { ++cleared; });
     prompt.fileAnswers = {path};
     frame->action(IdOpenProtocol)->trigger();
-    EXPECT_EQ(context->store.setupName, "Footwork");
+    EXPECT_EQ(context->protocol.name, "Footwork");
     EXPECT_EQ(context->protocol.steps[0], (engine::ProtocolStep{2500, 2}));
     EXPECT_EQ(context->store.activeProtocol, (engine::ProtocolHeader{1, 1, 0, 1, 2, 1, 0}));
     EXPECT_EQ(cleared, 1) << "the view is reset after a protocol was opened";

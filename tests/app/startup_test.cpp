@@ -69,7 +69,7 @@ TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
               (std::array<std::uint8_t, 3>{1, 1, 1}));
     EXPECT_EQ(context->store.stimuliToFollow, 10);
     EXPECT_EQ(context->store.setupKind, engine::SetupKind::Custom);
-    EXPECT_EQ(context->store.setupName, " ");
+    EXPECT_EQ(context->protocol.name, " ");
     EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
     EXPECT_EQ(next->customSetup, context->customSetup);
     EXPECT_EQ(next->store.setupKind, engine::SetupKind::Protocol);
     EXPECT_EQ(next->store.stimuliToFollow, 42);
-    EXPECT_EQ(next->store.setupName, "") << "with a configuration file the protocol keeps its start name";
+    EXPECT_EQ(next->protocol.name, "") << "with a configuration file the protocol keeps its start name";
     EXPECT_TRUE(prompt.messages.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "files/atomic_file.h"
@@ -44,12 +45,11 @@ protected:
     std::string file(const char* name) const { return (folder / name).string(); }
     // A readable protocol of two steps: 1500 ms Lunge, 2000 ms No reaction.
     std::string twoStepProtocol() const {
-        engine::SessionStore store;
-        store.setupName = "Two";
-        setup::Protocol protocol;
-        protocol.header.stepCount = 2;
-        protocol.steps[0] = {1500, 1};
-        protocol.steps[1] = {2000, 0};
+        auto protocol = std::make_unique<setup::Protocol>();
+        protocol->name = "Two";
+        protocol->header.stepCount = 2;
+        protocol->steps[0] = {1500, 1};
+        protocol->steps[1] = {2000, 0};
         struct Silent final : ui::Prompt {
             void message(const std::string&) override {}
             bool askYesNo(const std::string&) override { return false; }
@@ -58,7 +58,7 @@ protected:
             bool runModal(QDialog&) override { return false; }
         } silent;
         const std::string path = file("two.vrnprt");
-        EXPECT_TRUE(files::WriteProtocolFile(path, store, protocol, silent));
+        EXPECT_TRUE(files::WriteProtocolFile(path, *protocol, silent));
         return path;
     }
     fs::path folder;

@@ -45,7 +45,7 @@ TEST_F(ConfigFiles, DefaultsAreWrittenAsTheSeventyOneKnownBytes) {
     EXPECT_EQ(ReadConfigFile("/nonexistent/default.vrncfg", setup, *store, *protocol), ConfigReadOutcome::Missing);
     EXPECT_EQ(EncodeConfigFile(setup, store->setupKind), defaultConfigBytes());
     EXPECT_EQ(defaultConfigBytes().size(), kConfigFileSize);
-    EXPECT_EQ(store->setupName, " ");
+    EXPECT_EQ(protocol->name, " ");
     EXPECT_EQ(protocol->header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
 }
 
@@ -62,7 +62,7 @@ TEST_F(ConfigFiles, CompleteFileIsTakenWhole) {
     EXPECT_EQ(store->stimuliToFollow, 33);
     EXPECT_EQ(store->setupKind, engine::SetupKind::Protocol);
     EXPECT_EQ(protocol->header.stepCount, 0);
-    EXPECT_EQ(store->setupName, "") << "the protocol keeps its start name";
+    EXPECT_EQ(protocol->name, "") << "the protocol keeps its start name";
 }
 
 // Nothing of a damaged file is taken: a half-read setup (0 stimuli, limits 0)

@@ -40,7 +40,7 @@ protected:
         protocol->header = {2, 1, 0, 1, 2, 1, 0};
         protocol->steps[0] = {1500, 1};
         protocol->steps[1] = {2000, 0};
-        store->setupName = "Demo";
+        protocol->name = "Demo";
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -51,29 +51,29 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     std::unique_ptr<setup::Protocol> protocol = std::make_unique<setup::Protocol>();
     testing::ScriptedPrompt prompt;
 };
 
 TEST_F(ProtocolFiles, DemoProtocolIsWrittenByteForByte) {
-    EXPECT_EQ(EncodeProtocolFile("Demo", *protocol), demoFileBytes());
-    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *store, *protocol, prompt));
+    EXPECT_EQ(EncodeProtocolFile(*protocol), demoFileBytes());
+    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol, prompt));
     EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 
 TEST_F(ProtocolFiles, ProtocolWithoutStepsIsFortyFiveBytesPlusTheName) {
     protocol->header.stepCount = 0;
-    EXPECT_EQ(EncodeProtocolFile("Empty", *protocol).size(), 45u + 5u);
+    protocol->name = "Empty";
+    EXPECT_EQ(EncodeProtocolFile(*protocol).size(), 45u + 5u);
 }
 
 TEST_F(ProtocolFiles, ReadReplacesTheProtocolAndKeepsLaterSteps) {
     writeBytes("demo.vrnprt", demoFileBytes());
     auto other = std::make_unique<setup::Protocol>();
     other->steps[2] = {999, 2};
-    store->setupName = "before";
-    ASSERT_TRUE(ReadProtocolFile(path("demo.vrnprt"), *store, *other, prompt));
-    EXPECT_EQ(store->setupName, "Demo");
+    other->name = "before";
+    ASSERT_TRUE(ReadProtocolFile(path("demo.vrnprt"), *other, prompt));
+    EXPECT_EQ(other->name, "Demo");
     EXPECT_EQ(other->header, (engine::ProtocolHeader{2, 1, 0, 1, 2, 1, 0}));
     EXPECT_EQ(other->steps[0], (engine::ProtocolStep{1500, 1}));
     EXPECT_EQ(other->steps[1], (engine::ProtocolStep{2000, 0}));
@@ -100,11 +100,11 @@ TEST_P(DamagedProtocolFiles, AreRefusedAndChangeNothing) {
     auto loaded = std::make_unique<setup::Protocol>();
     loaded->header = {1, 0, 0, 1, 2, 1, 0};
     loaded->steps[0] = {700, 2};
+    loaded->name = "kept";
     const setup::Protocol before = *loaded;
-    store->setupName = "kept";
-    EXPECT_FALSE(ReadProtocolFile(path("damaged.vrnprt"), *store, *loaded, prompt));
+    EXPECT_FALSE(ReadProtocolFile(path("damaged.vrnprt"), *loaded, prompt));
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible protocol"});
-    EXPECT_EQ(store->setupName, "kept");
+    EXPECT_EQ(loaded->name, "kept");
     EXPECT_EQ(loaded->header, before.header);
     EXPECT_EQ(loaded->steps, before.steps);
     EXPECT_FALSE(loaded->protocolLoaded);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
-    EXPECT_FALSE(ReadProtocolFile(path("none.vrnprt"), *store, *protocol, prompt));
+    EXPECT_FALSE(ReadProtocolFile(path("none.vrnprt"), *protocol, prompt));
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
 }
 
@@ -159,15 +159,15 @@ TEST_F(ProtocolFiles, OnlyARegularFileOfProtocolSizeIsRead) {
         SCOPED_TRACE(c.name);
         c.make(path(c.name));
         testing::ScriptedPrompt seen;
-        EXPECT_FALSE(ReadProtocolFile(path(c.name), *store, *protocol, seen));
+        EXPECT_FALSE(ReadProtocolFile(path(c.name), *protocol, seen));
         EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(store->setupName, "Demo") << "nothing changed";
+        EXPECT_EQ(protocol->name, "Demo") << "nothing changed";
     }
 }
 
 TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
     fs::create_directories(folder / "taken" / "inside");  // a target that cannot be replaced
-    EXPECT_FALSE(WriteProtocolFile(path("taken"), *store, *protocol, prompt));
+    EXPECT_FALSE(WriteProtocolFile(path("taken"), *protocol, prompt));
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"File Save Error"});
     EXPECT_TRUE(fs::is_directory(folder / "taken" / "inside"));
     for (const auto& entry : fs::directory_iterator(folder))
@@ -176,7 +176,7 @@ TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
 
 TEST_F(ProtocolFiles, SaveOverAnOlderFileReplacesItWhole) {
     writeBytes("demo.vrnprt", Bytes(500, 0xAA));
-    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *store, *protocol, prompt));
+    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol, prompt));
     EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 

@@ -184,15 +184,13 @@ protected:
                  ("zvarne-perform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
         store->stimuliToFollow = 10;
-        store->setupName = " ";
         // A protocol file to load.
         auto file = std::make_unique<Protocol>();
         file->header = {2, 0, 0, 1, 2, 1, 0};
         file->steps[0] = {1500, 1};
         file->steps[1] = {2000, 2};
-        engine::SessionStore named;
-        named.setupName = "Sabre drill";
-        ASSERT_TRUE(files::WriteProtocolFile(protocolPath(), named, *file, prompt));
+        file->name = "Sabre drill";
+        ASSERT_TRUE(files::WriteProtocolFile(protocolPath(), *file, prompt));
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string protocolPath() const { return (folder / "drill.vrnprt").string(); }
@@ -239,14 +237,36 @@ TEST_F(PerformDialog, ProtocolWithoutOneLoadedIsRefusedThenLoadingIt) {
     EXPECT_EQ(store->stimuliToFollow, 12);
 }
 
+// The custom count plays no part in a protocol serie: a count that an older
+// configuration left above 1200 must not block it.
+TEST_F(PerformDialog, ProtocolSerieIsNotHeldUpByTheCustomCount) {
+    store->stimuliToFollow = 1500;
+    prompt.fileAnswers = {protocolPath()};
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    control<QPushButton>(dialog, 1041)->click();  // loads and selects Protocol
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(store->setupKind, engine::SetupKind::Protocol);
+    EXPECT_EQ(store->stimuliToFollow, 1500) << "kept as it was";
+
+    CPerformDlg custom(*store, *protocol, folder.string(), prompt);
+    control<QRadioButton>(custom, 1005)->setChecked(true);
+    custom.accept();
+    EXPECT_NE(custom.result(), QDialog::Accepted) << "for a custom serie the count is checked";
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 0 and 1200."});
+}
+
 TEST_F(PerformDialog, CancelAfterALoadKeepsTheChoiceButNotTheOldProtocol) {
+    store->setupName = "Custom";  // a session measured with the custom setup
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
     prompt.fileAnswers = {protocolPath()};
     control<QPushButton>(dialog, 1041)->click();
     control<QPushButton>(dialog, 2)->click();
     EXPECT_EQ(store->setupKind, engine::SetupKind::Custom);
     EXPECT_TRUE(protocol->protocolLoaded);
-    EXPECT_EQ(store->setupName, "Sabre drill");
+    EXPECT_EQ(protocol->name, "Sabre drill");
+    EXPECT_EQ(store->setupName, "Custom") << "reading a protocol does not relabel what was measured";
     EXPECT_EQ(protocol->steps[1], (engine::ProtocolStep{2000, 2}));
 }
 
