@@ -1,4 +1,4 @@
-#include "c_main_frame.h"
+#include "app/c_main_frame.h"
 
 #include <QAction>
 #include <algorithm>
@@ -13,17 +13,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/close_logic.h"
-#include "app/command_state.h"
-#include "app/zvarne_context.h"
+#include "control/close_logic.h"
+#include "control/command_state.h"
+#include "control/zvarne_context.h"
 #include "resources/command_icons.h"
-#include "resources/command_ids.h"
+#include "control/command_ids.h"
 #include "resources/command_table.h"
 #include "resources/dialog_templates.h"
-#include "resources/texts.h"
-#include "ui/prompt.h"
+#include "control/texts.h"
+#include "control/prompt.h"
 
 namespace zvarne::app {
+
+using namespace control;
 namespace {
 
 // The dialog bars' font: the templates' positions are in units of its average
@@ -53,7 +55,7 @@ QString idName(int id) { return QString::number(id); }
 
 }  // namespace
 
-CMainFrame::CMainFrame(ZvarneContext& context, ui::Prompt& prompt, QWidget* parent)
+CMainFrame::CMainFrame(control::ZvarneContext& context, control::Prompt& prompt, QWidget* parent)
     : QMainWindow(parent), context_(context), prompt_(prompt) {
     resize(kInitialWidth, kInitialHeight);
     setWindowIcon(resources::ApplicationIcon());
@@ -75,9 +77,9 @@ QAction* CMainFrame::createAction(int commandId) {
     action->setToolTip(QString::fromLatin1(text->tooltip));
     action->setIcon(resources::CommandIcon(commandId));
     action->setIconVisibleInMenu(false);
-    if (commandId == resources::IdSimulatedTrainer) action->setCheckable(true);
-    if (commandId == resources::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    if (commandId == resources::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    if (commandId == control::IdSimulatedTrainer) action->setCheckable(true);
+    if (commandId == control::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    if (commandId == control::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(action, &QAction::triggered, this, [this, commandId] { executeCommand(commandId); });
     actions_.insert(commandId, action);
     return action;
@@ -86,7 +88,7 @@ QAction* CMainFrame::createAction(int commandId) {
 bool CMainFrame::createMenu() {
     QMenuBar* bar = menuBar();
     if (bar == nullptr) return false;
-    bar->setObjectName(idName(resources::kMainMenuId));
+    bar->setObjectName(idName(control::kMainMenuId));
     for (const resources::MenuDefinition& definition : resources::MainMenu()) {
         QMenu* menu = bar->addMenu(QString::fromLatin1(definition.title));
         for (const resources::MenuEntry& entry : definition.entries) {
@@ -103,7 +105,7 @@ bool CMainFrame::createMenu() {
 
 bool CMainFrame::createToolBar() {
     toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName(idName(resources::kMainToolbarId));
+    toolBar_->setObjectName(idName(control::kMainToolbarId));
     toolBar_->setWindowTitle(tr("Toolbar"));
     toolBar_->setIconSize(QSize(24, 24));
     for (int id : resources::MainToolbar()) {
@@ -120,10 +122,10 @@ bool CMainFrame::createToolBar() {
 bool CMainFrame::createStatusBar() {
     QStatusBar* bar = statusBar();
     if (bar == nullptr) return false;
-    messagePane_ = new QLabel(QString::fromLatin1(resources::kIdleStatusText), bar);
+    messagePane_ = new QLabel(QString::fromLatin1(control::kIdleStatusText), bar);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(messagePane_, 1);
-    simulatedPane_ = new QLabel(QString::fromLatin1(resources::kSimulatedTrainer), bar);
+    simulatedPane_ = new QLabel(QString::fromLatin1(control::kSimulatedTrainer), bar);
     simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
     simulatedPane_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 6px; font-weight: bold; }"));
     simulatedPane_->setVisible(simulated_);
@@ -140,14 +142,14 @@ bool CMainFrame::createStatusBar() {
 
 void CMainFrame::setDocumentTitle(const QString& documentTitle) {
     documentTitle_ = documentTitle;
-    QString title = documentTitle_ + QStringLiteral(" - ") + QString::fromLatin1(resources::kAppTitle);
-    if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(resources::kSimulatedTrainer);
+    QString title = documentTitle_ + QStringLiteral(" - ") + QString::fromLatin1(control::kAppTitle);
+    if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(control::kSimulatedTrainer);
     setWindowTitle(title);
 }
 
 void CMainFrame::setSimulatedTrainer(bool simulated) {
     simulated_ = simulated;
-    if (QAction* toggle = action(resources::IdSimulatedTrainer)) toggle->setChecked(simulated);
+    if (QAction* toggle = action(control::IdSimulatedTrainer)) toggle->setChecked(simulated);
     if (simulatedPane_) simulatedPane_->setVisible(simulated);
     setDocumentTitle(documentTitle_);
 }
@@ -228,7 +230,7 @@ void CMainFrame::DestroyDialogBar() {
 
 void CMainFrame::ResetSerieBar() {
     DestroyDialogBar();
-    CreateDialogBar(resources::IdSerieBar);
+    CreateDialogBar(control::IdSerieBar);
 }
 
 QWidget* CMainFrame::barControl(int controlId) const {
@@ -272,7 +274,7 @@ void CMainFrame::LeaveFullScreen() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     const bool accept = ConfirmMainWindowClose(context_.store, prompt_,
-                                               [this] { executeCommand(resources::IdFileSave); });
+                                               [this] { executeCommand(control::IdFileSave); });
     if (accept) {
         event->accept();
     } else {

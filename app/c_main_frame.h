@@ -16,14 +16,12 @@
 class QAction;
 class QLabel;
 
-
-namespace zvarne::ui {
+namespace zvarne::control {
 class Prompt;
+struct ZvarneContext;
 }
 
 namespace zvarne::app {
-
-struct ZvarneContext;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -32,7 +30,7 @@ public:
     static constexpr int kInitialWidth = 800;
     static constexpr int kInitialHeight = 560;
 
-    CMainFrame(ZvarneContext& context, ui::Prompt& prompt, QWidget* parent = nullptr);
+    CMainFrame(control::ZvarneContext& context, control::Prompt& prompt, QWidget* parent = nullptr);
 
     // Builds menu, toolbar and status bar; false when any of them fails.
     [[nodiscard]] bool Create();
@@ -47,6 +45,7 @@ public:
     void setSimulatedTrainer(bool simulated);
 
     void setCommandHandler(int commandId, std::function<void()> handler);
+    [[nodiscard]] bool hasCommandHandler(int commandId) const { return handlers_.contains(commandId); }
     // Runs the command's handler, if it has one, then refreshes command states.
     void executeCommand(int commandId);
     void updateCommandStates();
@@ -75,8 +74,8 @@ private:
     bool createStatusBar();
     QAction* createAction(int commandId);
 
-    ZvarneContext& context_;
-    ui::Prompt& prompt_;
+    control::ZvarneContext& context_;
+    control::Prompt& prompt_;
     QHash<int, QAction*> actions_;
     QHash<int, std::function<void()>> handlers_;
     QToolBar* toolBar_ = nullptr;

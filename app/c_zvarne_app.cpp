@@ -1,31 +1,33 @@
-#include "c_zvarne_app.h"
+#include "app/c_zvarne_app.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
 
-#include "app/app_paths.h"
-#include "app/c_about_dlg.h"
+#include "control/app_paths.h"
+#include "dialogs/c_about_dlg.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
 #include "app/setup_commands.h"
-#include "app/startup.h"
-#include "app/zvarne_context.h"
-#include "resources/command_ids.h"
-#include "resources/texts.h"
-#include "ui/prompt.h"
+#include "control/startup.h"
+#include "control/zvarne_context.h"
+#include "control/command_ids.h"
+#include "control/texts.h"
+#include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
 
-CZvarneApp::CZvarneApp(ZvarneContext& context, ui::Prompt& prompt) : context_(context), prompt_(prompt) {}
+using namespace control;
+
+CZvarneApp::CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt) : context_(context), prompt_(prompt) {}
 
 CZvarneApp::~CZvarneApp() = default;
 
 bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile,
                               const QString& userDataFolder) {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(resources::kSettingsOrganisation));
-    QCoreApplication::setApplicationName(QString::fromLatin1(resources::kAppTitle));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(control::kSettingsOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(control::kAppTitle));
     settings_ = std::make_unique<QSettings>();
     recentFiles_ = std::make_unique<RecentFileList>(*settings_);
     recentFiles_->load();
@@ -48,7 +50,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     document_.OnNewDocument();
     frame_->setDocumentTitle(document_.title());
     useSimulatedTrainer(simulateRequested_ ||
-                        settings_->value(QString::fromLatin1(resources::kSimulatedTrainerSetting)).toBool());
+                        settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
 
@@ -81,14 +83,14 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
 }
 
 void CZvarneApp::registerAppCommands() {
-    frame_->setCommandHandler(resources::IdAppAbout, [this] {
-        CAboutDlg about(context_.paths, frame_.get());
+    frame_->setCommandHandler(control::IdAppAbout, [this] {
+        dialogs::CAboutDlg about(context_.paths, frame_.get());
         prompt_.runModal(about);
     });
-    frame_->setCommandHandler(resources::IdAppExit, [this] { frame_->close(); });
-    frame_->setCommandHandler(resources::IdSimulatedTrainer, [this] {
+    frame_->setCommandHandler(control::IdAppExit, [this] { frame_->close(); });
+    frame_->setCommandHandler(control::IdSimulatedTrainer, [this] {
         const bool simulated = !context_.trainer.simulated;
-        settings_->setValue(QString::fromLatin1(resources::kSimulatedTrainerSetting), simulated);
+        settings_->setValue(QString::fromLatin1(control::kSimulatedTrainerSetting), simulated);
         useSimulatedTrainer(simulated);
     });
 }

@@ -9,19 +9,20 @@
 #include "app/c_zvarne_doc.h"
 #include "app/recent_file_list.h"
 
+namespace zvarne::control {
+struct ZvarneContext;
+}
 namespace zvarne::ui {
-class Prompt;
+class DialogPrompt;
 }
 
 namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
-struct ZvarneContext;
-
 class CZvarneApp {
 public:
-    CZvarneApp(ZvarneContext& context, ui::Prompt& prompt);
+    CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt);
     ~CZvarneApp();
     CZvarneApp(const CZvarneApp&) = delete;
     CZvarneApp& operator=(const CZvarneApp&) = delete;
@@ -42,8 +43,8 @@ private:
     void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
 
-    ZvarneContext& context_;
-    ui::Prompt& prompt_;
+    control::ZvarneContext& context_;
+    ui::DialogPrompt& prompt_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecentFileList> recentFiles_;
     CZvarneDoc document_;

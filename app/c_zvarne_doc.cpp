@@ -1,9 +1,11 @@
-#include "c_zvarne_doc.h"
+#include "app/c_zvarne_doc.h"
 
-#include "resources/texts.h"
+#include "control/texts.h"
 
 namespace zvarne::app {
 
-void CZvarneDoc::OnNewDocument() { title_ = QString::fromLatin1(resources::kDocumentTitle); }
+using namespace control;
+
+void CZvarneDoc::OnNewDocument() { title_ = QString::fromLatin1(control::kDocumentTitle); }
 
 }  // namespace zvarne::app

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's client area: the results list under the information box,
 // or the live display while a serie runs. It gives the serie run controller
-// and the report commands their window, dialogs and timer.
+// its dialogs (the choices) and its screen (the presentation), and the report
+// commands their list.
 
 #include <QTimer>
 #include <QWidget>
@@ -9,52 +10,53 @@
 #include <memory>
 
 #include "app/report_commands.h"
-#include "app/serie_run_controller.h"
-#include "app/serie_shell.h"
+#include "control/serie_choices.h"
+#include "control/serie_presentation.h"
+#include "control/serie_run_controller.h"
 #include "results/view_fonts.h"
 
 namespace zvarne::results {
 class ZvarneList;
 }
 namespace zvarne::ui {
-class Prompt;
+class DialogPrompt;
 }
 
 namespace zvarne::app {
 
 class CMainFrame;
-struct ZvarneContext;
 
-class CZvarneView : public QWidget, public SerieShell {
+class CZvarneView : public QWidget, public control::SerieChoices, public control::SeriePresentation {
     Q_OBJECT
 
 public:
     using Clock = std::function<std::int64_t()>;
     // setDocumentTitle: how the paint step retitles the document.
-    CZvarneView(ZvarneContext& context, CMainFrame& frame, ui::Prompt& prompt, Clock clock,
+    CZvarneView(control::ZvarneContext& context, CMainFrame& frame, ui::DialogPrompt& prompt, Clock clock,
                 std::function<void(const QString&)> setDocumentTitle);
     ~CZvarneView() override;
 
     [[nodiscard]] results::ZvarneList& list() { return *list_; }
-    [[nodiscard]] SerieRunController& controller() { return *controller_; }
+    [[nodiscard]] control::SerieRunController& controller() { return *controller_; }
 
-    // SerieShell
+    // SerieChoices
+    bool RunPerformDialog() override;
+    bool RunInputDialog(std::string& assignmentText) override;
+    [[nodiscard]] bool CanSave() const override;
+    void RunSave() override;
+    void RunOpen() override;
+
+    // SeriePresentation
     void ResetSerieBar() override;
     void DestroyDialogBar() override;
     void ShowBarControl(int controlId, bool visible) override;
     void EnterFullScreen() override;
     void LeaveFullScreen() override;
-    bool RunPerformDialog() override;
-    bool RunInputDialog(std::string& assignmentText) override;
-    void RunCheckDialog() override {}
-    void ClearList(bool collapse) override;
-    void ShowResponseList(int serie) override;
+    void ShowList(control::ListPlace place) override;
     void Repaint() override;
     void DrawLive(int phase) override;
     void StartTimer() override;
     void StopTimer() override;
-    void RunSave() override;
-    void RunOpen() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,16 +64,17 @@ protected:
 private:
     void registerHandlers();
 
-    ZvarneContext& context_;
+    control::ZvarneContext& context_;
     CMainFrame& frame_;
-    ui::Prompt& prompt_;
+    ui::DialogPrompt& prompt_;
     std::function<void(const QString&)> setDocumentTitle_;
     results::ViewFonts fonts_;
     results::ZvarneList* list_;
-    std::unique_ptr<SerieRunController> controller_;
+    std::unique_ptr<control::SerieRunController> controller_;
     std::unique_ptr<ReportCommands> reports_;
     QTimer timer_;
     QString documentTitle_;
+    int livePhase_ = -4;  // the phase DrawLive was last given
 };
 
 }  // namespace zvarne::app

@@ -4,14 +4,14 @@
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
-#include "app/zvarne_context.h"
+#include "control/zvarne_context.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZVARNE_VERSION));
 
-    auto context = std::make_unique<zvarne::app::ZvarneContext>();
+    auto context = std::make_unique<zvarne::control::ZvarneContext>();
     zvarne::ui::QtPrompt prompt;
     zvarne::app::CZvarneApp application(*context, prompt);
 

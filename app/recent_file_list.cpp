@@ -1,6 +1,7 @@
-#include "recent_file_list.h"
+#include "app/recent_file_list.h"
 
 namespace zvarne::app {
+
 namespace {
 const QString kGroup = QStringLiteral("Recent File List");
 QString keyOf(int index) { return QStringLiteral("File%1").arg(index + 1); }

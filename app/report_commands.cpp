@@ -1,23 +1,20 @@
-#include "report_commands.h"
+#include "app/report_commands.h"
 
 #include "app/c_main_frame.h"
-#include "resources/command_ids.h"
-#include "results/delete_tests.h"
+#include "control/command_ids.h"
+#include "control/delete_tests.h"
 #include "results/zvarne_list.h"
 
 namespace zvarne::app {
 
-using results::DisplayMode;
-using namespace resources;
+using control::DisplayMode;
+using control::ListPlace;
+using namespace control;
 
-namespace {
-const QRect kReportPlace(10, 80, 700, 400);
-const QRect kSortedPlace(10, 70, 736, 330);
-}  // namespace
-
-ReportCommands::ReportCommands(CMainFrame& frame, results::ZvarneList& list, ViewState& view,
-                               engine::SessionStore& store, ui::Prompt& prompt, std::function<void()> repaint)
-    : frame_(frame), list_(list), view_(view), store_(store), prompt_(prompt), repaint_(std::move(repaint)) {}
+ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
+                               control::SeriePresentation& screen, engine::SessionStore& store,
+                               control::Prompt& prompt)
+    : frame_(frame), list_(list), report_(report), screen_(screen), store_(store), prompt_(prompt) {}
 
 void ReportCommands::registerHandlers() {
     frame_.setCommandHandler(IdResponseByResponse, [this] { OnResponseByResponse(); });
@@ -29,6 +26,11 @@ void ReportCommands::registerHandlers() {
     frame_.setCommandHandler(IdClearResultView, [this] { ClearResultView(); });
 }
 
+void ReportCommands::show(ListPlace place) {
+    screen_.ShowList(place);
+    screen_.Repaint();
+}
+
 void ReportCommands::ShowResultsBar() {
     frame_.DestroyDialogBar();
     frame_.CreateDialogBar(IdResultsBar);
@@ -38,76 +40,68 @@ void ReportCommands::ShowResultsBar() {
 }
 
 void ReportCommands::OnResponseByResponse() {
-    if (view_.displayMode == DisplayMode::ResponseList) return;
+    if (report_.displayMode() == DisplayMode::ResponseList) return;
     frame_.DestroyDialogBar();
     ShowResultsBar();
-    view_.displayMode = DisplayMode::ResponseList;
-    list_.ClearList();
-    store_.shownSerie = 0;
-    list_.FillResponseList(0);
-    list_.setGeometry(kReportPlace);
-    repaint_();
+    report_.setDisplayMode(DisplayMode::ResponseList);
+    report_.showResponseList(0);
+    show(ListPlace::Report);
 }
 
 void ReportCommands::OnSerieReport() {
-    if (view_.displayMode == DisplayMode::SerieReport) return;
+    if (report_.displayMode() == DisplayMode::SerieReport) return;
     frame_.DestroyDialogBar();
-    view_.displayMode = DisplayMode::SerieReport;
+    report_.setDisplayMode(DisplayMode::SerieReport);
     ShowResultsBar();
     frame_.ShowBarControl(IdSortReactionTime, true);
     frame_.ShowBarControl(IdSortTotalTime, true);
     frame_.ShowBarControl(IdSerieCombo, false);
     frame_.ShowBarControl(IdDelete, false);
-    list_.ClearList();
-    list_.FillSerieReport();
-    list_.setGeometry(kReportPlace);
-    repaint_();
+    report_.showSerieReport();
+    show(ListPlace::Report);
 }
 
-void ReportCommands::showSorted(DisplayMode mode, int key) {
-    view_.displayMode = mode;
-    list_.ClearList();
-    list_.FillSortedSerieReport(key);
-    list_.setGeometry(kSortedPlace);
-    repaint_();
+void ReportCommands::showSorted(DisplayMode mode, SortKey key) {
+    report_.setDisplayMode(mode);
+    report_.showSortedSerieReport(key);
+    show(ListPlace::UnderTheBox);
 }
 
-void ReportCommands::OnSortReactionTime() { showSorted(DisplayMode::SortedByReactionTime, 0); }
-void ReportCommands::OnSortTotalTime() { showSorted(DisplayMode::SortedByTotalTime, 1); }
+void ReportCommands::OnSortReactionTime() { showSorted(DisplayMode::SortedByReactionTime, SortKey::ReactionTime); }
+void ReportCommands::OnSortTotalTime() { showSorted(DisplayMode::SortedByTotalTime, SortKey::TotalTime); }
 
 void ReportCommands::OnDelete() {
-    if (view_.displayMode != DisplayMode::ResponseList) return;
+    if (report_.displayMode() != DisplayMode::ResponseList) return;
     const std::vector<int> selected = list_.selectedRowIndices();
     if (selected.empty()) {
         prompt_.message("No lines were selected!");
         return;
     }
     if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
-    results::DeleteTestsOfRows(store_, store_.shownSerie, selected);
+    DeleteTestsOfRows(store_, store_.shownSerie, selected);
     store_.saved = false;
-    list_.ClearList();
-    list_.FillResponseList(store_.shownSerie);
-    repaint_();
+    report_.showResponseList(store_.shownSerie);
+    show(ListPlace::Unchanged);
 }
 
 void ReportCommands::OnSerieCombo() {
-    store_.shownSerie = frame_.GetBarComboSelection(IdSerieCombo);
-    list_.ClearList();
-    if (view_.displayMode == DisplayMode::ResponseList) {
-        list_.FillResponseList(store_.shownSerie);
+    const int serie = frame_.GetBarComboSelection(IdSerieCombo);
+    if (report_.displayMode() == DisplayMode::ResponseList) {
+        report_.showResponseList(serie);
     } else {
+        store_.shownSerie = serie;
+        report_.clear();
         prompt_.message("Internal error: testno");
     }
-    repaint_();
+    show(ListPlace::Unchanged);
 }
 
 void ReportCommands::ClearResultView() {
-    view_.displayMode = DisplayMode::None;
+    report_.setDisplayMode(DisplayMode::None);
     store_.sessionActive = false;
     frame_.DestroyDialogBar();
-    list_.ClearList();
-    list_.setGeometry(0, 0, 0, 0);
-    repaint_();
+    report_.clear();
+    show(ListPlace::Hidden);
 }
 
 }  // namespace zvarne::app

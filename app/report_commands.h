@@ -1,13 +1,13 @@
 #pragma once
 // The commands that choose and act on a report: "Response by Response",
 // "Serie Report", the results bar (serie chooser, Delete, the two sorts) and
-// the reset of the view to its idle state.
+// the reset of the view to its idle state. They change the report model and
+// let the screen show it.
 
-#include <functional>
-
-#include "app/serie_run_controller.h"
+#include "control/prompt.h"
+#include "control/report_model.h"
+#include "control/serie_presentation.h"
 #include "engine/session_store.h"
-#include "ui/prompt.h"
 
 namespace zvarne::results {
 class ZvarneList;
@@ -19,8 +19,8 @@ class CMainFrame;
 
 class ReportCommands {
 public:
-    ReportCommands(CMainFrame& frame, results::ZvarneList& list, ViewState& view, engine::SessionStore& store,
-                   ui::Prompt& prompt, std::function<void()> repaint);
+    ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
+                   control::SeriePresentation& screen, engine::SessionStore& store, control::Prompt& prompt);
 
     void registerHandlers();
 
@@ -34,14 +34,15 @@ public:
     void ShowResultsBar();
 
 private:
-    void showSorted(results::DisplayMode mode, int key);
+    void showSorted(control::DisplayMode mode, control::SortKey key);
+    void show(control::ListPlace place);
 
     CMainFrame& frame_;
-    results::ZvarneList& list_;
-    ViewState& view_;
+    const results::ZvarneList& list_;  // for the rows the user selected
+    control::ReportModel& report_;
+    control::SeriePresentation& screen_;
     engine::SessionStore& store_;
-    ui::Prompt& prompt_;
-    std::function<void()> repaint_;
+    control::Prompt& prompt_;
 };
 
 }  // namespace zvarne::app

@@ -1,17 +1,19 @@
-#include "setup_commands.h"
+#include "app/setup_commands.h"
 
 #include "app/c_main_frame.h"
-#include "app/zvarne_context.h"
+#include "control/zvarne_context.h"
 #include "files/protocol_file.h"
-#include "resources/command_ids.h"
-#include "setup/c_custom_dlg.h"
-#include "ui/prompt.h"
+#include "control/command_ids.h"
+#include "dialogs/c_custom_dlg.h"
+#include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
+
+using namespace control;
 namespace {
 
-ui::FileDialogSpec protocolFileDialog(const ZvarneContext& context, const char* filter, bool save) {
-    ui::FileDialogSpec spec;
+control::FileDialogSpec protocolFileDialog(const control::ZvarneContext& context, const char* filter, bool save) {
+    control::FileDialogSpec spec;
     spec.filter = filter;
     spec.defaultExtension = "vrnprt";
     spec.initialFolder = context.paths.moduleFolderNoSeparator;
@@ -21,27 +23,31 @@ ui::FileDialogSpec protocolFileDialog(const ZvarneContext& context, const char* 
 
 }  // namespace
 
-void RegisterSetupCommands(CMainFrame& frame, ZvarneContext& context, ui::Prompt& prompt) {
-    frame.setCommandHandler(resources::IdCustomConfiguration, [&frame, &context, &prompt] {
+void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
+    frame.setCommandHandler(control::IdCustomConfiguration, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
-        setup::CCustomDlg dialog(context.customSetup, prompt, &frame);
+        dialogs::CCustomDlg dialog(context.customSetup, prompt, &frame);
         prompt.runModal(dialog);
     });
 
-    frame.setCommandHandler(resources::IdOpenProtocol, [&frame, &context, &prompt] {
+    frame.setCommandHandler(control::IdOpenProtocol, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
         const auto path =
             prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
         if (!path) return;
-        if (!files::ReadProtocolFile(*path, context.protocol, prompt)) return;
+        if (const auto read = files::ReadProtocolFile(*path, context.protocol); !read.ok()) {
+            prompt.message(read.message);
+            return;
+        }
         context.store.activeProtocol = context.protocol.header;
-        frame.executeCommand(resources::IdClearResultView);
+        frame.executeCommand(control::IdClearResultView);
     });
 
-    frame.setCommandHandler(resources::IdSaveProtocol, [&context, &prompt] {
+    frame.setCommandHandler(control::IdSaveProtocol, [&context, &prompt] {
         const auto path = prompt.chooseSaveFile(protocolFileDialog(context, "Zvarne CFG Files (*.vrnprt)", true));
         if (!path) return;
-        files::WriteProtocolFile(*path, context.protocol, prompt);
+        if (const auto written = files::WriteProtocolFile(*path, context.protocol); !written.ok())
+            prompt.message(written.message);
     });
 }
 

@@ -2,15 +2,16 @@
 // The commands that edit the test configuration: "Custom Configuration",
 // "Open Protocol" and "Save Protocol".
 
+namespace zvarne::control {
+struct ZvarneContext;
+}
 namespace zvarne::ui {
-class Prompt;
+class DialogPrompt;
 }
 
 namespace zvarne::app {
 
 class CMainFrame;
-struct ZvarneContext;
-
-void RegisterSetupCommands(CMainFrame& frame, ZvarneContext& context, ui::Prompt& prompt);
+void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
 
 }  // namespace zvarne::app

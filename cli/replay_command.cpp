@@ -1,4 +1,4 @@
-#include "replay_command.h"
+#include "cli/replay_command.h"
 
 #include <charconv>
 #include <fstream>

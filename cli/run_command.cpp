@@ -1,4 +1,4 @@
-#include "run_command.h"
+#include "cli/run_command.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,14 +8,14 @@
 #include <ostream>
 #include <thread>
 
-#include "app/serie_run_controller.h"
+#include "control/serie_run_controller.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/protocol_file.h"
-#include "results/result_rows.h"
-#include "ui/parse_integer.h"
+#include "control/result_rows.h"
+#include "control/parse_integer.h"
 
 namespace zvarne::cli {
 namespace {
@@ -39,7 +39,7 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     RunOptions options;
     const auto number = [&](std::size_t& i, std::int32_t low, std::int32_t high) -> std::optional<std::int32_t> {
         if (i + 1 >= arguments.size()) return std::nullopt;
-        const auto value = ui::ParseInteger(arguments[++i]);
+        const auto value = control::ParseInteger(arguments[++i]);
         if (!value || *value < low || *value > high) return std::nullopt;
         return value;
     };
@@ -77,17 +77,14 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     return options;
 }
 
-// The window of a session run from the command line: the setup comes from
-// the options, assignments are "Serie 1", "Serie 2", ..., and nothing is drawn.
-class CommandLineShell final : public app::SerieShell {
+// The choices of a session run from the command line: the setup comes from
+// the options and the assignments are "Serie 1", "Serie 2", ...; nothing is
+// drawn, so the presentation is the one that does nothing.
+class CommandLineChoices final : public control::SerieChoices {
 public:
-    CommandLineShell(app::ZvarneContext& context, const RunOptions& options) : context_(context), options_(options) {}
+    CommandLineChoices(control::ZvarneContext& context, const RunOptions& options)
+        : context_(context), options_(options) {}
 
-    void ResetSerieBar() override {}
-    void DestroyDialogBar() override {}
-    void ShowBarControl(int, bool) override {}
-    void EnterFullScreen() override {}
-    void LeaveFullScreen() override {}
     bool RunPerformDialog() override {
         engine::SessionStore& store = context_.store;
         store.setupKind = options_.protocolPath ? engine::SetupKind::Protocol : engine::SetupKind::Custom;
@@ -98,36 +95,29 @@ public:
         assignmentText = "Serie " + std::to_string(context_.store.currentSerie.load() + 1);
         return true;
     }
-    void RunCheckDialog() override {}
-    void ClearList(bool) override {}
-    void ShowResponseList(int) override {}
-    void Repaint() override {}
-    void DrawLive(int) override {}
-    void StartTimer() override {}
-    void StopTimer() override {}
-    void RunSave() override {}
-    void RunOpen() override {}
 
 private:
-    app::ZvarneContext& context_;
+    control::ZvarneContext& context_;
     const RunOptions& options_;
 };
 
-void printRows(std::ostream& out, const std::vector<results::Row>& rows) {
-    for (const results::Row& row : rows) {
+// The reports as the window lists them, cells separated by '|'.
+void printReport(std::ostream& out, const control::ReportModel& report) {
+    for (const control::Row& row : report.rows()) {
         for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << row[c];
         out << '\n';
     }
 }
 
-void printResults(std::ostream& out, const engine::SessionStore& store) {
+void printResults(std::ostream& out, const engine::SessionStore& store, control::ReportModel& report) {
     for (int s = 0; s <= store.currentSerie.load(); ++s) {
         out << "serie " << s + 1 << '\n';
-        printRows(out, results::ResponseListRows(store, s));
+        report.showResponseList(s);
+        printReport(out, report);
     }
     out << "serie report\n";
-    results::SerieMeans means{};
-    printRows(out, results::SerieReportRows(store, means));
+    report.showSerieReport();
+    printReport(out, report);
 }
 
 void printLampLatency(std::ostream& out, const engine::SessionStore& store,
@@ -148,25 +138,29 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (!options) return kBadUsage;
 
     // A freshly started application: default configuration, random source at its start.
-    auto context = std::make_unique<app::ZvarneContext>();
+    auto context = std::make_unique<control::ZvarneContext>();
     files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
     context->random.seed(0);
     StreamPrompt prompt(err, "zvarne-cli run: ");
-    if (options->protocolPath &&
-        !files::ReadProtocolFile(*options->protocolPath, context->protocol, prompt))
-        return kBadUsage;
+    if (options->protocolPath) {
+        if (const auto read = files::ReadProtocolFile(*options->protocolPath, context->protocol); !read.ok()) {
+            prompt.message(read.message);
+            return kBadUsage;
+        }
+    }
     if (options->foil) {
         context->customSetup.weapon = 1;
         context->protocol.header.weapon = 1;
     }
     context->useTrainer(options->trainer);
 
-    CommandLineShell shell(*context, *options);
-    app::SerieRunController controller(*context, shell, prompt,
-                                       [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    CommandLineChoices choices(*context, *options);
+    control::SeriePresentation nothingDrawn;
+    control::SerieRunController controller(*context, choices, nothingDrawn, prompt,
+                                           [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     const auto tick = options->trainer.clock == engine::SimulationClock::Virtual
                           ? std::chrono::milliseconds(1)
-                          : std::chrono::milliseconds(app::SerieRunController::kTickMs);
+                          : std::chrono::milliseconds(control::SerieRunController::kTickMs);
 
     controller.OnPerformNewSerie();
     bool trainerFailed = false;
@@ -189,7 +183,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     }
     if (context->store.sessionActive) controller.OnExit();
 
-    printResults(out, context->store);
+    printResults(out, context->store, controller.report());
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
     if (trainerFailed) return kTrainerProblem;

@@ -1,4 +1,4 @@
-#include "schedule_command.h"
+#include "cli/schedule_command.h"
 
 #include <memory>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "files/config_file.h"
 #include "files/protocol_file.h"
 #include "setup/schedule_generator.h"
-#include "ui/parse_integer.h"
+#include "control/parse_integer.h"
 
 namespace zvarne::cli {
 namespace {
@@ -35,13 +35,13 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
         } else if (option == "--protocol" && hasValue) {
             protocolPath = arguments[++i];
         } else if (option == "--count" && hasValue) {
-            count = ui::ParseInteger(arguments[++i]);
+            count = control::ParseInteger(arguments[++i]);
             if (!count || *count < 0 || *count > engine::kMaxTests) {
                 err << "zvarne-cli schedule: --count needs a whole number from 0 to 1200\n";
                 return kBadUsage;
             }
         } else if (option == "--series" && hasValue) {
-            const auto parsed = ui::ParseInteger(arguments[++i]);
+            const auto parsed = control::ParseInteger(arguments[++i]);
             if (!parsed || *parsed < 1 || *parsed > engine::kMaxSeries) {
                 err << "zvarne-cli schedule: --series needs a whole number from 1 to 20\n";
                 return kBadUsage;
@@ -82,7 +82,10 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
 
     if (protocolPath) {
-        if (!files::ReadProtocolFile(*protocolPath, *protocol, prompt)) return kBadUsage;
+        if (const auto read = files::ReadProtocolFile(*protocolPath, *protocol); !read.ok()) {
+            prompt.message(read.message);
+            return kBadUsage;
+        }
         store->setupKind = engine::SetupKind::Protocol;
     } else {
         store->setupKind = engine::SetupKind::Custom;

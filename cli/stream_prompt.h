@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-#include "ui/prompt.h"
+#include "control/prompt.h"
 
 namespace zvarne::cli {
 
-class StreamPrompt final : public ui::Prompt {
+class StreamPrompt final : public control::Prompt {
 public:
     StreamPrompt(std::ostream& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
 
@@ -17,9 +17,8 @@ public:
         message(text);
         return false;
     }
-    std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return std::nullopt; }
-    bool runModal(QDialog&) override { return false; }
+    std::optional<std::string> chooseOpenFile(const control::FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const control::FileDialogSpec&) override { return std::nullopt; }
 
 private:
     std::ostream& out_;

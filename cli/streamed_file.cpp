@@ -1,4 +1,4 @@
-#include "streamed_file.h"
+#include "cli/streamed_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "trainer_commands.h"
+#include "cli/trainer_commands.h"
 
 #include <charconv>
 #include <chrono>

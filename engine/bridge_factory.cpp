@@ -1,6 +1,6 @@
-#include "bridge_factory.h"
+#include "engine/bridge_factory.h"
 
-#include "tty_bridge.h"
+#include "engine/tty_bridge.h"
 
 namespace zvarne::engine {
 

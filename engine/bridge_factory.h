@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "bridge.h"
-#include "simulated_trainer.h"
+#include "engine/bridge.h"
+#include "engine/simulated_trainer.h"
 
 namespace zvarne::engine {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hit_value_table.h"
+#include "engine/hit_value_table.h"
 
 namespace zvarne::engine {
 

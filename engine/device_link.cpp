@@ -1,4 +1,4 @@
-#include "device_link.h"
+#include "engine/device_link.h"
 
 #include <algorithm>
 #include <array>

@@ -19,10 +19,10 @@
 #include <string>
 #include <thread>
 
-#include "bridge.h"
-#include "lamp_code.h"
-#include "response_state_machine.h"
-#include "run_status.h"
+#include "engine/bridge.h"
+#include "engine/lamp_code.h"
+#include "engine/response_state_machine.h"
+#include "engine/run_status.h"
 
 namespace zvarne::engine {
 

@@ -1,9 +1,9 @@
-#include "fencer_model.h"
+#include "engine/fencer_model.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "hit_value_table.h"
+#include "engine/hit_value_table.h"
 
 namespace zvarne::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lamp_code.h"
+#include "engine/lamp_code.h"
 
 namespace zvarne::engine {
 

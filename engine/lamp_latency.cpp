@@ -1,4 +1,4 @@
-#include "lamp_latency.h"
+#include "engine/lamp_latency.h"
 
 #include <algorithm>
 #include <cmath>

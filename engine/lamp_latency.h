@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "fencer_model.h"
-#include "session_store.h"
+#include "engine/fencer_model.h"
+#include "engine/session_store.h"
 
 namespace zvarne::engine {
 

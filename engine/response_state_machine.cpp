@@ -1,7 +1,7 @@
-#include "response_state_machine.h"
+#include "engine/response_state_machine.h"
 
-#include "action_code.h"
-#include "hit_value_table.h"
+#include "engine/action_code.h"
+#include "engine/hit_value_table.h"
 
 namespace zvarne::engine {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "lamp_code.h"
-#include "run_status.h"
-#include "session_store.h"
+#include "engine/lamp_code.h"
+#include "engine/run_status.h"
+#include "engine/session_store.h"
 
 namespace zvarne::engine {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "setup_blocks.h"
-#include "subject_record.h"
+#include "engine/setup_blocks.h"
+#include "engine/subject_record.h"
 
 namespace zvarne::engine {
 

@@ -1,4 +1,4 @@
-#include "simulated_trainer.h"
+#include "engine/simulated_trainer.h"
 
 #include <algorithm>
 #include <thread>

@@ -17,8 +17,8 @@
 #include <mutex>
 #include <vector>
 
-#include "bridge.h"
-#include "fencer_model.h"
+#include "engine/bridge.h"
+#include "engine/fencer_model.h"
 
 namespace zvarne::engine {
 

@@ -1,4 +1,4 @@
-#include "tty_bridge.h"
+#include "engine/tty_bridge.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tty_serial_settings.h"
+#include "engine/tty_serial_settings.h"
 
 namespace zvarne::engine {
 namespace {

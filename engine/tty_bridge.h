@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge.h"
+#include "engine/bridge.h"
 
 namespace zvarne::engine {
 

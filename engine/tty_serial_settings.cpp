@@ -1,4 +1,4 @@
-#include "tty_serial_settings.h"
+#include "engine/tty_serial_settings.h"
 
 #include <asm/ioctls.h>
 #include <asm/termbits.h>

@@ -1,10 +1,10 @@
-#include "config_file.h"
+#include "files/config_file.h"
 
 #include <cstring>
 #include <filesystem>
 
-#include "atomic_file.h"
-#include "byte_stream.h"
+#include "files/atomic_file.h"
+#include "files/byte_stream.h"
 
 namespace zvarne::files {
 

@@ -1,4 +1,4 @@
-#include "in_memory_subject_library.h"
+#include "files/in_memory_subject_library.h"
 
 namespace zvarne::files {
 

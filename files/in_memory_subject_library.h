@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "subject_library.h"
+#include "files/subject_library.h"
 
 namespace zvarne::files {
 

@@ -1,10 +1,10 @@
-#include "protocol_file.h"
+#include "files/protocol_file.h"
 
 #include <algorithm>
 
-#include "atomic_file.h"
-#include "byte_stream.h"
-#include "text_encoding.h"
+#include "files/atomic_file.h"
+#include "files/byte_stream.h"
+#include "files/text_encoding.h"
 
 namespace zvarne::files {
 
@@ -34,28 +34,21 @@ std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t
     return decoded;
 }
 
-bool WriteProtocolFile(const std::string& path, const setup::Protocol& protocol, ui::Prompt& prompt) {
-    if (WriteFileAtomically(path, EncodeProtocolFile(protocol))) return true;
-    prompt.message("File Save Error");
-    return false;
+ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Protocol& protocol) {
+    if (WriteFileAtomically(path, EncodeProtocolFile(protocol))) return {};
+    return {"File Save Error"};
 }
 
-bool ReadProtocolFile(const std::string& path, setup::Protocol& protocol, ui::Prompt& prompt) {
+ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol) {
     const FileRead file = ReadWholeFile(path, kMaxProtocolFileSize);
-    if (!file.ok() && file.problem != ReadProblem::TooLarge) {
-        prompt.message("Error opening file");
-        return false;
-    }
+    if (!file.ok() && file.problem != ReadProblem::TooLarge) return {"Error opening file"};
     auto decoded = file.ok() ? DecodeProtocolFile(file.bytes) : std::nullopt;
-    if (!decoded) {
-        prompt.message("Incompatible protocol");
-        return false;
-    }
+    if (!decoded) return {"Incompatible protocol"};
     protocol.name = std::move(decoded->name);
     protocol.header = decoded->header;
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol.steps.begin());  // later entries keep theirs
     protocol.protocolLoaded = true;
-    return true;
+    return {};
 }
 
 }  // namespace zvarne::files

@@ -10,7 +10,6 @@
 
 #include "engine/session_store.h"
 #include "setup/protocol.h"
-#include "ui/prompt.h"
 
 namespace zvarne::files {
 
@@ -30,12 +29,19 @@ struct DecodedProtocol {
 // outside 0..1200, or an end before the last step.
 [[nodiscard]] std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t>& bytes);
 
+// How a protocol file operation ended: ok, or the message the user is shown.
+struct [[nodiscard]] ProtocolFileResult {
+    std::string message;  // empty when it worked
+
+    [[nodiscard]] bool ok() const noexcept { return message.empty(); }
+};
+
 // Writes the protocol in memory; "File Save Error" when that fails, and an
 // older file stays whole.
-bool WriteProtocolFile(const std::string& path, const setup::Protocol& protocol, ui::Prompt& prompt);
+ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Protocol& protocol);
 // Replaces the protocol in memory, or leaves it exactly as it was with
 // "Error opening file" (also for a folder, FIFO or device) or "Incompatible
 // protocol" (also for a file far larger than a protocol can be).
-bool ReadProtocolFile(const std::string& path, setup::Protocol& protocol, ui::Prompt& prompt);
+ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
 
 }  // namespace zvarne::files

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "byte_stream.h"
+#include "files/byte_stream.h"
 
 namespace zvarne::files {
 

@@ -1,12 +1,14 @@
-#include "command_icons.h"
+#include "resources/command_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "command_ids.h"
+#include "control/command_ids.h"
 
 namespace zvarne::resources {
+
+using namespace control;
 namespace {
 
 constexpr int kSize = 32;

@@ -1,9 +1,11 @@
-#include "command_table.h"
+#include "resources/command_table.h"
 
 #include <algorithm>
 #include <array>
 
 namespace zvarne::resources {
+
+using namespace control;
 namespace {
 
 constexpr std::array kCommands = {

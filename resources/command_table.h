@@ -4,12 +4,12 @@
 
 #include <span>
 
-#include "command_ids.h"
+#include "control/command_ids.h"
 
 namespace zvarne::resources {
 
 struct CommandText {
-    CommandId id;
+    control::CommandId id;
     const char* menuText;      // with '&' mnemonics and "\t" before the accelerator
     const char* statusPrompt;  // shown in the message pane while the item is highlighted
     const char* tooltip;

@@ -1,10 +1,12 @@
-#include "dialog_templates.h"
+#include "resources/dialog_templates.h"
 
 #include <array>
 
-#include "command_ids.h"
+#include "control/command_ids.h"
 
 namespace zvarne::resources {
+
+using namespace control;
 namespace {
 
 constexpr std::array kSerieBarControls = {

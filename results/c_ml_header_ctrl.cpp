@@ -1,4 +1,4 @@
-#include "c_ml_header_ctrl.h"
+#include "results/c_ml_header_ctrl.h"
 
 #include <QPainter>
 

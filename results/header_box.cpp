@@ -1,8 +1,10 @@
-#include "header_box.h"
+#include "results/header_box.h"
 
 #include <QPainter>
 
 namespace zvarne::results {
+
+using namespace control;
 
 void DrawHeaderBox(QPainter& painter, const Edges& box, const HeaderBoxTexts& texts, const QFont& boxFont) {
     const int left = box.left;

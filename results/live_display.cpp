@@ -1,4 +1,4 @@
-#include "live_display.h"
+#include "results/live_display.h"
 
 #include <QPainter>
 

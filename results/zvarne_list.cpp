@@ -1,4 +1,4 @@
-#include "zvarne_list.h"
+#include "results/zvarne_list.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -7,8 +7,7 @@
 
 namespace zvarne::results {
 
-ZvarneList::ZvarneList(const engine::SessionStore& store, QWidget* parent)
-    : QTableWidget(parent), store_(store), header_(new CMLHeaderCtrl(this)) {
+ZvarneList::ZvarneList(QWidget* parent) : QTableWidget(parent), header_(new CMLHeaderCtrl(this)) {
     setObjectName(QString::number(kControlId));
     setHorizontalHeader(header_);
     verticalHeader()->hide();
@@ -20,13 +19,15 @@ ZvarneList::ZvarneList(const engine::SessionStore& store, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);  // compact report rows
 }
 
-void ZvarneList::ClearList() {
+void ZvarneList::ShowReport(const control::ReportModel& report) {
     setRowCount(0);
     setColumnCount(0);
     leftAligned_.clear();
+    setupColumns(report.columns());
+    insertRows(report.rows());
 }
 
-void ZvarneList::SetupColumns(std::span<const Column> columns) {
+void ZvarneList::setupColumns(std::span<const control::Column> columns) {
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
@@ -36,11 +37,11 @@ void ZvarneList::SetupColumns(std::span<const Column> columns) {
     }
 }
 
-void ZvarneList::insertRows(const std::vector<Row>& rows) {
+void ZvarneList::insertRows(const std::vector<control::Row>& rows) {
     setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        const bool falseTest = row.size() > kCorrectnessColumn && row[kCorrectnessColumn] == kFalseText;
+        const control::Row& row = rows[r];
+        const bool falseTest = control::ReportModel::IsFalseRow(row);
         for (std::size_t c = 0; c < row.size() && c < leftAligned_.size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row[c]));
             item->setTextAlignment((leftAligned_[c] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -48,21 +49,6 @@ void ZvarneList::insertRows(const std::vector<Row>& rows) {
             setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
-}
-
-void ZvarneList::FillResponseList(int serie) {
-    SetupColumns(ResponseColumns());
-    insertRows(ResponseListRows(store_, serie));
-}
-
-void ZvarneList::FillSerieReport() {
-    SetupColumns(SerieColumns());
-    insertRows(SerieReportRows(store_, serieMeans_));
-}
-
-void ZvarneList::FillSortedSerieReport(int key) {
-    SetupColumns(SerieColumns());
-    insertRows(SortedSerieReportRows(store_, serieMeans_, key));
 }
 
 QString ZvarneList::cellText(int row, int column) const {

@@ -1,16 +1,13 @@
 #pragma once
-// The results list of the view: the response list of a serie, the serie
-// report, or the serie report ordered by its means. Its cell texts are the
-// ones built from the session store (result_rows.h); rows of false tests are
-// red. Every fill expects an empty list: call ClearList first.
+// The results list of the view. It shows the report model (the response list
+// of a serie, the serie report, or the serie report ordered by its means)
+// with its columns and cell texts as they are; rows of false tests are red.
 
 #include <QTableWidget>
 #include <span>
 #include <vector>
 
-#include "engine/session_store.h"
-#include "results/column_sets.h"
-#include "results/result_rows.h"
+#include "control/report_model.h"
 
 namespace zvarne::results {
 
@@ -23,13 +20,10 @@ public:
     static constexpr int kControlId = 101;
     static inline const QColor kFalseRowColour{255, 0, 0};
 
-    ZvarneList(const engine::SessionStore& store, QWidget* parent = nullptr);
+    explicit ZvarneList(QWidget* parent = nullptr);
 
-    void ClearList();
-    void SetupColumns(std::span<const Column> columns);
-    void FillResponseList(int serie);
-    void FillSerieReport();
-    void FillSortedSerieReport(int key);
+    // Replaces what the list shows by the report's columns and rows.
+    void ShowReport(const control::ReportModel& report);
 
     [[nodiscard]] QString cellText(int row, int column) const;
     // Indices of the selected rows, ascending.
@@ -37,12 +31,11 @@ public:
     [[nodiscard]] CMLHeaderCtrl* header() const { return header_; }
 
 private:
-    void insertRows(const std::vector<Row>& rows);
+    void setupColumns(std::span<const control::Column> columns);
+    void insertRows(const std::vector<control::Row>& rows);
 
-    const engine::SessionStore& store_;
     CMLHeaderCtrl* header_;
     std::vector<bool> leftAligned_;
-    SerieMeans serieMeans_{};
 };
 
 }  // namespace zvarne::results

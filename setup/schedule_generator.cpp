@@ -1,4 +1,4 @@
-#include "schedule_generator.h"
+#include "setup/schedule_generator.h"
 
 #include <algorithm>
 

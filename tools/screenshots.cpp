@@ -14,23 +14,23 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "app/c_zvarne_view.h"
-#include "app/zvarne_context.h"
-#include "resources/command_ids.h"
-#include "setup/c_custom_dlg.h"
-#include "setup/c_perform_dlg.h"
-#include "ui/prompt.h"
+#include "control/zvarne_context.h"
+#include "control/command_ids.h"
+#include "dialogs/c_custom_dlg.h"
+#include "dialogs/c_perform_dlg.h"
+#include "ui/dialog_prompt.h"
 
 namespace {
 
 using namespace zvarne;
 
 // Confirms every dialog as a user who accepts what is proposed.
-class AcceptingPrompt final : public ui::Prompt {
+class AcceptingPrompt final : public ui::DialogPrompt {
 public:
     void message(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
     bool askYesNo(const std::string&) override { return false; }
-    std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseOpenFile(const control::FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const control::FileDialogSpec&) override { return std::nullopt; }
     bool runModal(QDialog& dialog) override {
         if (auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("1025")); text && dialog.objectName() == "146")
             text->setText(QStringLiteral("Riposte after parry %1").arg(++serie));
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     const QString output = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir home;  // configuration and data of this run only
 
-    auto context = std::make_unique<app::ZvarneContext>();
+    auto context = std::make_unique<control::ZvarneContext>();
     AcceptingPrompt prompt;
     app::CZvarneApp application(*context, prompt);
     if (!application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--simulate")},
@@ -88,27 +88,28 @@ int main(int argc, char* argv[]) {
     save(frame, output, "idle");
 
     // The two setup dialogs, as they open.
-    setup::CCustomDlg custom(context->customSetup, prompt);
+    dialogs::CCustomDlg custom(context->customSetup, prompt);
     custom.adjustSize();
     custom.grab().save(output + QStringLiteral("/custom-setup.png"));
-    setup::CPerformDlg perform(context->store, context->protocol, context->paths.moduleFolderNoSeparator, prompt);
+    dialogs::CPerformDlg perform(context->store, context->protocol, context->paths.moduleFolderNoSeparator, prompt);
     perform.adjustSize();
     perform.grab().save(output + QStringLiteral("/perform-new-serie.png"));
 
     // A session of three series.
-    frame.executeCommand(resources::IdPerformNewSerie);
-    click(frame, resources::IdStart);
+    frame.executeCommand(control::IdPerformNewSerie);
+    click(frame, control::IdStart);
     waitForStop(view);
     save(frame, output, "response-list");
-    click(frame, resources::IdStartNextTest);
+    click(frame, control::IdStartNextTest);
     waitForStop(view);
-    click(frame, resources::IdStartNextTest);
+    click(frame, control::IdStartNextTest);
     waitForStop(view);
 
     // The live display in each phase, as it looks between the ticks of a serie.
-    app::ViewState& state = view.controller().view();
-    state.displayMode = results::DisplayMode::Live;
-    view.ClearList(true);
+    control::ReportModel& report = view.controller().report();
+    report.setDisplayMode(control::DisplayMode::Live);
+    report.clear();
+    view.ShowList(control::ListPlace::Hidden);
     const struct {
         int phase;
         int action;
@@ -116,17 +117,16 @@ int main(int argc, char* argv[]) {
     } phases[] = {{-1, 1, "live-between-tests"}, {0, 1, "live-settle"},     {2, 0, "live-no-reaction"},
                   {2, 1, "live-lunge"},          {2, 2, "live-bounce-and-lunge"}};
     for (const auto& p : phases) {
-        state.lastPhase = p.phase;
         context->serieStatus.stimulusAction = p.action;
-        view.repaint();
+        view.DrawLive(p.phase);
         save(frame, output, p.name);
     }
-    state.displayMode = results::DisplayMode::None;
+    report.setDisplayMode(control::DisplayMode::None);
 
-    click(frame, resources::IdExit);
-    frame.executeCommand(resources::IdSerieReport);
+    click(frame, control::IdExit);
+    frame.executeCommand(control::IdSerieReport);
     save(frame, output, "serie-report");
-    click(frame, resources::IdSortReactionTime);
+    click(frame, control::IdSortReactionTime);
     save(frame, output, "serie-report-sorted");
     return 0;
 }

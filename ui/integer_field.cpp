@@ -1,10 +1,13 @@
-#include "integer_field.h"
+#include "ui/integer_field.h"
 
 #include <QLineEdit>
 
-#include "prompt.h"
+#include "control/parse_integer.h"
+#include "control/prompt.h"
 
 namespace zvarne::ui {
+
+using namespace control;
 
 std::string IntegerRangeMessage(IntegerRange range) {
     return "Please enter an integer between " + std::to_string(range.low) + " and " + std::to_string(range.high) +

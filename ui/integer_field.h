@@ -8,13 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "parse_integer.h"
+#include "control/prompt.h"
 
 class QLineEdit;
 
 namespace zvarne::ui {
-
-class Prompt;
 
 struct IntegerRange {
     std::int32_t low;
@@ -23,9 +21,9 @@ struct IntegerRange {
 
 [[nodiscard]] std::string IntegerRangeMessage(IntegerRange range);
 
-[[nodiscard]] std::optional<std::int32_t> ReadIntegerField(QLineEdit& field, Prompt& prompt,
+[[nodiscard]] std::optional<std::int32_t> ReadIntegerField(QLineEdit& field, control::Prompt& prompt,
                                                            std::optional<IntegerRange> range = std::nullopt);
 // Refuses the field with a message of the dialog's own.
-void RefuseField(QLineEdit& field, Prompt& prompt, const std::string& message);
+void RefuseField(QLineEdit& field, control::Prompt& prompt, const std::string& message);
 
 }  // namespace zvarne::ui

@@ -1,13 +1,15 @@
-#include "qt_prompt.h"
+#include "ui/qt_prompt.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "resources/texts.h"
+#include "control/texts.h"
 
 namespace zvarne::ui {
+
+using namespace control;
 namespace {
 
 QString fromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -17,7 +19,7 @@ std::optional<std::string> toResult(const QString& path) {
     return path.toStdString();
 }
 
-QString caption() { return QString::fromLatin1(resources::kAppTitle); }
+QString caption() { return QString::fromLatin1(control::kAppTitle); }
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
                                          QFileDialog::AcceptMode mode) {

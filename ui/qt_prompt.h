@@ -4,18 +4,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "prompt.h"
+#include "ui/dialog_prompt.h"
 
 namespace zvarne::ui {
 
-class QtPrompt final : public Prompt {
+class QtPrompt final : public DialogPrompt {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override;
+    std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override;
     bool runModal(QDialog& dialog) override;
 
 private:

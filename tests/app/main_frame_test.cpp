@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "app/c_zvarne_app.h"
-#include "app/zvarne_context.h"
-#include "resources/command_ids.h"
+#include "control/zvarne_context.h"
+#include "control/command_ids.h"
 #include <QDialog>
 
 #include "tests/support/app_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "tests/support/scripted_dialog_prompt.h"
 
 namespace zvarne::app {
 namespace {
 
-using namespace resources;
+using namespace control;
 
 using MainWindow = testing::AppFixture;
 
@@ -278,7 +278,7 @@ TEST_F(MainWindow, SimulatedTrainerIsSaidPlainlyAndRemembered) {
 TEST(MainWindowStartup, SimulateOptionStartsOnTheSimulatedTrainer) {
     QTemporaryDir folder;
     auto context = std::make_unique<ZvarneContext>();
-    testing::ScriptedPrompt prompt;
+    testing::ScriptedDialogPrompt prompt;
     CZvarneApp application(*context, prompt);
     ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--simulate")},
                                          folder.filePath(QStringLiteral("zvarne")), folder.path()));
@@ -291,7 +291,7 @@ TEST(MainWindowStartup, SimulateOptionStartsOnTheSimulatedTrainer) {
 TEST(MainWindowStartup, UnknownOptionEndsStartup) {
     QTemporaryDir folder;
     auto context = std::make_unique<ZvarneContext>();
-    testing::ScriptedPrompt prompt;
+    testing::ScriptedDialogPrompt prompt;
     CZvarneApp application(*context, prompt);
     EXPECT_FALSE(application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--no-such-option")},
                                           folder.filePath(QStringLiteral("zvarne")), folder.path()));

@@ -15,15 +15,15 @@
 #include "app/c_zvarne_view.h"
 #include "engine/action_code.h"
 #include "engine/simulated_trainer.h"
-#include "resources/command_ids.h"
+#include "control/command_ids.h"
 #include "results/zvarne_list.h"
 #include "tests/support/app_fixture.h"
 
 namespace zvarne::app {
 namespace {
 
-using namespace resources;
-using results::DisplayMode;
+using namespace control;
+using control::DisplayMode;
 
 class SerieSession : public testing::AppFixture {
 protected:
@@ -114,7 +114,7 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
 
     // Response by Response: the results bar with one entry per serie.
     frame->action(IdResponseByResponse)->trigger();
-    EXPECT_EQ(view->controller().view().displayMode, DisplayMode::ResponseList);
+    EXPECT_EQ(view->controller().report().displayMode(), DisplayMode::ResponseList);
     auto* combo = qobject_cast<QComboBox*>(frame->barControl(IdSerieCombo));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 3);
@@ -138,7 +138,7 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
     EXPECT_TRUE(frame->barControl(IdSerieCombo)->isHidden());
     EXPECT_TRUE(frame->barControl(IdDelete)->isHidden());
     click(IdSortReactionTime);
-    EXPECT_EQ(view->controller().view().displayMode, DisplayMode::SortedByReactionTime);
+    EXPECT_EQ(view->controller().report().displayMode(), DisplayMode::SortedByReactionTime);
     EXPECT_EQ(list.rowCount(), 3);
     for (int r = 0; r + 1 < 3; ++r)
         EXPECT_LE(list.cellText(r, 2).trimmed().toDouble(), list.cellText(r + 1, 2).trimmed().toDouble());
@@ -200,7 +200,7 @@ TEST_F(SerieSession, ComboInAnotherReportIsAnInternalError) {
     runSerie(IdStart);
     click(IdExit);
     frame->action(IdResponseByResponse)->trigger();
-    view->controller().view().displayMode = DisplayMode::SerieReport;
+    view->controller().report().setDisplayMode(DisplayMode::SerieReport);
     frame->executeCommand(IdSerieCombo);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Internal error: testno"});
     EXPECT_EQ(view->list().rowCount(), 0);

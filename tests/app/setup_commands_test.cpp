@@ -7,13 +7,13 @@
 
 #include "files/atomic_file.h"
 #include "files/protocol_file.h"
-#include "resources/command_ids.h"
+#include "control/command_ids.h"
 #include "tests/support/app_fixture.h"
 
 namespace zvarne::app {
 namespace {
 
-using namespace resources;
+using namespace control;
 using SetupCommands = testing::AppFixture;
 
 TEST_F(SetupCommands, CustomConfigurationDropsTheBarAndEditsTheSetup) {

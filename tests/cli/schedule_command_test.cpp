@@ -50,15 +50,8 @@ protected:
         protocol->header.stepCount = 2;
         protocol->steps[0] = {1500, 1};
         protocol->steps[1] = {2000, 0};
-        struct Silent final : ui::Prompt {
-            void message(const std::string&) override {}
-            bool askYesNo(const std::string&) override { return false; }
-            std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec&) override { return {}; }
-            std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec&) override { return {}; }
-            bool runModal(QDialog&) override { return false; }
-        } silent;
         const std::string path = file("two.vrnprt");
-        EXPECT_TRUE(files::WriteProtocolFile(path, *protocol, silent));
+        EXPECT_TRUE(files::WriteProtocolFile(path, *protocol).ok());
         return path;
     }
     fs::path folder;

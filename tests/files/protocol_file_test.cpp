@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "files/atomic_file.h"
-#include "tests/support/scripted_prompt.h"
 
 namespace zvarne::files {
 namespace {
@@ -52,12 +51,11 @@ protected:
 
     fs::path folder;
     std::unique_ptr<setup::Protocol> protocol = std::make_unique<setup::Protocol>();
-    testing::ScriptedPrompt prompt;
 };
 
 TEST_F(ProtocolFiles, DemoProtocolIsWrittenByteForByte) {
     EXPECT_EQ(EncodeProtocolFile(*protocol), demoFileBytes());
-    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol, prompt));
+    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol).ok());
     EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 
@@ -72,14 +70,13 @@ TEST_F(ProtocolFiles, ReadReplacesTheProtocolAndKeepsLaterSteps) {
     auto other = std::make_unique<setup::Protocol>();
     other->steps[2] = {999, 2};
     other->name = "before";
-    ASSERT_TRUE(ReadProtocolFile(path("demo.vrnprt"), *other, prompt));
+    ASSERT_TRUE(ReadProtocolFile(path("demo.vrnprt"), *other).ok());
     EXPECT_EQ(other->name, "Demo");
     EXPECT_EQ(other->header, (engine::ProtocolHeader{2, 1, 0, 1, 2, 1, 0}));
     EXPECT_EQ(other->steps[0], (engine::ProtocolStep{1500, 1}));
     EXPECT_EQ(other->steps[1], (engine::ProtocolStep{2000, 0}));
     EXPECT_EQ(other->steps[2], (engine::ProtocolStep{999, 2}));
     EXPECT_TRUE(other->protocolLoaded);
-    EXPECT_TRUE(prompt.messages.empty());
 }
 
 TEST_F(ProtocolFiles, BytesAfterTheLastStepAreIgnored) {
@@ -102,8 +99,7 @@ TEST_P(DamagedProtocolFiles, AreRefusedAndChangeNothing) {
     loaded->steps[0] = {700, 2};
     loaded->name = "kept";
     const setup::Protocol before = *loaded;
-    EXPECT_FALSE(ReadProtocolFile(path("damaged.vrnprt"), *loaded, prompt));
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible protocol"});
+    EXPECT_EQ(ReadProtocolFile(path("damaged.vrnprt"), *loaded).message, "Incompatible protocol");
     EXPECT_EQ(loaded->name, "kept");
     EXPECT_EQ(loaded->header, before.header);
     EXPECT_EQ(loaded->steps, before.steps);
@@ -136,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
-    EXPECT_FALSE(ReadProtocolFile(path("none.vrnprt"), *protocol, prompt));
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
+    EXPECT_EQ(ReadProtocolFile(path("none.vrnprt"), *protocol).message, "Error opening file");
 }
 
 // What is no protocol file is refused before anything is read: nothing waits
@@ -158,17 +153,14 @@ TEST_F(ProtocolFiles, OnlyARegularFileOfProtocolSizeIsRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.make(path(c.name));
-        testing::ScriptedPrompt seen;
-        EXPECT_FALSE(ReadProtocolFile(path(c.name), *protocol, seen));
-        EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(ReadProtocolFile(path(c.name), *protocol).message, c.message);
         EXPECT_EQ(protocol->name, "Demo") << "nothing changed";
     }
 }
 
 TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
     fs::create_directories(folder / "taken" / "inside");  // a target that cannot be replaced
-    EXPECT_FALSE(WriteProtocolFile(path("taken"), *protocol, prompt));
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"File Save Error"});
+    EXPECT_EQ(WriteProtocolFile(path("taken"), *protocol).message, "File Save Error");
     EXPECT_TRUE(fs::is_directory(folder / "taken" / "inside"));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename(), "taken") << "no temporary file is left behind";
@@ -176,7 +168,7 @@ TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
 
 TEST_F(ProtocolFiles, SaveOverAnOlderFileReplacesItWhole) {
     writeBytes("demo.vrnprt", Bytes(500, 0xAA));
-    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol, prompt));
+    ASSERT_TRUE(WriteProtocolFile(path("demo.vrnprt"), *protocol).ok());
     EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 

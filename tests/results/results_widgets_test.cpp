@@ -120,7 +120,7 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
 }
 
 TEST(HeaderBox, TextsInTheirRectangles) {
-    HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
+    control::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
                          "Test: Custom Random"};
     RecordingPaintDevice device(800, 200);
     QPainter painter(&device);
@@ -149,11 +149,13 @@ protected:
         store->series[0].testCount = 2;
     }
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
-    ZvarneList list{*store};
+    control::ReportModel report{*store};
+    ZvarneList list;
 };
 
 TEST_F(ListFixture, ResponseListRowsAndColours) {
-    list.FillResponseList(0);
+    report.showResponseList(0);
+    list.ShowReport(report);
     ASSERT_EQ(list.columnCount(), 6);
     ASSERT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.cellText(0, 1), QStringLiteral("          200"));
@@ -167,18 +169,22 @@ TEST_F(ListFixture, ResponseListRowsAndColours) {
     EXPECT_EQ(list.horizontalHeaderItem(5)->text(), QStringLiteral("Attempt correctness\n(OK/False)"));
 }
 
-TEST_F(ListFixture, ClearListRemovesRowsAndColumns) {
-    list.FillResponseList(0);
-    list.ClearList();
+TEST_F(ListFixture, AnotherReportReplacesRowsAndColumns) {
+    report.showResponseList(0);
+    list.ShowReport(report);
+    report.clear();
+    list.ShowReport(report);
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(list.columnCount(), 0);
-    list.FillSerieReport();
+    report.showSerieReport();
+    list.ShowReport(report);
     EXPECT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.horizontalHeaderItem(1)->text(), QStringLiteral("Assigment\n "));
 }
 
 TEST_F(ListFixture, HeaderIsFortyEightPixelsOfTwoLines) {
-    list.FillResponseList(0);
+    report.showResponseList(0);
+    list.ShowReport(report);
     EXPECT_EQ(list.header()->height(), 48);
     EXPECT_EQ(list.header()->sizeHint().height(), 48);
     EXPECT_FALSE(list.header()->sectionsClickable());

@@ -11,8 +11,8 @@
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
-#include "app/zvarne_context.h"
-#include "tests/support/scripted_prompt.h"
+#include "control/zvarne_context.h"
+#include "tests/support/scripted_dialog_prompt.h"
 
 namespace zvarne::testing {
 
@@ -29,8 +29,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<app::ZvarneContext> context = std::make_unique<app::ZvarneContext>();
-    ScriptedPrompt prompt;
+    std::unique_ptr<control::ZvarneContext> context = std::make_unique<control::ZvarneContext>();
+    ScriptedDialogPrompt prompt;
     app::CZvarneApp application{*context, prompt};
     app::CMainFrame* frame = nullptr;
 };

@@ -2,24 +2,22 @@
 // A prompt that records what the application asked and answers from a script.
 
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/prompt.h"
+#include "control/prompt.h"
 
 namespace zvarne::testing {
 
-class ScriptedPrompt final : public ui::Prompt {
+template <typename Interface>
+class ScriptedPromptOf : public Interface {
 public:
     std::vector<std::string> messages;   // every message shown, in order
     std::vector<std::string> questions;  // every question asked, in order
     std::deque<bool> yesNoAnswers;       // answers to questions; No when empty
     std::deque<std::optional<std::string>> fileAnswers;  // chosen paths; cancel when empty
-    std::vector<ui::FileDialogSpec> fileDialogs;
-    // Plays the user's part in a modal dialog; returns true for OK. Cancel when unset.
-    std::function<bool(QDialog&)> onModal;
+    std::vector<control::FileDialogSpec> fileDialogs;
 
     void message(const std::string& text) override { messages.push_back(text); }
 
@@ -31,13 +29,11 @@ public:
         return answer;
     }
 
-    std::optional<std::string> chooseOpenFile(const ui::FileDialogSpec& spec) override { return nextFile(spec); }
-    std::optional<std::string> chooseSaveFile(const ui::FileDialogSpec& spec) override { return nextFile(spec); }
-
-    bool runModal(QDialog& dialog) override { return onModal ? onModal(dialog) : false; }
+    std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override { return nextFile(spec); }
+    std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override { return nextFile(spec); }
 
 private:
-    std::optional<std::string> nextFile(const ui::FileDialogSpec& spec) {
+    std::optional<std::string> nextFile(const control::FileDialogSpec& spec) {
         fileDialogs.push_back(spec);
         if (fileAnswers.empty()) return std::nullopt;
         auto answer = fileAnswers.front();
@@ -45,5 +41,7 @@ private:
         return answer;
     }
 };
+
+using ScriptedPrompt = ScriptedPromptOf<control::Prompt>;
 
 }  // namespace zvarne::testing

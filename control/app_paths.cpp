@@ -1,0 +1,51 @@
+#include "control/app_paths.h"
+
+#include <unistd.h>
+
+#include "control/texts.h"
+
+namespace zvarne::control {
+namespace {
+
+std::string withoutTrailingSeparator(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// Everything from the last separator on is cut off; "" when there is none.
+std::string parentOf(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+AppPaths layoutIn(const std::string& folderWithSeparator) {
+    AppPaths paths;
+    paths.moduleFolder = folderWithSeparator;
+    paths.moduleFolderNoSeparator = withoutTrailingSeparator(folderWithSeparator);
+    paths.configPath = folderWithSeparator + kConfigFileName;
+    paths.dataFolder = folderWithSeparator + kDataFolderName;
+    paths.subjectDataRoot = parentOf(paths.moduleFolderNoSeparator) + "/" + kDataFolderName;
+    return paths;
+}
+
+}  // namespace
+
+AppPaths PathsBesideProgram(const std::string& programFile) {
+    const auto cut = programFile.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? std::string("./") : programFile.substr(0, cut + 1);
+    return layoutIn(folder);
+}
+
+AppPaths ResolveAppPaths(const std::string& programFile, const std::string& userDataFolder,
+                         const std::function<bool(const std::string&)>& isWritableFolder) {
+    AppPaths beside = PathsBesideProgram(programFile);
+    if (isWritableFolder(beside.moduleFolderNoSeparator) || userDataFolder.empty()) return beside;
+    AppPaths moved = layoutIn(withoutTrailingSeparator(userDataFolder) + "/");
+    moved.inUserDataFolder = true;
+    moved.sharedConfigPath = beside.configPath;
+    return moved;
+}
+
+bool IsWritableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace zvarne::control

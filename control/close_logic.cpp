@@ -1,0 +1,17 @@
+#include "control/close_logic.h"
+
+#include "control/texts.h"
+
+namespace zvarne::control {
+
+bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
+                            const std::function<void()>& runSave) {
+    if (store.sessionActive) {
+        prompt.message(kTestInProgress);
+        return false;
+    }
+    if (!store.saved && prompt.askYesNo(kDataNotSaved) && runSave) runSave();
+    return true;
+}
+
+}  // namespace zvarne::control

@@ -1,0 +1,17 @@
+#pragma once
+// Whether the main window may close: never while a serie session is open,
+// and not before unsaved results were offered for saving.
+
+#include <functional>
+
+#include "engine/session_store.h"
+#include "control/prompt.h"
+
+namespace zvarne::control {
+
+// Returns true when the window may close. runSave is the Save command; its
+// outcome does not change the answer.
+[[nodiscard]] bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
+                                          const std::function<void()>& runSave);
+
+}  // namespace zvarne::control

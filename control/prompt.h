@@ -1,0 +1,33 @@
+#pragma once
+// The one way the application talks to the user modally: messages with an OK
+// button, Yes/No questions and file choosers. The window shows real boxes
+// (and adds modal dialogs, ui/dialog_prompt.h); zvarne-cli writes to the
+// terminal; tests hand in scripted answers.
+
+#include <optional>
+#include <string>
+
+namespace zvarne::control {
+
+struct FileDialogSpec {
+    std::string filter;            // e.g. "Zvarne Protocol Files (*.vrnprt)"
+    std::string defaultExtension;  // without the dot
+    std::string initialFolder;
+    std::string initialName;
+    bool confirmOverwrite = false;
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // A message with an OK button.
+    virtual void message(const std::string& text) = 0;
+    // A question with Yes and No buttons and a question icon; true for Yes.
+    virtual bool askYesNo(const std::string& text) = 0;
+    // The chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) = 0;
+};
+
+}  // namespace zvarne::control

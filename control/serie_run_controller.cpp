@@ -1,0 +1,208 @@
+#include "control/serie_run_controller.h"
+
+#include <cstdio>
+
+#include "control/communication_error.h"
+#include "control/command_ids.h"
+#include "control/texts.h"
+#include "setup/schedule_generator.h"
+
+namespace zvarne::control {
+
+
+
+
+SerieRunController::SerieRunController(ZvarneContext& context, SerieChoices& choices, SeriePresentation& screen,
+                                       Prompt& prompt, std::function<std::int64_t()> clock)
+    : context_(context),
+      choices_(choices),
+      screen_(screen),
+      prompt_(prompt),
+      clock_(std::move(clock)),
+      report_(context.store) {}
+
+void SerieRunController::offerToSave() {
+    engine::SessionStore& store = context_.store;
+    // Without a Save there is nothing to offer: the question would promise what Yes cannot keep.
+    if (!choices_.CanSave()) return;
+    if (!store.saved && prompt_.askYesNo(kDataNotSaved)) choices_.RunSave();
+    store.saved = true;  // whatever the answer or the outcome of the save
+}
+
+void SerieRunController::showReadyBar() {
+    screen_.ResetSerieBar();
+    screen_.ShowBarControl(IdStop, false);
+    screen_.ShowBarControl(IdExit, false);
+    report_.clear();
+    screen_.ShowList(ListPlace::Unchanged);
+    screen_.Repaint();
+}
+
+void SerieRunController::clearViewForNewSession() {
+    lastPhase_ = -4;
+    report_.setDisplayMode(DisplayMode::None);
+    screen_.DestroyDialogBar();
+    report_.clear();
+    screen_.ShowList(ListPlace::Hidden);
+    screen_.Repaint();
+}
+
+void SerieRunController::OnPerformNewSerie() {
+    engine::SessionStore& store = context_.store;
+    clearViewForNewSession();
+
+    store.stimuliToFollow = context_.customSetup.stimulusCount;
+    store.activeCustomSetup = context_.customSetup;
+    store.activeProtocol = context_.protocol.header;
+    if (!choices_.RunPerformDialog()) return;
+
+    offerToSave();
+    store.sessionActive = true;
+    store.currentSerie = -1;
+    store.shownSerie = 0;
+    showReadyBar();
+}
+
+void SerieRunController::OnContinueSameSubject() {
+    engine::SessionStore& store = context_.store;
+    lastPhase_ = -4;
+    store.sessionActive = true;
+    store.shownSerie = store.currentSerie.load() + 1;
+    showReadyBar();
+}
+
+void SerieRunController::OnContinueDifferentSubject() {
+    engine::SessionStore& store = context_.store;
+    clearViewForNewSession();
+
+    offerToSave();
+    choices_.RunOpen();
+    context_.customSetup = store.activeCustomSetup;
+    context_.protocol.header = store.activeProtocol;
+    store.setupKind = store.setupName == "Custom" ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+
+    store.sessionActive = true;
+    store.shownSerie = store.currentSerie.load();
+    showReadyBar();
+}
+
+void SerieRunController::OnStart() {
+    engine::SessionStore& store = context_.store;
+    engine::RunStatus& status = context_.serieStatus;
+    const DisplayMode previousMode = report_.displayMode();
+    screen_.EnterFullScreen();
+    report_.setDisplayMode(DisplayMode::Live);
+
+    // Nothing is evaluated until the serie is prepared below.
+    status.disarm();
+    status.checkMode = 0;
+    status.startReady = 0;
+    status.phase = static_cast<std::int32_t>(engine::Phase::AwaitStart);
+    lastReady_ = 0;
+
+    const std::int32_t serie = store.currentSerie.load() + 1;
+    store.currentSerie = serie;
+    if (serie >= engine::kMaxSeries) {
+        store.currentSerie = engine::kMaxSeries - 1;
+        char text[64];
+        std::snprintf(text, sizeof text, kMaximumOfTests, engine::kMaxSeries);
+        prompt_.message(text);
+        screen_.LeaveFullScreen();
+        OnExit();
+        return;
+    }
+
+    if (!choices_.RunInputDialog(context_.assignmentText)) {
+        store.currentSerie = serie - 1;
+        report_.setDisplayMode(previousMode);  // no live screen over the list when nothing starts
+        screen_.LeaveFullScreen();
+        return;
+    }
+    engine::Serie& current = store.series[static_cast<std::size_t>(serie)];
+    current.assignment = context_.assignmentText;
+
+    if (!context_.link->startLink(status)) {
+        prompt_.message(CommunicationErrorText(*context_.link));
+        report_.setDisplayMode(DisplayMode::None);
+        store.sessionActive = false;
+        status.done = 1;
+        store.currentSerie = serie - 1;
+        screen_.DestroyDialogBar();
+        screen_.LeaveFullScreen();
+        screen_.Repaint();
+        return;
+    }
+
+    setup::GenerateSchedule(store, {context_.customSetup, context_.protocol, context_.random}, status, clock_());
+    lastPhase_ = -1;
+    current.testCount.store(0, std::memory_order_relaxed);
+    status.arm();  // publishes the schedule and the count to the reader
+    running_ = true;
+
+    report_.clear();
+    screen_.ShowList(ListPlace::Hidden);
+    screen_.DrawLive(lastPhase_);
+    screen_.ShowBarControl(IdStartNextTest, false);
+    screen_.ShowBarControl(IdStart, false);
+    screen_.ShowBarControl(IdExit, false);
+    screen_.ShowBarControl(IdStop, true);
+    screen_.StartTimer();
+}
+
+void SerieRunController::DisplayTick() {
+    if (!running_) return;
+    const engine::RunStatus& status = context_.serieStatus;
+    if (context_.link->hasFailed()) {
+        // The trainer was unplugged or failed: stop as the user would, keeping the finished tests.
+        OnStop();
+        prompt_.message(CommunicationErrorText(*context_.link));
+        return;
+    }
+    const std::int32_t phase = status.phase.load();
+    if (phase != lastPhase_) {
+        lastPhase_ = phase;
+        screen_.DrawLive(lastPhase_);
+    }
+    const std::int32_t ready = status.startReady.load();
+    if (lastPhase_ == static_cast<std::int32_t>(engine::Phase::Settle) && lastReady_ != ready) {
+        lastReady_ = ready;
+        screen_.DrawLive(lastPhase_);
+    }
+    if (status.done.load() != 0) OnStop();
+}
+
+void SerieRunController::stopRun() {
+    screen_.StopTimer();
+    context_.link->stopLink();
+    context_.store.saved = false;
+    context_.serieStatus.done = 1;
+    context_.serieStatus.disarm();
+    running_ = false;
+}
+
+void SerieRunController::showStoppedSerie() {
+    engine::SessionStore& store = context_.store;
+    report_.setDisplayMode(DisplayMode::None);
+    report_.showResponseList(store.currentSerie.load());
+    screen_.ShowList(ListPlace::UnderTheBox);
+    screen_.Repaint();
+}
+
+void SerieRunController::OnStop() {
+    stopRun();
+    screen_.LeaveFullScreen();
+    screen_.ShowBarControl(IdStartNextTest, true);
+    screen_.ShowBarControl(IdExit, true);
+    screen_.ShowBarControl(IdStop, false);
+    showStoppedSerie();
+}
+
+void SerieRunController::OnExit() {
+    stopRun();
+    context_.store.sessionActive = false;
+    screen_.DestroyDialogBar();
+    screen_.LeaveFullScreen();
+    showStoppedSerie();
+}
+
+}  // namespace zvarne::control

@@ -1,0 +1,58 @@
+#pragma once
+// Runs series: opens a serie session, starts each serie, drives the 50 ms
+// display tick while it runs, stops it (by the user, by itself when the last
+// test is done, or when the trainer fails), and ends the session. The view
+// forwards its commands here; zvarne-cli drives the same controller.
+
+#include <cstdint>
+#include <functional>
+
+#include "control/prompt.h"
+#include "control/report_model.h"
+#include "control/serie_choices.h"
+#include "control/serie_presentation.h"
+#include "control/zvarne_context.h"
+
+namespace zvarne::control {
+
+
+class SerieRunController {
+public:
+    static constexpr int kTickMs = 50;
+
+    // clock: seconds since 1970-01-01 UTC, for the serie's start time.
+    SerieRunController(ZvarneContext& context, SerieChoices& choices, SeriePresentation& screen, Prompt& prompt,
+                       std::function<std::int64_t()> clock);
+
+    void OnPerformNewSerie();
+    void OnContinueSameSubject();
+    void OnContinueDifferentSubject();
+    void OnStart();
+    void OnStop();
+    void OnExit();
+    void DisplayTick();
+
+    // What the results list shows; the report commands choose other reports.
+    [[nodiscard]] ReportModel& report() { return report_; }
+    [[nodiscard]] bool isRunning() const { return running_; }
+
+private:
+    void clearViewForNewSession();
+    void offerToSave();
+    void showReadyBar();
+    void stopRun();
+    void showStoppedSerie();
+
+    ZvarneContext& context_;
+    SerieChoices& choices_;
+    SeriePresentation& screen_;
+    Prompt& prompt_;
+    std::function<std::int64_t()> clock_;
+    ReportModel report_;
+    // What the live display was last asked to draw.
+    std::int32_t lastPhase_ = -4;  // -4 forces the first draw
+    std::int32_t lastReady_ = 0;   // the start-position indicator
+    bool running_ = false;
+};
+
+}  // namespace zvarne::control

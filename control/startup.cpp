@@ -1,0 +1,60 @@
+#include "control/startup.h"
+
+#include <clocale>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "files/config_file.h"
+#include "control/texts.h"
+
+namespace zvarne::control {
+
+namespace {
+
+// The user's own configuration, or while there is none the shared one beside the program.
+std::string configToRead(const AppPaths& paths) {
+    std::error_code ignored;
+    if (paths.sharedConfigPath.empty() || std::filesystem::exists(paths.configPath, ignored)) return paths.configPath;
+    return paths.sharedConfigPath;
+}
+
+void readConfiguration(ZvarneContext& context, Prompt& prompt) {
+    const std::string path = configToRead(context.paths);
+    const auto outcome = files::ReadConfigFile(path, context.customSetup, context.store, context.protocol);
+    if (outcome != files::ConfigReadOutcome::Damaged) return;
+
+    // The damaged file is the user's: keep it where the exit cannot overwrite it.
+    std::optional<std::string> kept;
+    if (path == context.paths.configPath) {
+        kept = files::KeepDamagedConfig(path);
+        context.writeConfigAtExit = kept.has_value();
+    }
+    std::string text = std::string("Incompatible data\n\n") + path + " is not a Zvarne configuration.\n";
+    text += kept ? "It is kept as " + *kept + "; the default setup is used."
+                 : std::string("It is left as it is; the default setup is used.");
+    prompt.message(text);
+}
+
+}  // namespace
+
+void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, Prompt& prompt) {
+    context.paths = paths;
+    context.random.seed(0);
+    readConfiguration(context, prompt);
+    std::setlocale(LC_NUMERIC, "");
+    context.subjects->KelsaInicA(paths.subjectDataRoot, kSubjectDatabaseName);
+    // Later file operations report their own errors; a failure here is not one.
+    std::error_code ignored;
+    if (paths.inUserDataFolder) std::filesystem::create_directories(paths.moduleFolderNoSeparator, ignored);
+    std::filesystem::create_directory(paths.dataFolder, ignored);
+}
+
+void RunExitSequence(const ZvarneContext& context) {
+    // Nothing to report at exit: a configuration that cannot be written keeps the older file.
+    if (!context.writeConfigAtExit) return;
+    files::WriteConfigFile(context.paths.configPath, context.customSetup, context.store.setupKind);
+}
+
+}  // namespace zvarne::control

@@ -1,0 +1,23 @@
+#pragma once
+// Fixed texts shown to the user, reproduced exactly (trailing blanks and line
+// breaks are part of them).
+
+namespace zvarne::control {
+
+inline constexpr const char* kAppTitle = "zvarne";
+inline constexpr const char* kDocumentTitle = "MoRVANeX - ZeLMO_Varne";
+inline constexpr const char* kIdleStatusText = "Ready";
+inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
+inline constexpr const char* kConfigFileName = "default.vrncfg";
+inline constexpr const char* kDataFolderName = "DATA";
+inline constexpr const char* kSubjectDatabaseName = "VARNE";
+
+inline constexpr const char* kSimulatedTrainer = "Simulated trainer";
+inline constexpr const char* kSimulatedTrainerSetting = "Settings/SimulatedTrainer";
+
+inline constexpr const char* kTestInProgress = "Test in progress.";
+inline constexpr const char* kDataNotSaved = "Data not saved. Save?";
+inline constexpr const char* kCommunicationError = "Error in communication\n(Re)connect interface";
+inline constexpr const char* kMaximumOfTests = "Maximum of tests: %d !";
+
+}  // namespace zvarne::control

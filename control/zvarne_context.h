@@ -1,0 +1,53 @@
+#pragma once
+// Every process-wide instance of the application in one object, created by
+// main() and handed by reference to the parts that need it. Tests build their
+// own. It is large (the session store holds 24 000 records), so it lives on
+// the heap.
+
+#include <memory>
+
+#include "control/app_paths.h"
+#include "engine/bridge_factory.h"
+#include "engine/device_link.h"
+#include "engine/response_state_machine.h"
+#include "engine/run_status.h"
+#include "engine/session_store.h"
+#include "engine/setup_blocks.h"
+#include "files/in_memory_subject_library.h"
+#include "setup/protocol.h"
+#include "setup/random_source.h"
+
+namespace zvarne::control {
+
+struct ZvarneContext {
+    ZvarneContext() { useTrainer({}); }
+    ZvarneContext(const ZvarneContext&) = delete;
+    ZvarneContext& operator=(const ZvarneContext&) = delete;
+
+    AppPaths paths;
+    engine::SessionStore store;
+    engine::CustomSetup customSetup;  // the edited setup
+    setup::Protocol protocol;
+    engine::RunStatus serieStatus;  // owned by the serie run controller
+    engine::RunStatus checkStatus;  // owned by the device check
+    setup::RandomSource random;
+    std::string assignmentText;  // the last input assignment confirmed
+    bool writeConfigAtExit = true;  // false while a damaged configuration stands where it would go
+    engine::ResponseStateMachine machine{store};
+    std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+
+    // The trainer in use and the one link to it. Replaced only while the link is stopped.
+    engine::TrainerChoice trainer;
+    std::unique_ptr<engine::Bridge> bridge;
+    std::unique_ptr<engine::DeviceLink> link;
+
+    void useTrainer(const engine::TrainerChoice& choice) {
+        if (link) link->stopLink();
+        link.reset();
+        trainer = choice;
+        bridge = engine::MakeBridge(choice, &store.hitPolarity);
+        link = std::make_unique<engine::DeviceLink>(*bridge, machine);
+    }
+};
+
+}  // namespace zvarne::control

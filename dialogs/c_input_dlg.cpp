@@ -1,0 +1,33 @@
+#include "dialogs/c_input_dlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_controls.h"
+
+namespace zvarne::dialogs {
+
+CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent)
+    : QDialog(parent), assignmentText_(assignmentText) {
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("Perform - Input assignment"));
+    text_ = WithId(new QLineEdit(this), 1025);
+    text_->setMinimumWidth(320);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Input assignment"), text_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(MakeOkCancelRow(*this));
+    text_->setFocus();
+}
+
+void CInputDlg::accept() {
+    assignmentText_ = text_->text().toStdString();
+    QDialog::accept();
+}
+
+}  // namespace zvarne::dialogs

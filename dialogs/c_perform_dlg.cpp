@@ -1,0 +1,101 @@
+#include "dialogs/c_perform_dlg.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "files/protocol_file.h"
+#include "dialogs/dialog_controls.h"
+#include "ui/integer_field.h"
+#include "control/parse_integer.h"
+#include "control/prompt.h"
+
+namespace zvarne::dialogs {
+
+CPerformDlg::CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol, std::string protocolFolder,
+                         control::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), store_(store), protocol_(protocol), protocolFolder_(std::move(protocolFolder)), prompt_(prompt) {
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("Perform new serie"));
+
+    custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), 1005);
+    protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), 1006);
+    auto* kindGroup = new QButtonGroup(this);  // the two choices sit in separate boxes
+    kindGroup->addButton(custom_);
+    kindGroup->addButton(protocolChoice_);
+    countField_ = WithId(new QLineEdit(this), 1025);
+    nameField_ = WithId(new QLineEdit(this), 1026);
+    nameField_->setReadOnly(true);
+    auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), 1041);
+    connect(load, &QPushButton::clicked, this, &CPerformDlg::loadProtocol);
+
+    auto* customBox = new QGroupBox(this);
+    auto* customLayout = new QFormLayout(customBox);
+    customLayout->addRow(custom_);
+    customLayout->addRow(QStringLiteral("Number of stimuli to follow:"), countField_);
+
+    auto* protocolBox = new QGroupBox(this);
+    auto* protocolLayout = new QFormLayout(protocolBox);
+    protocolLayout->addRow(protocolChoice_);
+    protocolLayout->addRow(QStringLiteral("Protocol name:"), nameField_);
+    protocolLayout->addRow(load);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(customBox);
+    layout->addWidget(protocolBox);
+    layout->addLayout(MakeOkCancelRow(*this));
+
+    kind_ = store_.setupKind == engine::SetupKind::Custom ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+    count_ = store_.stimuliToFollow;
+    if (protocol_.protocolLoaded) name_ = QString::fromStdString(protocol_.name);
+    showValues();
+}
+
+void CPerformDlg::showValues() {
+    (kind_ == engine::SetupKind::Custom ? custom_ : protocolChoice_)->setChecked(true);
+    countField_->setText(QString::number(count_));
+    nameField_->setText(name_);
+}
+
+void CPerformDlg::loadProtocol() {
+    control::FileDialogSpec spec;
+    spec.filter = "ZVARNE protocol Files (*.vrnprt)";
+    spec.defaultExtension = "vrnprt";
+    spec.initialFolder = protocolFolder_;
+    const auto path = prompt_.chooseOpenFile(spec);
+    if (!path) return;
+    if (const auto read = files::ReadProtocolFile(*path, protocol_); !read.ok()) {
+        prompt_.message(read.message);
+        return;
+    }
+    name_ = QString::fromStdString(protocol_.name);
+    kind_ = engine::SetupKind::Protocol;
+    showValues();
+}
+
+void CPerformDlg::accept() {
+    constexpr ui::IntegerRange kCountRange{0, engine::kMaxTests};
+    kind_ = custom_->isChecked() ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
+    if (kind_ == engine::SetupKind::Custom) {
+        const auto count = ui::ReadIntegerField(*countField_, prompt_, kCountRange);
+        if (!count) return;
+        count_ = *count;
+    } else if (const auto count = control::ParseInteger(countField_->text().toStdString());
+               count && *count >= kCountRange.low && *count <= kCountRange.high) {
+        count_ = *count;  // a protocol serie plays its own steps: the count is kept, never checked
+    }
+    if (kind_ == engine::SetupKind::Protocol && !protocol_.protocolLoaded) {
+        prompt_.message("No protocol loaded");
+        return;
+    }
+    store_.setupKind = kind_;
+    store_.stimuliToFollow = count_;
+    QDialog::accept();
+}
+
+}  // namespace zvarne::dialogs

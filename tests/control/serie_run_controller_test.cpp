@@ -1,0 +1,337 @@
+#include "control/serie_run_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
+
+#include "control/command_state.h"
+#include "engine/simulated_trainer.h"
+#include "files/config_file.h"
+#include "control/command_ids.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::control {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Answers the controller's questions from a script.
+class ScriptedChoices final : public SerieChoices {
+public:
+    bool performAnswer = true;
+    bool inputAnswer = true;
+    std::string assignmentToType = "Serie";
+    bool saveExists = false;
+    int performDialogs = 0;
+    int inputDialogs = 0;
+    int saves = 0;
+    int opens = 0;
+
+    bool RunPerformDialog() override {
+        ++performDialogs;
+        return performAnswer;
+    }
+    bool RunInputDialog(std::string& text) override {
+        ++inputDialogs;
+        if (inputAnswer) text = assignmentToType;
+        return inputAnswer;
+    }
+    bool CanSave() const override { return saveExists; }
+    void RunSave() override { ++saves; }
+    void RunOpen() override { ++opens; }
+};
+
+// What a user would see of the window: the bar and its buttons, the window's
+// size, the list and the live display.
+class VisibleScreen final : public SeriePresentation {
+public:
+    explicit VisibleScreen(const ReportModel& report) : report_(report) {}
+
+    bool serieBar = false;
+    std::set<int> hiddenControls;
+    bool fullScreen = false;
+    ListPlace listPlace = ListPlace::Hidden;
+    std::vector<Row> listed;
+    std::vector<int> livePhasesDrawn;
+    bool timerRunning = false;
+
+    void ResetSerieBar() override {
+        serieBar = true;
+        hiddenControls.clear();
+    }
+    void DestroyDialogBar() override { serieBar = false; }
+    void ShowBarControl(int id, bool visible) override {
+        if (visible) hiddenControls.erase(id);
+        else hiddenControls.insert(id);
+    }
+    void EnterFullScreen() override { fullScreen = true; }
+    void LeaveFullScreen() override { fullScreen = false; }
+    void ShowList(ListPlace place) override {
+        if (place != ListPlace::Unchanged) listPlace = place;
+        listed = report_.rows();
+    }
+    void DrawLive(int phase) override { livePhasesDrawn.push_back(phase); }
+    void StartTimer() override { timerRunning = true; }
+    void StopTimer() override { timerRunning = false; }
+
+    bool shows(int control) const { return serieBar && hiddenControls.count(control) == 0; }
+
+private:
+    const ReportModel& report_;
+};
+
+class Controller : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
+        context->random.seed(0);
+        engine::TrainerChoice choice;
+        choice.simulated = true;
+        choice.clock = engine::SimulationClock::Virtual;
+        choice.fencer.seed = 3;
+        context->useTrainer(choice);
+    }
+
+    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->bridge); }
+
+    void openSession() {
+        controller.OnPerformNewSerie();
+        ASSERT_TRUE(context->store.sessionActive);
+    }
+
+    // Ticks as the 50 ms timer would until the serie has stopped.
+    void runUntilStopped() {
+        for (int i = 0; i < 20000 && controller.isRunning(); ++i) {
+            controller.DisplayTick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(controller.isRunning());
+    }
+
+    bool enabled(int id) const { return IsCommandEnabled(id, context->store); }
+
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+    ScriptedChoices choices;
+    testing::ScriptedPrompt prompt;
+    SerieRunController controller{*context, choices, screen, prompt, [] { return std::int64_t{1700000000}; }};
+    VisibleScreen screen{controller.report()};
+};
+
+TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
+    controller.OnPerformNewSerie();
+    EXPECT_EQ(choices.performDialogs, 1);
+    EXPECT_TRUE(screen.shows(IdStart));
+    EXPECT_FALSE(screen.shows(IdStop));
+    EXPECT_FALSE(screen.shows(IdExit));
+    EXPECT_FALSE(screen.fullScreen);
+    EXPECT_TRUE(screen.listed.empty());
+    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(context->store.stimuliToFollow, 10) << "proposed from the custom setup";
+    EXPECT_FALSE(enabled(IdPerformNewSerie));
+    EXPECT_FALSE(enabled(IdContinueSameSubject));
+}
+
+// The question is asked only where Yes can keep what it promises.
+TEST_F(Controller, UnsavedResultsAreOfferedForSavingOnlyWhenSaveExists) {
+    const struct {
+        bool saveExists;
+        bool answer;
+        Texts questions;
+        int saves;
+    } cases[] = {{false, true, {}, 0}, {true, false, {"Data not saved. Save?"}, 0},
+                 {true, true, {"Data not saved. Save?"}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saveExists ? (c.answer ? "Yes" : "No") : "no Save");
+        ScriptedChoices asked;
+        asked.saveExists = c.saveExists;
+        testing::ScriptedPrompt answers;
+        answers.yesNoAnswers = {c.answer};
+        SerieRunController run{*context, asked, screen, answers, [] { return std::int64_t{0}; }};
+        context->store.saved = false;
+        context->store.sessionActive = false;
+        run.OnPerformNewSerie();
+        EXPECT_EQ(answers.questions, c.questions);
+        EXPECT_EQ(asked.saves, c.saves);
+        EXPECT_EQ(context->store.saved, c.saveExists) << "unsaved results stay unsaved while nothing can save them";
+    }
+}
+
+TEST_F(Controller, CancelledPerformOpensNothing) {
+    choices.performAnswer = false;
+    choices.saveExists = true;
+    context->store.saved = false;
+    controller.OnPerformNewSerie();
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_TRUE(prompt.questions.empty());
+    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(screen.serieBar);
+}
+
+TEST_F(Controller, WholeSerieRunsAndStopsByItself) {
+    openSession();
+    controller.OnStart();
+    EXPECT_EQ(choices.inputDialogs, 1);
+    EXPECT_TRUE(screen.fullScreen);
+    EXPECT_EQ(screen.listPlace, ListPlace::Hidden);
+    EXPECT_TRUE(screen.shows(IdStop));
+    for (int hidden : {IdStart, IdStartNextTest, IdExit}) EXPECT_FALSE(screen.shows(hidden)) << hidden;
+    EXPECT_TRUE(screen.timerRunning);
+    EXPECT_EQ(controller.report().displayMode(), DisplayMode::Live);
+    EXPECT_EQ(context->store.currentSerie.load(), 0);
+    EXPECT_EQ(context->store.series[0].assignment, "Serie");
+    EXPECT_EQ(context->store.setupName, "Custom");
+    EXPECT_EQ(context->store.startTime, 1700000000);
+
+    runUntilStopped();
+    EXPECT_EQ(context->store.series[0].testCount.load(), 10);
+    EXPECT_FALSE(screen.timerRunning);
+    EXPECT_FALSE(screen.fullScreen);
+    EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_EQ(context->store.shownSerie, 0);
+    for (int shown : {IdStartNextTest, IdExit}) EXPECT_TRUE(screen.shows(shown)) << shown;
+    EXPECT_FALSE(screen.shows(IdStop));
+    EXPECT_EQ(screen.listPlace, ListPlace::UnderTheBox);
+    ASSERT_EQ(screen.listed.size(), 12u) << "ten tests, the blank row and the total row";
+    EXPECT_EQ(screen.listed.back()[0], " total: ");
+    EXPECT_FALSE(context->link->isStarted());
+    EXPECT_TRUE(context->store.sessionActive) << "the session stays open for the next serie";
+}
+
+TEST_F(Controller, TickDrawsOnPhaseAndReadyChangesOnly) {
+    engine::TrainerChoice realTime;
+    realTime.simulated = true;
+    realTime.fencer.earlyStartRate = 0;
+    context->useTrainer(realTime);  // a fencer who stands still at the start position
+    openSession();
+    controller.OnStart();
+    screen.livePhasesDrawn.clear();
+    for (int i = 0; i < 40; ++i) {
+        controller.DisplayTick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    controller.OnStop();
+    // Settle is drawn when it begins, and once more when the start indicator turns on.
+    EXPECT_EQ(screen.livePhasesDrawn, (std::vector<int>{0, 0}));
+}
+
+TEST_F(Controller, StartNextTestRunsTheNextSerieAndExitEndsTheSession) {
+    openSession();
+    controller.OnStart();
+    runUntilStopped();
+    controller.OnStart();
+    EXPECT_EQ(context->store.currentSerie.load(), 1);
+    runUntilStopped();
+    EXPECT_EQ(context->store.series[1].testCount.load(), 10);
+    EXPECT_NE(context->store.series[0].tests[0], context->store.series[1].tests[0]);
+
+    controller.OnExit();
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(screen.serieBar);
+    EXPECT_FALSE(screen.fullScreen);
+    EXPECT_EQ(context->store.shownSerie, 1);
+    EXPECT_EQ(screen.listed.size(), 12u) << "the last serie's response list";
+    EXPECT_TRUE(enabled(IdResponseByResponse));
+    EXPECT_TRUE(enabled(IdContinueSameSubject));
+}
+
+TEST_F(Controller, CancelledAssignmentLeavesEverythingAsItWas) {
+    openSession();
+    choices.inputAnswer = false;
+    controller.OnStart();
+    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_FALSE(screen.fullScreen);
+    EXPECT_TRUE(screen.shows(IdStart));
+    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_FALSE(context->link->isStarted());
+    EXPECT_FALSE(screen.timerRunning);
+}
+
+TEST_F(Controller, FailedStartEndsTheSessionAndFreesTheSerieIndex) {
+    openSession();
+    trainer().unplug();
+    controller.OnStart();
+    EXPECT_EQ(prompt.messages, Texts{"Error in communication\n(Re)connect interface"});
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(context->serieStatus.done.load(), 1);
+    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_FALSE(screen.serieBar);
+    EXPECT_FALSE(screen.fullScreen);
+    EXPECT_FALSE(screen.timerRunning);
+}
+
+TEST_F(Controller, TwentyFirstSerieIsRefused) {
+    openSession();
+    context->store.currentSerie = 19;
+    controller.OnStart();
+    EXPECT_EQ(prompt.messages, Texts{"Maximum of tests: 20 !"});
+    EXPECT_EQ(context->store.currentSerie.load(), 19);
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(choices.inputDialogs, 0);
+}
+
+TEST_F(Controller, UnpluggedDuringASerieStopsItAndKeepsTheFinishedTests) {
+    openSession();
+    context->store.stimuliToFollow = 200;
+    controller.OnStart();
+    // Let some tests finish, then pull the plug.
+    for (int i = 0; i < 20000 && context->store.series[0].testCount.load() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    trainer().unplug();
+    runUntilStopped();
+    const std::int32_t finished = context->store.series[0].testCount.load();
+    EXPECT_GE(finished, 3);
+    EXPECT_LT(finished, 200);
+    EXPECT_EQ(prompt.messages, Texts{"Error in communication\n(Re)connect interface"});
+    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_TRUE(screen.shows(IdStartNextTest)) << "stopped as by Stop";
+    EXPECT_EQ(screen.listed.size(), static_cast<std::size_t>(finished) + 2);
+}
+
+TEST_F(Controller, StopDropsTheTestInProgress) {
+    openSession();
+    context->store.stimuliToFollow = 500;
+    controller.OnStart();
+    for (int i = 0; i < 20000 && context->store.series[0].testCount.load() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    controller.OnStop();
+    const std::int32_t kept = context->store.series[0].testCount.load();
+    EXPECT_LT(kept, 500);
+    EXPECT_EQ(context->serieStatus.done.load(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(context->store.series[0].testCount.load(), kept) << "nothing is evaluated after Stop";
+}
+
+TEST_F(Controller, ContinueWithTheSameSubjectProposesTheNextSerie) {
+    context->store.currentSerie = 2;
+    controller.OnContinueSameSubject();
+    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_EQ(context->store.shownSerie, 3);
+    EXPECT_TRUE(screen.shows(IdStart));
+    EXPECT_FALSE(screen.shows(IdStop));
+    EXPECT_TRUE(screen.listed.empty());
+}
+
+TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
+    choices.saveExists = true;
+    context->store.saved = false;
+    context->store.setupName = "Protocol";
+    context->store.activeCustomSetup.stimulusCount = 33;
+    context->store.activeProtocol.stepCount = 4;
+    prompt.yesNoAnswers = {false};
+    controller.OnContinueDifferentSubject();
+    EXPECT_TRUE(context->store.saved);
+    EXPECT_EQ(choices.opens, 1);
+    EXPECT_EQ(context->customSetup.stimulusCount, 33);
+    EXPECT_EQ(context->protocol.header.stepCount, 4);
+    EXPECT_EQ(context->store.setupKind, engine::SetupKind::Protocol);
+    EXPECT_TRUE(context->store.sessionActive);
+}
+
+}  // namespace
+}  // namespace zvarne::control

@@ -1,0 +1,335 @@
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "files/protocol_file.h"
+#include "dialogs/c_custom_dlg.h"
+#include "dialogs/c_input_dlg.h"
+#include "dialogs/c_perform_dlg.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::dialogs {
+namespace {
+
+template <typename Widget>
+Widget* control(QDialog& dialog, int id) {
+    auto* widget = dialog.findChild<Widget*>(QString::number(id));
+    EXPECT_NE(widget, nullptr) << "control " << id;
+    return widget;
+}
+
+void type(QDialog& dialog, int id, const char* text) { control<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text)); }
+
+// ---- Custom setup -----------------------------------------------------------
+
+engine::CustomSetup defaultSetup() {
+    engine::CustomSetup setup;
+    setup.stimulusCount = 10;
+    setup.lowerLimitMs = 100;
+    setup.upperLimitMs = 3000;
+    setup.fixedTimeMs = 3000;
+    return setup;
+}
+
+TEST(CustomDialog, ShowsTheSetupInItsControls) {
+    engine::CustomSetup setup = defaultSetup();
+    setup.timingMode = 1;
+    setup.weapon = 1;
+    setup.enabled[1] = 0;
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Custom setup"));
+    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(dialog, 1027)->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1009)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(dialog, 1031)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(dialog, 1032)->isChecked());
+    EXPECT_EQ(control<QCheckBox>(dialog, 1033)->text(), QStringLiteral("Bounce and Lunge"));
+}
+
+struct RefusalCase {
+    const char* name;
+    int field;
+    const char* text;
+    int refusedField;
+    const char* message;
+};
+
+class CustomDialogRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CustomDialogRefusals, StayOpenOnTheFieldAndChangeNothing) {
+    engine::CustomSetup setup = defaultSetup();
+    const engine::CustomSetup before = setup;
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    control<QRadioButton>(dialog, 1006)->setChecked(true);  // fixed time: the limits are checked all the same
+    type(dialog, GetParam().field, GetParam().text);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, GetParam().refusedField));
+    EXPECT_EQ(setup, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setup, CustomDialogRefusals,
+    ::testing::Values(
+        RefusalCase{"CountOfLetters", 1025, "ten", 1025, "Please enter an integer."},
+        RefusalCase{"CountAbove1200", 1025, "1500", 1025, "Please enter an integer between 0 and 1200."},
+        RefusalCase{"NegativeCount", 1025, "-3", 1025, "Please enter an integer between 0 and 1200."},
+        RefusalCase{"LowerOf50", 1026, "50", 1026, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"EmptyUpper", 1027, "", 1027, "Please enter an integer."},
+        RefusalCase{"UpperAbove60000", 1027, "60001", 1027, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"UpperBelowLower", 1027, "99", 1027, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"UpperBelowLowerInRange", 1026, "3500", 1027,
+                    "The upper limit must not be below the lower limit."},
+        RefusalCase{"FixedTimeOf99", 1028, "99", 1028, "Please enter an integer between 100 and 60000."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+
+TEST(CustomDialog, FirstBadFieldInOrderIsTheOneRefused) {
+    engine::CustomSetup setup = defaultSetup();
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    type(dialog, 1028, "5");
+    type(dialog, 1025, "x");
+    dialog.accept();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer."});
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1025));
+}
+
+TEST(CustomDialog, ReversedLimitsAreCheckedOnceEveryFieldIsAnInteger) {
+    engine::CustomSetup setup = defaultSetup();
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    type(dialog, 1026, "3000");
+    type(dialog, 1027, "200");
+    type(dialog, 1028, "50");
+    dialog.accept();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 100 and 60000."});
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1028));
+}
+
+TEST(CustomDialog, OkCommitsEveryField) {
+    engine::CustomSetup setup = defaultSetup();
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    type(dialog, 1025, " 25 ");
+    type(dialog, 1026, "500");
+    type(dialog, 1027, "500");
+    type(dialog, 1028, "1200");
+    control<QRadioButton>(dialog, 1006)->setChecked(true);
+    control<QRadioButton>(dialog, 1009)->setChecked(true);
+    control<QCheckBox>(dialog, 1033)->setChecked(false);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(setup.stimulusCount, 25);
+    EXPECT_EQ(setup.lowerLimitMs, 500);
+    EXPECT_EQ(setup.upperLimitMs, 500);
+    EXPECT_EQ(setup.fixedTimeMs, 1200);
+    EXPECT_EQ(setup.timingMode, 1);
+    EXPECT_EQ(setup.weapon, 1);
+    EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}),
+              (std::array<std::uint8_t, 3>{1, 1, 0}));
+}
+
+struct TickCase {
+    bool noReaction, lunge, bounceAndLunge;
+    std::array<std::uint8_t, 3> stored;
+};
+
+class CustomDialogTicks : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(CustomDialogTicks, LungeIsAddedWhenNeitherNoReactionNorLungeIsTicked) {
+    engine::CustomSetup setup = defaultSetup();
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    control<QCheckBox>(dialog, 1031)->setChecked(GetParam().noReaction);
+    control<QCheckBox>(dialog, 1032)->setChecked(GetParam().lunge);
+    control<QCheckBox>(dialog, 1033)->setChecked(GetParam().bounceAndLunge);
+    dialog.accept();
+    EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, CustomDialogTicks,
+                         ::testing::Values(TickCase{false, false, false, {0, 1, 0}},
+                                           TickCase{false, false, true, {0, 1, 1}},
+                                           TickCase{true, false, false, {1, 0, 0}},
+                                           TickCase{false, true, true, {0, 1, 1}}));
+
+TEST(CustomDialog, CancelChangesNothing) {
+    engine::CustomSetup setup = defaultSetup();
+    const engine::CustomSetup before = setup;
+    testing::ScriptedPrompt prompt;
+    CCustomDlg dialog(setup, prompt);
+    type(dialog, 1025, "99");
+    control<QPushButton>(dialog, 2)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(setup, before);
+}
+
+// ---- Perform new serie ----------------------------------------------------------
+
+class PerformDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("zvarne-perform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder);
+        store->stimuliToFollow = 10;
+        // A protocol file to load.
+        auto file = std::make_unique<setup::Protocol>();
+        file->header = {2, 0, 0, 1, 2, 1, 0};
+        file->steps[0] = {1500, 1};
+        file->steps[1] = {2000, 2};
+        file->name = "Sabre drill";
+        ASSERT_TRUE(files::WriteProtocolFile(protocolPath(), *file).ok());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string protocolPath() const { return (folder / "drill.vrnprt").string(); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
+    std::unique_ptr<setup::Protocol> protocol = std::make_unique<setup::Protocol>();
+    testing::ScriptedPrompt prompt;
+};
+
+TEST_F(PerformDialog, OpensWithTheSessionsChoiceAndNoProtocol) {
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Perform new serie"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1005)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("no protocol loaded"));
+    EXPECT_TRUE(control<QLineEdit>(dialog, 1026)->isReadOnly());
+}
+
+TEST_F(PerformDialog, ProtocolWithoutOneLoadedIsRefusedThenLoadingIt) {
+    store->setupKind = engine::SetupKind::Protocol;
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
+    type(dialog, 1025, "12");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"No protocol loaded"});
+
+    type(dialog, 1025, "77");  // not taken in: loading shows the number taken in at the refused OK
+    control<QRadioButton>(dialog, 1005)->setChecked(true);
+    prompt.fileAnswers = {protocolPath()};
+    control<QPushButton>(dialog, 1041)->click();
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "ZVARNE protocol Files (*.vrnprt)");
+    EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "vrnprt");
+    EXPECT_EQ(prompt.fileDialogs[0].initialFolder, folder.string());
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("Sabre drill"));
+    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("12"));
+
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store->setupKind, engine::SetupKind::Protocol);
+    EXPECT_EQ(store->stimuliToFollow, 12);
+}
+
+// The custom count plays no part in a protocol serie: a count that an older
+// configuration left above 1200 must not block it.
+TEST_F(PerformDialog, ProtocolSerieIsNotHeldUpByTheCustomCount) {
+    store->stimuliToFollow = 1500;
+    prompt.fileAnswers = {protocolPath()};
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    control<QPushButton>(dialog, 1041)->click();  // loads and selects Protocol
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(store->setupKind, engine::SetupKind::Protocol);
+    EXPECT_EQ(store->stimuliToFollow, 1500) << "kept as it was";
+
+    CPerformDlg custom(*store, *protocol, folder.string(), prompt);
+    control<QRadioButton>(custom, 1005)->setChecked(true);
+    custom.accept();
+    EXPECT_NE(custom.result(), QDialog::Accepted) << "for a custom serie the count is checked";
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 0 and 1200."});
+}
+
+TEST_F(PerformDialog, CancelAfterALoadKeepsTheChoiceButNotTheOldProtocol) {
+    store->setupName = "Custom";  // a session measured with the custom setup
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    prompt.fileAnswers = {protocolPath()};
+    control<QPushButton>(dialog, 1041)->click();
+    control<QPushButton>(dialog, 2)->click();
+    EXPECT_EQ(store->setupKind, engine::SetupKind::Custom);
+    EXPECT_TRUE(protocol->protocolLoaded);
+    EXPECT_EQ(protocol->name, "Sabre drill");
+    EXPECT_EQ(store->setupName, "Custom") << "reading a protocol does not relabel what was measured";
+    EXPECT_EQ(protocol->steps[1], (engine::ProtocolStep{2000, 2}));
+}
+
+TEST_F(PerformDialog, FailedLoadReportsAndKeepsTheDialogAsItWas) {
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    prompt.fileAnswers = {(folder / "missing.vrnprt").string()};
+    control<QPushButton>(dialog, 1041)->click();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1005)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("no protocol loaded"));
+    EXPECT_FALSE(protocol->protocolLoaded);
+}
+
+struct CountCase {
+    const char* text;
+    const char* message;  // nullptr: accepted
+};
+
+class PerformDialogCounts : public PerformDialog, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(PerformDialogCounts, NumberOfStimuli) {
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    type(dialog, 1025, GetParam().text);
+    dialog.accept();
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(store->stimuliToFollow, std::stoi(GetParam().text));
+    } else {
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(prompt.messages, std::vector<std::string>{GetParam().message});
+        EXPECT_EQ(store->stimuliToFollow, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, PerformDialogCounts,
+                         ::testing::Values(CountCase{"0", nullptr}, CountCase{"1200", nullptr},
+                                           CountCase{"1201", "Please enter an integer between 0 and 1200."},
+                                           CountCase{"12x", "Please enter an integer."},
+                                           CountCase{"", "Please enter an integer."}));
+
+// ---- Input assignment ---------------------------------------------------------------
+
+TEST(InputDialog, OpensEmptyAndStoresTheText) {
+    std::string assignment = "previous serie";
+    CInputDlg dialog(assignment);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Perform - Input assignment"));
+    EXPECT_TRUE(control<QLineEdit>(dialog, 1025)->text().isEmpty());
+    type(dialog, 1025, "Parry four, riposte");
+    dialog.accept();
+    EXPECT_EQ(assignment, "Parry four, riposte");
+
+    CInputDlg empty(assignment);
+    empty.accept();
+    EXPECT_EQ(assignment, "") << "the empty text is accepted";
+}
+
+TEST(InputDialog, CancelKeepsThePreviousText) {
+    std::string assignment = "kept";
+    CInputDlg dialog(assignment);
+    type(dialog, 1025, "typed");
+    dialog.reject();
+    EXPECT_EQ(assignment, "kept");
+}
+
+}  // namespace
+}  // namespace zvarne::dialogs

@@ -1,0 +1,17 @@
+#pragma once
+// The prompt of the windowed front end: besides messages, questions and file
+// choosers it runs the modal dialogs, so tests can play the user's part.
+
+#include "control/prompt.h"
+
+class QDialog;
+
+namespace zvarne::ui {
+
+class DialogPrompt : public control::Prompt {
+public:
+    // Runs a dialog modally; true when it closed with OK.
+    virtual bool runModal(QDialog& dialog) = 0;
+};
+
+}  // namespace zvarne::ui
