@@ -164,9 +164,19 @@ void CMainFrame::executeCommand(int commandId) {
     updateCommandStates();
 }
 
+bool CMainFrame::isCommandAvailable(int commandId) const {
+    // A command without a handler would do nothing: it is offered only once it has one.
+    return hasCommandHandler(commandId) && IsCommandEnabled(commandId, context_.store);
+}
+
 void CMainFrame::updateCommandStates() {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
-        it.value()->setEnabled(IsCommandEnabled(it.key(), context_.store));
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(isCommandAvailable(it.key()));
+    if (!dialogBar_) return;
+    for (QWidget* control : dialogBar_->findChildren<QWidget*>()) {
+        bool isId = false;
+        const int id = control->objectName().toInt(&isId);
+        if (isId) control->setEnabled(hasCommandHandler(id));
+    }
 }
 
 void CMainFrame::CreateDialogBar(int templateId) {
@@ -200,6 +210,7 @@ void CMainFrame::CreateDialogBar(int templateId) {
             geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
         widget->setGeometry(geometry);
         if (!control.initiallyVisible) widget->hide();
+        widget->setEnabled(hasCommandHandler(control.id));
     }
     if (dialog->bordered) {
         content->setObjectName(QStringLiteral("dialogBarContent"));
@@ -273,8 +284,9 @@ void CMainFrame::LeaveFullScreen() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    const bool accept = ConfirmMainWindowClose(context_.store, prompt_,
-                                               [this] { executeCommand(control::IdFileSave); });
+    std::function<void()> save;
+    if (hasCommandHandler(control::IdFileSave)) save = [this] { executeCommand(control::IdFileSave); };
+    const bool accept = ConfirmMainWindowClose(context_.store, prompt_, save);
     if (accept) {
         event->accept();
     } else {

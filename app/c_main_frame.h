@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool hasCommandHandler(int commandId) const { return handlers_.contains(commandId); }
     // Runs the command's handler, if it has one, then refreshes command states.
     void executeCommand(int commandId);
+    // Enabled: it has a handler, and the session state allows it.
+    [[nodiscard]] bool isCommandAvailable(int commandId) const;
     void updateCommandStates();
 
     // Dialog bar operations.

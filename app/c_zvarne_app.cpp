@@ -53,6 +53,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
                         settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
+    frame_->updateCommandStates();  // now that every command that exists has its handler
 
     frame_->show();
     return true;

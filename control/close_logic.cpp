@@ -10,7 +10,7 @@ bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
         prompt.message(kTestInProgress);
         return false;
     }
-    if (!store.saved && prompt.askYesNo(kDataNotSaved) && runSave) runSave();
+    if (!store.saved && runSave && prompt.askYesNo(kDataNotSaved)) runSave();
     return true;
 }
 

@@ -10,7 +10,8 @@
 namespace zvarne::control {
 
 // Returns true when the window may close. runSave is the Save command; its
-// outcome does not change the answer.
+// outcome does not change the answer. Without one (empty) unsaved results are
+// not offered for saving: Yes could not keep them.
 [[nodiscard]] bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
                                           const std::function<void()>& runSave);
 

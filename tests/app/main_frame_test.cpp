@@ -18,6 +18,7 @@
 #include "app/c_zvarne_app.h"
 #include "control/zvarne_context.h"
 #include "control/command_ids.h"
+#include "resources/command_table.h"
 #include <QDialog>
 
 #include "tests/support/app_fixture.h"
@@ -148,9 +149,51 @@ TEST_F(MainWindow, CommandsFollowTheSessionState) {
     context->store.sessionActive = true;
     frame->updateCommandStates();
     EXPECT_FALSE(frame->action(IdPerformNewSerie)->isEnabled());
-    EXPECT_FALSE(frame->action(IdFileOpen)->isEnabled());
-    EXPECT_TRUE(frame->action(IdFilePrintPreview)->isEnabled());
+    EXPECT_FALSE(frame->action(IdOpenProtocol)->isEnabled());
     EXPECT_TRUE(frame->action(IdAppAbout)->isEnabled());
+    context->store.sessionActive = false;
+}
+
+// No menu item, toolbar button, accelerator or bar button offers a command
+// that would do nothing: every enabled one has its handler, in every state.
+TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
+    const auto checkEveryCommand = [&](const char* state) {
+        frame->updateCommandStates();
+        for (const resources::CommandText& command : resources::AllCommandTexts()) {
+            const QAction* item = frame->action(command.id);
+            ASSERT_NE(item, nullptr) << command.id;
+            if (item->isEnabled()) {
+                EXPECT_TRUE(frame->hasCommandHandler(command.id)) << state << ": " << command.menuText;
+            }
+        }
+        if (frame->dialogBar() == nullptr) return;
+        for (const QWidget* control : frame->dialogBar()->findChildren<QWidget*>()) {
+            bool isId = false;
+            const int id = control->objectName().toInt(&isId);
+            if (isId && control->isEnabled()) {
+                EXPECT_TRUE(frame->hasCommandHandler(id)) << state << ": control " << id;
+            }
+        }
+    };
+    checkEveryCommand("idle");
+    context->store.currentSerie = 0;
+    checkEveryCommand("idle with a serie");
+    frame->executeCommand(IdResponseByResponse);
+    ASSERT_NE(frame->dialogBar(), nullptr);
+    checkEveryCommand("results bar");
+    frame->DestroyDialogBar();
+    context->store.sessionActive = true;
+    frame->ResetSerieBar();
+    checkEveryCommand("session open");
+    frame->DestroyDialogBar();
+    context->store.sessionActive = false;
+
+    // What is not built yet is greyed out, with its accelerator.
+    for (int missing : {IdFileOpen, IdFileSave, IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdSubjectInfo,
+                        IdCheck, IdCreateNewProtocol, IdEditProtocol})
+        EXPECT_FALSE(frame->action(missing)->isEnabled()) << missing;
+    frame->CreateDialogBar(IdResultsBar);
+    EXPECT_FALSE(frame->barControl(IdExportXml)->isEnabled());
 }
 
 TEST_F(MainWindow, SerieBarControlsAndOperations) {
@@ -229,6 +272,12 @@ TEST_F(MainWindow, CloseIsRefusedWhileASessionIsOpen) {
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Test in progress."});
     context->store.sessionActive = false;
+}
+
+TEST_F(MainWindow, CloseWithUnsavedResultsAsksNothingWhileThereIsNoSave) {
+    context->store.saved = false;
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(prompt.questions.empty());
 }
 
 TEST_F(MainWindow, CloseWithUnsavedResultsRunsSaveOnYes) {

@@ -42,6 +42,12 @@ TEST_F(CloseLogic, UnsavedAnsweredNoClosesWithoutSaving) {
     EXPECT_EQ(saves, 0);
 }
 
+TEST_F(CloseLogic, UnsavedWithoutASaveClosesWithoutAsking) {
+    store->saved = false;
+    EXPECT_TRUE(ConfirmMainWindowClose(*store, prompt, nullptr));
+    EXPECT_TRUE(prompt.questions.empty()) << "Yes could not keep the results";
+}
+
 TEST_F(CloseLogic, UnsavedAnsweredYesSavesAndCloses) {
     store->saved = false;
     prompt.yesNoAnswers = {true};
