@@ -1,11 +1,12 @@
 #include "cli/replay_command.h"
 
-#include <charconv>
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
 
+#include "cli/command_line.h"
+#include "control/parse_integer.h"
 #include "engine/action_code.h"
 #include "engine/response_state_machine.h"
 #include "engine/run_status.h"
@@ -14,15 +15,7 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr int kBadUsage = 2;
 constexpr std::int32_t kHighestAction = 3;
-
-std::optional<std::int32_t> parseInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 const char* usage() {
     return "usage: zvarne-cli replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE";
@@ -40,8 +33,8 @@ std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text, s
             error = "schedule entry '" + std::string(item) + "' is not DELAY:ACTION";
             return std::nullopt;
         }
-        const auto delay = parseInt(item.substr(0, colon));
-        const auto action = parseInt(item.substr(colon + 1));
+        const auto delay = control::ParseInteger(std::string(item.substr(0, colon)));
+        const auto action = control::ParseInteger(std::string(item.substr(colon + 1)));
         if (!delay || *delay < 0) {
             error = "delay in '" + std::string(item) + "' is not a whole number of ms from 0 up";
             return std::nullopt;
@@ -96,30 +89,17 @@ bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
 
 int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
                      std::ostream& out, std::ostream& err) {
-    std::optional<std::string> scheduleText;
-    std::optional<std::string> file;
-    bool foil = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--schedule" && i + 1 < arguments.size()) {
-            scheduleText = arguments[++i];
-        } else if (argument == "--foil") {
-            foil = true;
-        } else if (argument == "-" || argument.rfind("--", 0) != 0) {
-            if (file) {
-                err << "zvarne-cli replay: more than one FILE given\n";
-                return kBadUsage;
-            }
-            file = argument;
-        } else {
-            err << "zvarne-cli replay: unknown option '" << argument << "'; " << usage() << '\n';
-            return kBadUsage;
-        }
-    }
-    if (!scheduleText || !file) {
+    const auto line =
+        CommandLine::Parse("replay", usage(), arguments, {{"--schedule", true}, {"--foil", false}}, err);
+    if (!line) return kBadUsage;
+    if (line->positional().size() > 1) return line->refuse("more than one FILE given");
+    const std::optional<std::string> scheduleText = line->value("--schedule");
+    if (!scheduleText || line->positional().empty()) {
         err << usage() << '\n';
         return kBadUsage;
     }
+    const std::string& file = line->positional()[0];
+    const bool foil = line->has("--foil");
     std::string error;
     const auto schedule = ParseSchedule(*scheduleText, error);
     if (!schedule) {
@@ -131,13 +111,13 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& st
         err << "zvarne-cli replay: read error in " << name << '\n';
         return kBadUsage;
     };
-    if (*file == "-") return replay(standardInput, "standard input");
-    std::ifstream stream(*file, std::ios::binary);
+    if (file == "-") return replay(standardInput, "standard input");
+    std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        err << "zvarne-cli replay: cannot read '" << *file << "'\n";
+        err << "zvarne-cli replay: cannot read '" << file << "'\n";
         return kBadUsage;
     }
-    return replay(stream, "'" + *file + "'");
+    return replay(stream, "'" + file + "'");
 }
 
 }  // namespace zvarne::cli

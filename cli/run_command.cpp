@@ -9,22 +9,20 @@
 #include <thread>
 
 #include "control/serie_run_controller.h"
+#include "cli/command_line.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/protocol_file.h"
 #include "control/result_rows.h"
-#include "control/parse_integer.h"
 
 namespace zvarne::cli {
 namespace {
 
-constexpr int kBadUsage = 2;
-
 struct RunOptions {
     engine::TrainerChoice trainer;
-    int series = 1;
+    std::int32_t series = 1;
     std::optional<std::string> protocolPath;
     std::optional<std::int32_t> count;
     bool foil = false;
@@ -36,42 +34,33 @@ const char* usage() {
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
+    const auto line = CommandLine::Parse("run", usage(), arguments,
+                                         {{"--simulate", false},
+                                          {"--simulate=virtual", false},
+                                          {"--seed", true},
+                                          {"--series", true},
+                                          {"--count", true},
+                                          {"--protocol", true},
+                                          {"--foil", false}},
+                                         err);
+    if (!line) return std::nullopt;
     RunOptions options;
-    const auto number = [&](std::size_t& i, std::int32_t low, std::int32_t high) -> std::optional<std::int32_t> {
-        if (i + 1 >= arguments.size()) return std::nullopt;
-        const auto value = control::ParseInteger(arguments[++i]);
-        if (!value || *value < low || *value > high) return std::nullopt;
-        return value;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--simulate") {
-            options.trainer.simulated = true;
-        } else if (option == "--simulate=virtual") {
-            options.trainer.simulated = true;
-            options.trainer.clock = engine::SimulationClock::Virtual;
-        } else if (option == "--seed") {
-            const auto seed = number(i, 0, INT32_MAX);
-            if (!seed) return err << "zvarne-cli run: --seed needs a whole number from 0\n", std::nullopt;
-            options.trainer.fencer.seed = static_cast<std::uint32_t>(*seed);
-        } else if (option == "--series") {
-            const auto series = number(i, 1, engine::kMaxSeries);
-            if (!series) return err << "zvarne-cli run: --series needs a whole number from 1 to 20\n", std::nullopt;
-            options.series = *series;
-        } else if (option == "--count") {
-            options.count = number(i, 0, engine::kMaxTests);
-            if (!options.count) return err << "zvarne-cli run: --count needs a whole number from 0 to 1200\n", std::nullopt;
-        } else if (option == "--protocol" && i + 1 < arguments.size()) {
-            options.protocolPath = arguments[++i];
-        } else if (option == "--foil") {
-            options.foil = true;
-        } else {
-            err << "zvarne-cli run: unexpected '" << option << "'; " << usage() << '\n';
-            return std::nullopt;
-        }
+    auto seed = static_cast<std::int32_t>(options.trainer.fencer.seed);  // the modelled fencer's own unless given
+    if (!line->readInteger("--seed", 0, INT32_MAX, seed) ||
+        !line->readInteger("--series", 1, engine::kMaxSeries, options.series) ||
+        !line->readInteger("--count", 0, engine::kMaxTests, options.count))
+        return std::nullopt;
+    if (!line->positional().empty()) {
+        line->refuse("unexpected '" + line->positional()[0] + "'");
+        return std::nullopt;
     }
+    options.trainer.simulated = line->has("--simulate") || line->has("--simulate=virtual");
+    if (line->has("--simulate=virtual")) options.trainer.clock = engine::SimulationClock::Virtual;
+    options.trainer.fencer.seed = static_cast<std::uint32_t>(seed);
+    options.protocolPath = line->value("--protocol");
+    options.foil = line->has("--foil");
     if (options.protocolPath && options.count) {
-        err << "zvarne-cli run: --protocol and --count exclude each other\n";
+        line->refuse("--protocol and --count exclude each other");
         return std::nullopt;
     }
     return options;

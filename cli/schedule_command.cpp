@@ -4,17 +4,15 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/command_line.h"
 #include "cli/stream_prompt.h"
 #include "files/atomic_file.h"
 #include "files/config_file.h"
 #include "files/protocol_file.h"
 #include "setup/schedule_generator.h"
-#include "control/parse_integer.h"
 
 namespace zvarne::cli {
 namespace {
-
-constexpr int kBadUsage = 2;
 
 const char* usage() {
     return "usage: zvarne-cli schedule [--config FILE] [--protocol FILE] [--count N] [--series K]";
@@ -23,39 +21,19 @@ const char* usage() {
 }  // namespace
 
 int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> configPath;
-    std::optional<std::string> protocolPath;
+    const auto line = CommandLine::Parse(
+        "schedule", usage(), arguments,
+        {{"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}}, err);
+    if (!line) return kBadUsage;
+    const std::optional<std::string> configPath = line->value("--config");
+    const std::optional<std::string> protocolPath = line->value("--protocol");
     std::optional<std::int32_t> count;
     std::int32_t series = 1;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (option == "--config" && hasValue) {
-            configPath = arguments[++i];
-        } else if (option == "--protocol" && hasValue) {
-            protocolPath = arguments[++i];
-        } else if (option == "--count" && hasValue) {
-            count = control::ParseInteger(arguments[++i]);
-            if (!count || *count < 0 || *count > engine::kMaxTests) {
-                err << "zvarne-cli schedule: --count needs a whole number from 0 to 1200\n";
-                return kBadUsage;
-            }
-        } else if (option == "--series" && hasValue) {
-            const auto parsed = control::ParseInteger(arguments[++i]);
-            if (!parsed || *parsed < 1 || *parsed > engine::kMaxSeries) {
-                err << "zvarne-cli schedule: --series needs a whole number from 1 to 20\n";
-                return kBadUsage;
-            }
-            series = *parsed;
-        } else {
-            err << "zvarne-cli schedule: unexpected '" << option << "'; " << usage() << '\n';
-            return kBadUsage;
-        }
-    }
-    if (protocolPath && count) {
-        err << "zvarne-cli schedule: --protocol and --count exclude each other\n";
+    if (!line->readInteger("--count", 0, engine::kMaxTests, count) ||
+        !line->readInteger("--series", 1, engine::kMaxSeries, series))
         return kBadUsage;
-    }
+    if (!line->positional().empty()) return line->refuse("unexpected '" + line->positional()[0] + "'");
+    if (protocolPath && count) return line->refuse("--protocol and --count exclude each other");
 
     // The state of a freshly started application.
     auto store = std::make_unique<engine::SessionStore>();

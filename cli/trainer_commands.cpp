@@ -1,6 +1,5 @@
 #include "cli/trainer_commands.h"
 
-#include <charconv>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/command_line.h"
 #include "cli/streamed_file.h"
 #include "engine/bridge_factory.h"
 #include "engine/check_fields.h"
@@ -17,47 +17,9 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr int kBadUsage = 2;
-
-struct Options {
-    bool simulate = false;
-    bool foil = false;
-    std::optional<int> seconds;
-    std::vector<std::string> positional;
-};
-
-std::optional<int> parsePositive(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-    return value;
-}
-
-// Parses the options a command allows; on a bad argument prints one line and returns nothing.
-std::optional<Options> parseOptions(const std::string& command, const std::vector<std::string>& arguments,
-                                    bool allowFoil, bool allowSeconds, std::ostream& err) {
-    Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--simulate") {
-            options.simulate = true;
-        } else if (argument == "--foil" && allowFoil) {
-            options.foil = true;
-        } else if (argument == "--seconds" && allowSeconds && i + 1 < arguments.size()) {
-            options.seconds = parsePositive(arguments[++i]);
-            if (!options.seconds) {
-                err << "zvarne-cli " << command << ": --seconds needs a whole number above 0\n";
-                return std::nullopt;
-            }
-        } else if (argument.rfind("--", 0) == 0) {
-            err << "zvarne-cli " << command << ": unknown option '" << argument << "'\n";
-            return std::nullopt;
-        } else {
-            options.positional.push_back(argument);
-        }
-    }
-    return options;
-}
+constexpr const char* kDevicesUsage = "usage: zvarne-cli devices [--simulate]";
+constexpr const char* kRecordUsage = "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most 86400, 24 hours)";
+constexpr const char* kMonitorUsage = "usage: zvarne-cli monitor [--simulate] [--foil] [--seconds N]";
 
 // What the commands need to talk to the trainer.
 struct Session {
@@ -105,13 +67,10 @@ private:
 }  // namespace
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions("devices", arguments, false, false, err);
-    if (!options) return kBadUsage;
-    if (!options->positional.empty()) {
-        err << "zvarne-cli devices: takes no FILE\n";
-        return kBadUsage;
-    }
-    Session session(options->simulate);
+    const auto line = CommandLine::Parse("devices", kDevicesUsage, arguments, {{"--simulate", false}}, err);
+    if (!line) return kBadUsage;
+    if (!line->positional().empty()) return line->refuse("takes no FILE");
+    Session session(line->has("--simulate"));
     engine::Bridge& bridge = *session.bridge;
     const int count = bridge.deviceCount();
     // Listed from what the system knows: no port is opened, so none is disturbed.
@@ -122,29 +81,29 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
 
 int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                      std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions("record", arguments, false, true, err);
-    if (!options) return kBadUsage;
-    if (!options->seconds || options->positional.size() != 1) {
-        err << "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most " << kLongestRecordSeconds
-            << ", 24 hours)\n";
+    const auto line = CommandLine::Parse("record", kRecordUsage, arguments,
+                                         {{"--simulate", false}, {"--seconds", true}}, err);
+    if (!line) return kBadUsage;
+    std::optional<std::int32_t> seconds;
+    if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;
+    if (seconds && *seconds > kLongestRecordSeconds)
+        return line->refuse("--seconds is at most " + std::to_string(kLongestRecordSeconds) + " (24 hours)");
+    if (!seconds || line->positional().size() != 1) {
+        err << kRecordUsage << '\n';
         return kBadUsage;
     }
-    if (*options->seconds > kLongestRecordSeconds) {
-        err << "zvarne-cli record: --seconds is at most " << kLongestRecordSeconds << " (24 hours)\n";
-        return kBadUsage;
-    }
-    const std::string& path = options->positional[0];
+    const std::string& path = line->positional()[0];
     StreamedFile file(path);
     if (!file.open()) {
         err << "zvarne-cli record: cannot write '" << path << "'\n";
         return kBadUsage;
     }
     ChunkTap tap;  // outlives the link that feeds it
-    Session session(options->simulate);
+    Session session(line->has("--simulate"));
     session.link.setTap(&tap);
     if (!session.startChecking("record", err)) return kTrainerProblem;
 
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*seconds);
     std::vector<std::uint8_t> chunk;
     bool written = true;
     while (written && !interrupted.load() && std::chrono::steady_clock::now() < end &&
@@ -171,18 +130,21 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
 
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                       std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions("monitor", arguments, true, true, err);
-    if (!options) return kBadUsage;
-    if (!options->positional.empty()) {
-        err << "usage: zvarne-cli monitor [--simulate] [--foil] [--seconds N]\n";
+    const auto line = CommandLine::Parse("monitor", kMonitorUsage, arguments,
+                                         {{"--simulate", false}, {"--foil", false}, {"--seconds", true}}, err);
+    if (!line) return kBadUsage;
+    std::optional<std::int32_t> seconds;
+    if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;
+    if (!line->positional().empty()) {
+        err << kMonitorUsage << '\n';
         return kBadUsage;
     }
-    Session session(options->simulate);
-    const std::int32_t polarity = options->foil ? 4 : 0;
+    Session session(line->has("--simulate"));
+    const std::int32_t polarity = line->has("--foil") ? 4 : 0;
     session.store->hitPolarity = polarity;
     if (!session.startChecking("monitor", err)) return kTrainerProblem;
 
-    const auto end = options->seconds ? std::chrono::steady_clock::now() + std::chrono::seconds(*options->seconds)
+    const auto end = seconds ? std::chrono::steady_clock::now() + std::chrono::seconds(*seconds)
                                       : std::chrono::steady_clock::time_point::max();
     std::optional<engine::CheckFields> shown;
     while (!interrupted.load() && std::chrono::steady_clock::now() < end && !session.link.hasFailed()) {

@@ -1,0 +1,69 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+
+#include "control/parse_integer.h"
+
+namespace zvarne::cli {
+
+std::optional<CommandLine> CommandLine::Parse(const std::string& command, const char* usage,
+                                              const std::vector<std::string>& arguments,
+                                              std::initializer_list<OptionSpec> accepted, std::ostream& err) {
+    CommandLine line(command, err);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-" || argument.rfind("--", 0) != 0) {
+            line.positional_.push_back(argument);
+            continue;
+        }
+        const auto spec = std::find_if(accepted.begin(), accepted.end(),
+                                       [&](const OptionSpec& option) { return argument == option.name; });
+        if (spec == accepted.end()) {
+            err << "zvarne-cli " << command << ": unknown option '" << argument << "'; " << usage << '\n';
+            return std::nullopt;
+        }
+        if (!spec->takesValue) {
+            line.given_[argument] = "";
+        } else if (i + 1 < arguments.size()) {
+            line.given_[argument] = arguments[++i];
+        } else {
+            err << "zvarne-cli " << command << ": " << argument << " needs a value; " << usage << '\n';
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::optional<std::string> CommandLine::value(const std::string& name) const {
+    const auto it = given_.find(name);
+    if (it == given_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::int32_t high,
+                              std::optional<std::int32_t>& value) const {
+    const auto text = this->value(name);
+    if (!text) return true;
+    const auto number = control::ParseInteger(*text);
+    if (!number || *number < low || *number > high) {
+        refuse(name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::int32_t high,
+                              std::int32_t& value) const {
+    std::optional<std::int32_t> read;
+    if (!readInteger(name, low, high, read)) return false;
+    if (read) value = *read;
+    return true;
+}
+
+int CommandLine::refuse(const std::string& text) const {
+    *err_ << "zvarne-cli " << command_ << ": " << text << '\n';
+    return kBadUsage;
+}
+
+}  // namespace zvarne::cli

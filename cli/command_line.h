@@ -1,0 +1,54 @@
+#pragma once
+// The one parser of zvarne-cli's arguments: flags ("--foil"), options with a
+// value ("--seconds N") and positional arguments ("-" included). A command
+// names what it accepts; anything else is refused with one line and the
+// command's usage, on one line.
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zvarne::cli {
+
+struct OptionSpec {
+    const char* name;  // with its dashes: "--seconds", "--simulate=virtual"
+    bool takesValue;
+};
+
+class CommandLine {
+public:
+    // Nothing, after one line on err, when an argument is not one the command accepts.
+    static std::optional<CommandLine> Parse(const std::string& command, const char* usage,
+                                            const std::vector<std::string>& arguments,
+                                            std::initializer_list<OptionSpec> accepted, std::ostream& err);
+
+    [[nodiscard]] bool has(const std::string& name) const { return given_.count(name) > 0; }
+    [[nodiscard]] std::optional<std::string> value(const std::string& name) const;
+    [[nodiscard]] const std::vector<std::string>& positional() const { return positional_; }
+
+    // Reads the option's whole number into `value` (left as it is when the option
+    // is absent); false, after one line on err, when it is not a number from low to high.
+    [[nodiscard]] bool readInteger(const std::string& name, std::int32_t low, std::int32_t high,
+                                   std::int32_t& value) const;
+    [[nodiscard]] bool readInteger(const std::string& name, std::int32_t low, std::int32_t high,
+                                   std::optional<std::int32_t>& value) const;
+
+    // One line "zvarne-cli COMMAND: TEXT" on err; returns the status for bad usage.
+    int refuse(const std::string& text) const;
+
+private:
+    CommandLine(std::string command, std::ostream& err) : command_(std::move(command)), err_(&err) {}
+
+    std::string command_;
+    std::ostream* err_;
+    std::map<std::string, std::string> given_;  // name -> value ("" for a flag)
+    std::vector<std::string> positional_;
+};
+
+inline constexpr int kBadUsage = 2;
+
+}  // namespace zvarne::cli
