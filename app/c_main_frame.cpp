@@ -1,5 +1,7 @@
 #include "app/c_main_frame.h"
 
+#include "app/c_zvarne_doc.h"
+
 #include <QAction>
 #include <algorithm>
 #include <QCloseEvent>
@@ -140,9 +142,14 @@ bool CMainFrame::createStatusBar() {
     return true;
 }
 
-void CMainFrame::setDocumentTitle(const QString& documentTitle) {
-    documentTitle_ = documentTitle;
-    QString title = documentTitle_ + QStringLiteral(" - ") + QString::fromLatin1(control::kAppTitle);
+void CMainFrame::setDocument(const CZvarneDoc& document) {
+    document_ = &document;
+    updateTitle();
+}
+
+void CMainFrame::updateTitle() {
+    QString title = (document_ ? document_->title() : QString()) + QStringLiteral(" - ") +
+                    QString::fromLatin1(control::kAppTitle);
     if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(control::kSimulatedTrainer);
     setWindowTitle(title);
 }
@@ -151,7 +158,7 @@ void CMainFrame::setSimulatedTrainer(bool simulated) {
     simulated_ = simulated;
     if (QAction* toggle = action(control::IdSimulatedTrainer)) toggle->setChecked(simulated);
     if (simulatedPane_) simulatedPane_->setVisible(simulated);
-    setDocumentTitle(documentTitle_);
+    updateTitle();
 }
 
 void CMainFrame::setCommandHandler(int commandId, std::function<void()> handler) {

@@ -23,6 +23,8 @@ struct ZvarneContext;
 
 namespace zvarne::app {
 
+class CZvarneDoc;
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -40,8 +42,10 @@ public:
     [[nodiscard]] QLabel* messagePane() const { return messagePane_; }
 
     // The caption: the document's title and the application's, and a plain
-    // warning while the simulated trainer stands in for the real one.
-    void setDocumentTitle(const QString& documentTitle);
+    // warning while the simulated trainer stands in for the real one. Shown
+    // again whenever the document's title changes.
+    void setDocument(const CZvarneDoc& document);
+    void updateTitle();
     void setSimulatedTrainer(bool simulated);
 
     void setCommandHandler(int commandId, std::function<void()> handler);
@@ -83,7 +87,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;
-    QString documentTitle_;
+    const CZvarneDoc* document_ = nullptr;
     bool simulated_ = false;
     QPointer<QToolBar> dialogBar_;
     QRect rememberedPlacement_;

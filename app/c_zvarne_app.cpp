@@ -40,15 +40,11 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
 
     frame_ = std::make_unique<CMainFrame>(context_, prompt_);
     if (!frame_->Create()) return false;
-    view_ = new CZvarneView(
-        context_, *frame_, prompt_, [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); },
-        [this](const QString& title) {
-            document_.setTitle(title);
-            frame_->setDocumentTitle(title);
-        });
-    frame_->setCentralWidget(view_);
     document_.OnNewDocument();
-    frame_->setDocumentTitle(document_.title());
+    frame_->setDocument(document_);
+    view_ = new CZvarneView(context_, *frame_, document_, prompt_,
+                            [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); });
+    frame_->setCentralWidget(view_);
     useSimulatedTrainer(simulateRequested_ ||
                         settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();

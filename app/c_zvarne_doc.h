@@ -1,6 +1,6 @@
 #pragma once
 // The document holds no data of its own: the session lives in the session
-// store. It only carries the title that the frame shows.
+// store. It only carries the title, the one the frame's caption shows.
 
 #include <QString>
 

@@ -3,7 +3,9 @@
 #include <QPainter>
 
 #include "app/c_main_frame.h"
+#include "app/c_zvarne_doc.h"
 #include "control/command_ids.h"
+#include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "results/header_box.h"
 #include "results/live_display.h"
@@ -16,13 +18,13 @@ namespace zvarne::app {
 
 using namespace control;
 
-CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, ui::DialogPrompt& prompt, Clock clock,
-                         std::function<void(const QString&)> setDocumentTitle)
+CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZvarneDoc& document,
+                         ui::DialogPrompt& prompt, Clock clock)
     : QWidget(&frame),
       context_(context),
       frame_(frame),
       prompt_(prompt),
-      setDocumentTitle_(std::move(setDocumentTitle)),
+      document_(document),
       list_(new results::ZvarneList(this)),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
       reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context.store, prompt)) {
@@ -102,10 +104,10 @@ void CZvarneView::paintEvent(QPaintEvent*) {
     const control::ReportModel& report = controller_->report();
     if (store.headerValid) {
         // The data file's name joins the title once the data file is known.
-        const QString title = QStringLiteral("MoRVANeX File:");
-        if (title != documentTitle_) {
-            documentTitle_ = title;
-            setDocumentTitle_(title);
+        const QString title = QString::fromLatin1(control::kDataFileTitle);
+        if (title != document_.title()) {
+            document_.setTitle(title);
+            frame_.updateTitle();
         }
         results::DrawHeaderBox(painter, results::kScreenHeaderBox,
                                control::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);

@@ -25,15 +25,16 @@ class DialogPrompt;
 namespace zvarne::app {
 
 class CMainFrame;
+class CZvarneDoc;
 
 class CZvarneView : public QWidget, public control::SerieChoices, public control::SeriePresentation {
     Q_OBJECT
 
 public:
     using Clock = std::function<std::int64_t()>;
-    // setDocumentTitle: how the paint step retitles the document.
-    CZvarneView(control::ZvarneContext& context, CMainFrame& frame, ui::DialogPrompt& prompt, Clock clock,
-                std::function<void(const QString&)> setDocumentTitle);
+    // document: the paint step retitles it once a serie has started.
+    CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZvarneDoc& document, ui::DialogPrompt& prompt,
+                Clock clock);
     ~CZvarneView() override;
 
     [[nodiscard]] results::ZvarneList& list() { return *list_; }
@@ -67,13 +68,12 @@ private:
     control::ZvarneContext& context_;
     CMainFrame& frame_;
     ui::DialogPrompt& prompt_;
-    std::function<void(const QString&)> setDocumentTitle_;
+    CZvarneDoc& document_;
     results::ViewFonts fonts_;
     results::ZvarneList* list_;
     std::unique_ptr<control::SerieRunController> controller_;
     std::unique_ptr<ReportCommands> reports_;
     QTimer timer_;
-    QString documentTitle_;
     int livePhase_ = -4;  // the phase DrawLive was last given
 };
 

@@ -6,6 +6,8 @@ namespace zvarne::control {
 
 inline constexpr const char* kAppTitle = "zvarne";
 inline constexpr const char* kDocumentTitle = "MoRVANeX - ZeLMO_Varne";
+// The document's title once a serie has started; the data file's name joins it.
+inline constexpr const char* kDataFileTitle = "MoRVANeX File:";
 inline constexpr const char* kIdleStatusText = "Ready";
 inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
 inline constexpr const char* kConfigFileName = "default.vrncfg";

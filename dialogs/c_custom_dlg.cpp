@@ -36,17 +36,17 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWid
     setObjectName(QString::number(kDialogId));
     setWindowTitle(QStringLiteral("Custom setup"));
 
-    count_ = numberField(1025, setup.stimulusCount, false, this);
-    randomTime_ = WithId(new QRadioButton(QStringLiteral("Random Time"), this), 1005);
-    fixedTime_ = WithId(new QRadioButton(QStringLiteral("Fixed Time"), this), 1006);
-    lower_ = numberField(1026, setup.lowerLimitMs, true, this);
-    upper_ = numberField(1027, setup.upperLimitMs, true, this);
-    fixed_ = numberField(1028, setup.fixedTimeMs, false, this);
-    noReaction_ = WithId(new QCheckBox(QStringLiteral("No reaction"), this), 1031);
-    lunge_ = WithId(new QCheckBox(QStringLiteral("Lunge"), this), 1032);
-    bounceAndLunge_ = WithId(new QCheckBox(QStringLiteral("Bounce and Lunge"), this), 1033);
-    epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), 1007);
-    foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), 1009);
+    count_ = numberField(IdStimulusCount, setup.stimulusCount, false, this);
+    randomTime_ = WithId(new QRadioButton(QStringLiteral("Random Time"), this), IdRandomTime);
+    fixedTime_ = WithId(new QRadioButton(QStringLiteral("Fixed Time"), this), IdFixedTime);
+    lower_ = numberField(IdLowerLimit, setup.lowerLimitMs, true, this);
+    upper_ = numberField(IdUpperLimit, setup.upperLimitMs, true, this);
+    fixed_ = numberField(IdFixedTimeMs, setup.fixedTimeMs, false, this);
+    noReaction_ = WithId(new QCheckBox(QStringLiteral("No reaction"), this), IdNoReaction);
+    lunge_ = WithId(new QCheckBox(QStringLiteral("Lunge"), this), IdLunge);
+    bounceAndLunge_ = WithId(new QCheckBox(QStringLiteral("Bounce and Lunge"), this), IdBounceAndLunge);
+    epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), IdEpeeSabre);
+    foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), IdFoil);
 
     // Two radio groups: the timing and the weapon.
     auto* timingGroup = new QButtonGroup(this);
@@ -82,7 +82,6 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWid
     auto* weaponLayout = new QVBoxLayout(weapon);
     weaponLayout->addWidget(epeeSabre_);
     weaponLayout->addWidget(foil_);
-
 
     auto* grid = new QGridLayout;
     grid->addWidget(timing, 0, 0);

@@ -22,6 +22,20 @@ class CCustomDlg : public QDialog {
 
 public:
     static constexpr int kDialogId = 134;
+    // The controls' ids.
+    enum ControlId : int {
+        IdRandomTime = 1005,
+        IdFixedTime = 1006,
+        IdEpeeSabre = 1007,
+        IdFoil = 1009,
+        IdStimulusCount = 1025,
+        IdLowerLimit = 1026,
+        IdUpperLimit = 1027,
+        IdFixedTimeMs = 1028,
+        IdNoReaction = 1031,
+        IdLunge = 1032,
+        IdBounceAndLunge = 1033,
+    };
 
     CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWidget* parent = nullptr);
 

@@ -14,7 +14,7 @@ CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent)
     : QDialog(parent), assignmentText_(assignmentText) {
     setObjectName(QString::number(kDialogId));
     setWindowTitle(QStringLiteral("Perform - Input assignment"));
-    text_ = WithId(new QLineEdit(this), 1025);
+    text_ = WithId(new QLineEdit(this), kIdAssignment);
     text_->setMinimumWidth(320);
 
     auto* form = new QFormLayout;

@@ -14,6 +14,7 @@ class CInputDlg : public QDialog {
 
 public:
     static constexpr int kDialogId = 146;
+    static constexpr int kIdAssignment = 1025;  // the text field
 
     // OK stores the text (possibly empty) into assignmentText; Cancel leaves it.
     explicit CInputDlg(std::string& assignmentText, QWidget* parent = nullptr);

@@ -23,15 +23,15 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol,
     setObjectName(QString::number(kDialogId));
     setWindowTitle(QStringLiteral("Perform new serie"));
 
-    custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), 1005);
-    protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), 1006);
+    custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), IdCustom);
+    protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), IdProtocol);
     auto* kindGroup = new QButtonGroup(this);  // the two choices sit in separate boxes
     kindGroup->addButton(custom_);
     kindGroup->addButton(protocolChoice_);
-    countField_ = WithId(new QLineEdit(this), 1025);
-    nameField_ = WithId(new QLineEdit(this), 1026);
+    countField_ = WithId(new QLineEdit(this), IdStimuliToFollow);
+    nameField_ = WithId(new QLineEdit(this), IdProtocolName);
     nameField_->setReadOnly(true);
-    auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), 1041);
+    auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), IdLoadProtocol);
     connect(load, &QPushButton::clicked, this, &CPerformDlg::loadProtocol);
 
     auto* customBox = new QGroupBox(this);

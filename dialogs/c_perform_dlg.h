@@ -24,6 +24,14 @@ class CPerformDlg : public QDialog {
 
 public:
     static constexpr int kDialogId = 133;
+    // The controls' ids.
+    enum ControlId : int {
+        IdCustom = 1005,
+        IdProtocol = 1006,
+        IdStimuliToFollow = 1025,
+        IdProtocolName = 1026,
+        IdLoadProtocol = 1041,
+    };
 
     // protocolFolder: where "Load protocol" starts looking.
     CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol, std::string protocolFolder, control::Prompt& prompt,

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "dialogs/c_input_dlg.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "app/c_zvarne_view.h"
@@ -32,7 +33,8 @@ public:
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec&) override { return std::nullopt; }
     bool runModal(QDialog& dialog) override {
-        if (auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("1025")); text && dialog.objectName() == "146")
+        const auto* input = qobject_cast<dialogs::CInputDlg*>(&dialog);
+        if (auto* text = dialog.findChild<QLineEdit*>(QString::number(dialogs::CInputDlg::kIdAssignment)); input && text)
             text->setText(QStringLiteral("Riposte after parry %1").arg(++serie));
         dialog.accept();
         return dialog.result() == QDialog::Accepted;

@@ -12,6 +12,7 @@
 
 #include <clocale>
 
+#include "dialogs/c_input_dlg.h"
 #include "app/c_zvarne_view.h"
 #include "engine/action_code.h"
 #include "engine/simulated_trainer.h"
@@ -37,8 +38,8 @@ protected:
         context->useTrainer(choice);
         view = application.view();
         prompt.onModal = [this](QDialog& dialog) {
-            if (dialog.objectName() == QStringLiteral("146")) {
-                dialog.findChild<QLineEdit*>(QStringLiteral("1025"))
+            if (dialog.objectName() == QString::number(dialogs::CInputDlg::kDialogId)) {
+                dialog.findChild<QLineEdit*>(QString::number(dialogs::CInputDlg::kIdAssignment))
                     ->setText(QStringLiteral("Serie %1").arg(++assignments));
             }
             dialog.accept();

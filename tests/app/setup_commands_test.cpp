@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "dialogs/c_custom_dlg.h"
 #include "files/atomic_file.h"
 #include "files/protocol_file.h"
 #include "control/command_ids.h"
@@ -19,8 +20,9 @@ using SetupCommands = testing::AppFixture;
 TEST_F(SetupCommands, CustomConfigurationDropsTheBarAndEditsTheSetup) {
     frame->ResetSerieBar();
     prompt.onModal = [](QDialog& dialog) {
-        EXPECT_EQ(dialog.objectName(), QStringLiteral("134"));
-        dialog.findChild<QLineEdit*>(QStringLiteral("1025"))->setText(QStringLiteral("48"));
+        EXPECT_EQ(dialog.objectName(), QString::number(dialogs::CCustomDlg::kDialogId));
+        dialog.findChild<QLineEdit*>(QString::number(dialogs::CCustomDlg::IdStimulusCount))
+            ->setText(QStringLiteral("48"));
         dialog.accept();
         return dialog.result() == QDialog::Accepted;
     };

@@ -12,6 +12,7 @@
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_input_dlg.h"
 #include "dialogs/c_perform_dlg.h"
+#include "dialogs/dialog_controls.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::dialogs {
@@ -45,13 +46,13 @@ TEST(CustomDialog, ShowsTheSetupInItsControls) {
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Custom setup"));
-    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("10"));
-    EXPECT_EQ(control<QLineEdit>(dialog, 1027)->text(), QStringLiteral("3000"));
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1009)->isChecked());
-    EXPECT_TRUE(control<QCheckBox>(dialog, 1031)->isChecked());
-    EXPECT_FALSE(control<QCheckBox>(dialog, 1032)->isChecked());
-    EXPECT_EQ(control<QCheckBox>(dialog, 1033)->text(), QStringLiteral("Bounce and Lunge"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CCustomDlg::IdStimulusCount)->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CCustomDlg::IdUpperLimit)->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, CCustomDlg::IdFixedTime)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(dialog, CCustomDlg::IdFoil)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(dialog, CCustomDlg::IdNoReaction)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(dialog, CCustomDlg::IdLunge)->isChecked());
+    EXPECT_EQ(control<QCheckBox>(dialog, CCustomDlg::IdBounceAndLunge)->text(), QStringLiteral("Bounce and Lunge"));
 }
 
 struct RefusalCase {
@@ -69,7 +70,7 @@ TEST_P(CustomDialogRefusals, StayOpenOnTheFieldAndChangeNothing) {
     const engine::CustomSetup before = setup;
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    control<QRadioButton>(dialog, 1006)->setChecked(true);  // fixed time: the limits are checked all the same
+    control<QRadioButton>(dialog, CCustomDlg::IdFixedTime)->setChecked(true);  // fixed time: the limits are checked all the same
     type(dialog, GetParam().field, GetParam().text);
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -81,52 +82,52 @@ TEST_P(CustomDialogRefusals, StayOpenOnTheFieldAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Setup, CustomDialogRefusals,
     ::testing::Values(
-        RefusalCase{"CountOfLetters", 1025, "ten", 1025, "Please enter an integer."},
-        RefusalCase{"CountAbove1200", 1025, "1500", 1025, "Please enter an integer between 0 and 1200."},
-        RefusalCase{"NegativeCount", 1025, "-3", 1025, "Please enter an integer between 0 and 1200."},
-        RefusalCase{"LowerOf50", 1026, "50", 1026, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"EmptyUpper", 1027, "", 1027, "Please enter an integer."},
-        RefusalCase{"UpperAbove60000", 1027, "60001", 1027, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"UpperBelowLower", 1027, "99", 1027, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"UpperBelowLowerInRange", 1026, "3500", 1027,
+        RefusalCase{"CountOfLetters", CCustomDlg::IdStimulusCount, "ten", CCustomDlg::IdStimulusCount, "Please enter an integer."},
+        RefusalCase{"CountAbove1200", CCustomDlg::IdStimulusCount, "1500", CCustomDlg::IdStimulusCount, "Please enter an integer between 0 and 1200."},
+        RefusalCase{"NegativeCount", CCustomDlg::IdStimulusCount, "-3", CCustomDlg::IdStimulusCount, "Please enter an integer between 0 and 1200."},
+        RefusalCase{"LowerOf50", CCustomDlg::IdLowerLimit, "50", CCustomDlg::IdLowerLimit, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"EmptyUpper", CCustomDlg::IdUpperLimit, "", CCustomDlg::IdUpperLimit, "Please enter an integer."},
+        RefusalCase{"UpperAbove60000", CCustomDlg::IdUpperLimit, "60001", CCustomDlg::IdUpperLimit, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"UpperBelowLower", CCustomDlg::IdUpperLimit, "99", CCustomDlg::IdUpperLimit, "Please enter an integer between 100 and 60000."},
+        RefusalCase{"UpperBelowLowerInRange", CCustomDlg::IdLowerLimit, "3500", CCustomDlg::IdUpperLimit,
                     "The upper limit must not be below the lower limit."},
-        RefusalCase{"FixedTimeOf99", 1028, "99", 1028, "Please enter an integer between 100 and 60000."}),
+        RefusalCase{"FixedTimeOf99", CCustomDlg::IdFixedTimeMs, "99", CCustomDlg::IdFixedTimeMs, "Please enter an integer between 100 and 60000."}),
     [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 TEST(CustomDialog, FirstBadFieldInOrderIsTheOneRefused) {
     engine::CustomSetup setup = defaultSetup();
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    type(dialog, 1028, "5");
-    type(dialog, 1025, "x");
+    type(dialog, CCustomDlg::IdFixedTimeMs, "5");
+    type(dialog, CCustomDlg::IdStimulusCount, "x");
     dialog.accept();
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer."});
-    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1025));
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, CCustomDlg::IdStimulusCount));
 }
 
 TEST(CustomDialog, ReversedLimitsAreCheckedOnceEveryFieldIsAnInteger) {
     engine::CustomSetup setup = defaultSetup();
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    type(dialog, 1026, "3000");
-    type(dialog, 1027, "200");
-    type(dialog, 1028, "50");
+    type(dialog, CCustomDlg::IdLowerLimit, "3000");
+    type(dialog, CCustomDlg::IdUpperLimit, "200");
+    type(dialog, CCustomDlg::IdFixedTimeMs, "50");
     dialog.accept();
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 100 and 60000."});
-    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, 1028));
+    EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, CCustomDlg::IdFixedTimeMs));
 }
 
 TEST(CustomDialog, OkCommitsEveryField) {
     engine::CustomSetup setup = defaultSetup();
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    type(dialog, 1025, " 25 ");
-    type(dialog, 1026, "500");
-    type(dialog, 1027, "500");
-    type(dialog, 1028, "1200");
-    control<QRadioButton>(dialog, 1006)->setChecked(true);
-    control<QRadioButton>(dialog, 1009)->setChecked(true);
-    control<QCheckBox>(dialog, 1033)->setChecked(false);
+    type(dialog, CCustomDlg::IdStimulusCount, " 25 ");
+    type(dialog, CCustomDlg::IdLowerLimit, "500");
+    type(dialog, CCustomDlg::IdUpperLimit, "500");
+    type(dialog, CCustomDlg::IdFixedTimeMs, "1200");
+    control<QRadioButton>(dialog, CCustomDlg::IdFixedTime)->setChecked(true);
+    control<QRadioButton>(dialog, CCustomDlg::IdFoil)->setChecked(true);
+    control<QCheckBox>(dialog, CCustomDlg::IdBounceAndLunge)->setChecked(false);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.messages.empty());
@@ -151,9 +152,9 @@ TEST_P(CustomDialogTicks, LungeIsAddedWhenNeitherNoReactionNorLungeIsTicked) {
     engine::CustomSetup setup = defaultSetup();
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    control<QCheckBox>(dialog, 1031)->setChecked(GetParam().noReaction);
-    control<QCheckBox>(dialog, 1032)->setChecked(GetParam().lunge);
-    control<QCheckBox>(dialog, 1033)->setChecked(GetParam().bounceAndLunge);
+    control<QCheckBox>(dialog, CCustomDlg::IdNoReaction)->setChecked(GetParam().noReaction);
+    control<QCheckBox>(dialog, CCustomDlg::IdLunge)->setChecked(GetParam().lunge);
+    control<QCheckBox>(dialog, CCustomDlg::IdBounceAndLunge)->setChecked(GetParam().bounceAndLunge);
     dialog.accept();
     EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}), GetParam().stored);
 }
@@ -169,8 +170,8 @@ TEST(CustomDialog, CancelChangesNothing) {
     const engine::CustomSetup before = setup;
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    type(dialog, 1025, "99");
-    control<QPushButton>(dialog, 2)->click();
+    type(dialog, CCustomDlg::IdStimulusCount, "99");
+    control<QPushButton>(dialog, kIdCancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(setup, before);
 }
@@ -204,32 +205,32 @@ protected:
 TEST_F(PerformDialog, OpensWithTheSessionsChoiceAndNoProtocol) {
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Perform new serie"));
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1005)->isChecked());
-    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("10"));
-    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("no protocol loaded"));
-    EXPECT_TRUE(control<QLineEdit>(dialog, 1026)->isReadOnly());
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdCustom)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdStimuliToFollow)->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdProtocolName)->text(), QStringLiteral("no protocol loaded"));
+    EXPECT_TRUE(control<QLineEdit>(dialog, CPerformDlg::IdProtocolName)->isReadOnly());
 }
 
 TEST_F(PerformDialog, ProtocolWithoutOneLoadedIsRefusedThenLoadingIt) {
     store->setupKind = engine::SetupKind::Protocol;
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
-    type(dialog, 1025, "12");
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdProtocol)->isChecked());
+    type(dialog, CPerformDlg::IdStimuliToFollow, "12");
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"No protocol loaded"});
 
-    type(dialog, 1025, "77");  // not taken in: loading shows the number taken in at the refused OK
-    control<QRadioButton>(dialog, 1005)->setChecked(true);
+    type(dialog, CPerformDlg::IdStimuliToFollow, "77");  // not taken in: loading shows the number taken in at the refused OK
+    control<QRadioButton>(dialog, CPerformDlg::IdCustom)->setChecked(true);
     prompt.fileAnswers = {protocolPath()};
-    control<QPushButton>(dialog, 1041)->click();
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
     EXPECT_EQ(prompt.fileDialogs[0].filter, "ZVARNE protocol Files (*.vrnprt)");
     EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "vrnprt");
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, folder.string());
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1006)->isChecked());
-    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("Sabre drill"));
-    EXPECT_EQ(control<QLineEdit>(dialog, 1025)->text(), QStringLiteral("12"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdProtocol)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdProtocolName)->text(), QStringLiteral("Sabre drill"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdStimuliToFollow)->text(), QStringLiteral("12"));
 
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -243,7 +244,7 @@ TEST_F(PerformDialog, ProtocolSerieIsNotHeldUpByTheCustomCount) {
     store->stimuliToFollow = 1500;
     prompt.fileAnswers = {protocolPath()};
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
-    control<QPushButton>(dialog, 1041)->click();  // loads and selects Protocol
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();  // loads and selects Protocol
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.messages.empty());
@@ -251,7 +252,7 @@ TEST_F(PerformDialog, ProtocolSerieIsNotHeldUpByTheCustomCount) {
     EXPECT_EQ(store->stimuliToFollow, 1500) << "kept as it was";
 
     CPerformDlg custom(*store, *protocol, folder.string(), prompt);
-    control<QRadioButton>(custom, 1005)->setChecked(true);
+    control<QRadioButton>(custom, CPerformDlg::IdCustom)->setChecked(true);
     custom.accept();
     EXPECT_NE(custom.result(), QDialog::Accepted) << "for a custom serie the count is checked";
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer between 0 and 1200."});
@@ -261,8 +262,8 @@ TEST_F(PerformDialog, CancelAfterALoadKeepsTheChoiceButNotTheOldProtocol) {
     store->setupName = "Custom";  // a session measured with the custom setup
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
     prompt.fileAnswers = {protocolPath()};
-    control<QPushButton>(dialog, 1041)->click();
-    control<QPushButton>(dialog, 2)->click();
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
+    control<QPushButton>(dialog, kIdCancel)->click();
     EXPECT_EQ(store->setupKind, engine::SetupKind::Custom);
     EXPECT_TRUE(protocol->protocolLoaded);
     EXPECT_EQ(protocol->name, "Sabre drill");
@@ -273,10 +274,10 @@ TEST_F(PerformDialog, CancelAfterALoadKeepsTheChoiceButNotTheOldProtocol) {
 TEST_F(PerformDialog, FailedLoadReportsAndKeepsTheDialogAsItWas) {
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
     prompt.fileAnswers = {(folder / "missing.vrnprt").string()};
-    control<QPushButton>(dialog, 1041)->click();
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
-    EXPECT_TRUE(control<QRadioButton>(dialog, 1005)->isChecked());
-    EXPECT_EQ(control<QLineEdit>(dialog, 1026)->text(), QStringLiteral("no protocol loaded"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdCustom)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdProtocolName)->text(), QStringLiteral("no protocol loaded"));
     EXPECT_FALSE(protocol->protocolLoaded);
 }
 
@@ -289,7 +290,7 @@ class PerformDialogCounts : public PerformDialog, public ::testing::WithParamInt
 
 TEST_P(PerformDialogCounts, NumberOfStimuli) {
     CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
-    type(dialog, 1025, GetParam().text);
+    type(dialog, CPerformDlg::IdStimuliToFollow, GetParam().text);
     dialog.accept();
     if (GetParam().message == nullptr) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -313,8 +314,8 @@ TEST(InputDialog, OpensEmptyAndStoresTheText) {
     std::string assignment = "previous serie";
     CInputDlg dialog(assignment);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Perform - Input assignment"));
-    EXPECT_TRUE(control<QLineEdit>(dialog, 1025)->text().isEmpty());
-    type(dialog, 1025, "Parry four, riposte");
+    EXPECT_TRUE(control<QLineEdit>(dialog, CInputDlg::kIdAssignment)->text().isEmpty());
+    type(dialog, CInputDlg::kIdAssignment, "Parry four, riposte");
     dialog.accept();
     EXPECT_EQ(assignment, "Parry four, riposte");
 
@@ -326,7 +327,7 @@ TEST(InputDialog, OpensEmptyAndStoresTheText) {
 TEST(InputDialog, CancelKeepsThePreviousText) {
     std::string assignment = "kept";
     CInputDlg dialog(assignment);
-    type(dialog, 1025, "typed");
+    type(dialog, CInputDlg::kIdAssignment, "typed");
     dialog.reject();
     EXPECT_EQ(assignment, "kept");
 }
