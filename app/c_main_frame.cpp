@@ -1,9 +1,6 @@
 #include "app/c_main_frame.h"
 
-#include "app/c_zvarne_doc.h"
-
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,15 +12,18 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
+#include "app/c_zvarne_doc.h"
 #include "control/close_logic.h"
+#include "control/command_ids.h"
 #include "control/command_state.h"
+#include "control/prompt.h"
+#include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "resources/command_icons.h"
-#include "control/command_ids.h"
 #include "resources/command_table.h"
 #include "resources/dialog_templates.h"
-#include "control/texts.h"
-#include "control/prompt.h"
 
 namespace zvarne::app {
 
@@ -129,7 +129,8 @@ bool CMainFrame::createStatusBar() {
     bar->addWidget(messagePane_, 1);
     simulatedPane_ = new QLabel(QString::fromLatin1(control::kSimulatedTrainer), bar);
     simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
-    simulatedPane_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 6px; font-weight: bold; }"));
+    simulatedPane_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 6px; font-weight: bold; }"));
     simulatedPane_->setVisible(simulated_);
     bar->addPermanentWidget(simulatedPane_);
     // The keyboard's lock states cannot be read portably here; the panes keep their place.
@@ -148,8 +149,8 @@ void CMainFrame::setDocument(const CZvarneDoc& document) {
 }
 
 void CMainFrame::updateTitle() {
-    QString title = (document_ ? document_->title() : QString()) + QStringLiteral(" - ") +
-                    QString::fromLatin1(control::kAppTitle);
+    QString title =
+        (document_ ? document_->title() : QString()) + QStringLiteral(" - ") + QString::fromLatin1(control::kAppTitle);
     if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(control::kSimulatedTrainer);
     setWindowTitle(title);
 }
@@ -210,8 +211,7 @@ void CMainFrame::CreateDialogBar(int templateId) {
         widget->setFont(font);
         QRect geometry = units.toPixels(control.x, control.y, control.width, control.height);
         // A drop-down list's template height includes its open list.
-        if (control.kind == resources::ControlKind::DropDownList)
-            geometry.setHeight(widget->sizeHint().height());
+        if (control.kind == resources::ControlKind::DropDownList) geometry.setHeight(widget->sizeHint().height());
         // A caption never gets cut: the button grows to the right into the gap before its neighbour.
         if (control.kind == resources::ControlKind::PushButton)
             geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));

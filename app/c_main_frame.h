@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QToolBar>
+
 #include <functional>
 
 class QAction;
@@ -19,7 +20,7 @@ class QLabel;
 namespace zvarne::control {
 class Prompt;
 struct ZvarneContext;
-}
+}  // namespace zvarne::control
 
 namespace zvarne::app {
 

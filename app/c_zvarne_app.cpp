@@ -3,37 +3,37 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+
 #include <cstdio>
 
-#include "control/app_paths.h"
-#include "dialogs/c_about_dlg.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
 #include "app/setup_commands.h"
-#include "control/startup.h"
-#include "control/zvarne_context.h"
+#include "control/app_paths.h"
 #include "control/command_ids.h"
+#include "control/startup.h"
 #include "control/texts.h"
+#include "control/zvarne_context.h"
+#include "dialogs/c_about_dlg.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
 
 using namespace control;
 
-CZvarneApp::CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt) : context_(context), prompt_(prompt) {}
+CZvarneApp::CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt)
+    : context_(context), prompt_(prompt) {}
 
 CZvarneApp::~CZvarneApp() = default;
 
-bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile,
-                              const QString& userDataFolder) {
+bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile, const QString& userDataFolder) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(control::kSettingsOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(control::kAppTitle));
     settings_ = std::make_unique<QSettings>();
     recentFiles_ = std::make_unique<RecentFileList>(*settings_);
     recentFiles_->load();
 
-    const AppPaths paths =
-        ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
+    const AppPaths paths = ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
     RunStartupSequence(context_, paths, prompt_);
 
     if (!processCommandLine(arguments)) return false;

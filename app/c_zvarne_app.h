@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 
 #include "app/c_zvarne_doc.h"

@@ -7,11 +7,11 @@
 #include "control/command_ids.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
+#include "dialogs/c_input_dlg.h"
+#include "dialogs/c_perform_dlg.h"
 #include "results/header_box.h"
 #include "results/live_display.h"
 #include "results/zvarne_list.h"
-#include "dialogs/c_input_dlg.h"
-#include "dialogs/c_perform_dlg.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -67,7 +67,7 @@ void CZvarneView::LeaveFullScreen() { frame_.LeaveFullScreen(); }
 
 bool CZvarneView::RunPerformDialog() {
     dialogs::CPerformDlg dialog(context_.store, context_.protocol, context_.paths.moduleFolderNoSeparator, prompt_,
-                              &frame_);
+                                &frame_);
     return prompt_.runModal(dialog);
 }
 

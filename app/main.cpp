@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStandardPaths>
+
 #include <memory>
 
 #include "app/c_main_frame.h"

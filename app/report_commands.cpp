@@ -12,8 +12,7 @@ using control::ListPlace;
 using namespace control;
 
 ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
-                               control::SeriePresentation& screen, engine::SessionStore& store,
-                               control::Prompt& prompt)
+                               control::SeriePresentation& screen, engine::SessionStore& store, control::Prompt& prompt)
     : frame_(frame), list_(list), report_(report), screen_(screen), store_(store), prompt_(prompt) {}
 
 void ReportCommands::registerHandlers() {

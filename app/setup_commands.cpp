@@ -1,10 +1,10 @@
 #include "app/setup_commands.h"
 
 #include "app/c_main_frame.h"
-#include "control/zvarne_context.h"
-#include "files/protocol_file.h"
 #include "control/command_ids.h"
+#include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
+#include "files/protocol_file.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -32,8 +32,7 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
 
     frame.setCommandHandler(control::IdOpenProtocol, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
-        const auto path =
-            prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
+        const auto path = prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
         if (!path) return;
         if (const auto read = files::ReadProtocolFile(*path, context.protocol); !read.ok()) {
             prompt.message(read.message);

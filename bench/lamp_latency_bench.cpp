@@ -47,7 +47,8 @@ SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests) {
     RunStatus status;
 
     store->currentSerie = 0;
-    for (int i = 0; i < tests; ++i) store->series[0].tests[static_cast<std::size_t>(i)] = {0, 0, 150 + (i * 37) % 400, 1 + i % 2, 0};
+    for (int i = 0; i < tests; ++i)
+        store->series[0].tests[static_cast<std::size_t>(i)] = {0, 0, 150 + (i * 37) % 400, 1 + i % 2, 0};
     status.testLimit = tests;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuSeconds();
@@ -79,7 +80,12 @@ void BM_LampLatencyVirtualClock(benchmark::State& state) {
     report(state, figures);
     state.counters.erase("cpu_s_per_wall_s");  // the virtual clock runs as fast as it can
 }
-BENCHMARK(BM_LampLatencyVirtualClock)->ArgName("burst_ms")->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LampLatencyVirtualClock)
+    ->ArgName("burst_ms")
+    ->Arg(1)
+    ->Arg(16)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SerieInRealTime(benchmark::State& state) {
     const bool lowLatency = state.range(0) == 1;
@@ -87,7 +93,13 @@ void BM_SerieInRealTime(benchmark::State& state) {
     for (auto _ : state) figures = runSerie(SimulationClock::RealTime, lowLatency, 15);
     report(state, figures);
 }
-BENCHMARK(BM_SerieInRealTime)->ArgName("burst_ms")->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SerieInRealTime)
+    ->ArgName("burst_ms")
+    ->Arg(1)
+    ->Arg(16)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

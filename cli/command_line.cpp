@@ -53,8 +53,7 @@ bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::in
     return true;
 }
 
-bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::int32_t high,
-                              std::int32_t& value) const {
+bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::int32_t high, std::int32_t& value) const {
     std::optional<std::int32_t> read;
     if (!readInteger(name, low, high, read)) return false;
     if (read) value = *read;

@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::int32_t kHighestAction = 3;
 
-const char* usage() {
-    return "usage: zvarne-cli replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE";
-}
+const char* usage() { return "usage: zvarne-cli replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE"; }
 
 }  // namespace
 
@@ -54,8 +52,7 @@ std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text, s
     return schedule;
 }
 
-bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
-                  std::ostream& out) {
+bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples, std::ostream& out) {
     auto store = std::make_unique<engine::SessionStore>();
     engine::RunStatus status;
     engine::ResponseStateMachine machine(*store);
@@ -87,10 +84,9 @@ bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
     return true;
 }
 
-int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err) {
-    const auto line =
-        CommandLine::Parse("replay", usage(), arguments, {{"--schedule", true}, {"--foil", false}}, err);
+int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput, std::ostream& out,
+                     std::ostream& err) {
+    const auto line = CommandLine::Parse("replay", usage(), arguments, {{"--schedule", true}, {"--foil", false}}, err);
     if (!line) return kBadUsage;
     if (line->positional().size() > 1) return line->refuse("more than one FILE given");
     const std::optional<std::string> scheduleText = line->value("--schedule");

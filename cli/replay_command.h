@@ -17,17 +17,16 @@ struct ScheduledTest {
 };
 
 // "DELAY:ACTION[,DELAY:ACTION...]"; nothing, with a reason in error, when malformed.
-[[nodiscard]] std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text,
-                                                                      std::string& error);
+[[nodiscard]] std::optional<std::vector<ScheduledTest>> ParseSchedule(std::string_view text, std::string& error);
 
 // Feeds the stream to a fresh state machine in serie mode and prints one line
 // per finished test, then "tests: N done: D". On a read error prints nothing
 // and returns false.
-[[nodiscard]] bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil,
-                                std::istream& samples, std::ostream& out);
+[[nodiscard]] bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::istream& samples,
+                                std::ostream& out);
 
 // The whole command: arguments after "replay". Returns the exit status.
-int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err);
+int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput, std::ostream& out,
+                     std::ostream& err);
 
 }  // namespace zvarne::cli

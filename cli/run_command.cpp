@@ -8,14 +8,14 @@
 #include <ostream>
 #include <thread>
 
-#include "control/serie_run_controller.h"
 #include "cli/command_line.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
+#include "control/result_rows.h"
+#include "control/serie_run_controller.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/protocol_file.h"
-#include "control/result_rows.h"
 
 namespace zvarne::cli {
 namespace {

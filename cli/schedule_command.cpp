@@ -14,16 +14,14 @@
 namespace zvarne::cli {
 namespace {
 
-const char* usage() {
-    return "usage: zvarne-cli schedule [--config FILE] [--protocol FILE] [--count N] [--series K]";
-}
+const char* usage() { return "usage: zvarne-cli schedule [--config FILE] [--protocol FILE] [--count N] [--series K]"; }
 
 }  // namespace
 
 int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse(
-        "schedule", usage(), arguments,
-        {{"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}}, err);
+    const auto line =
+        CommandLine::Parse("schedule", usage(), arguments,
+                           {{"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}}, err);
     if (!line) return kBadUsage;
     const std::optional<std::string> configPath = line->value("--config");
     const std::optional<std::string> protocolPath = line->value("--protocol");
@@ -50,8 +48,8 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
             err << "zvarne-cli schedule: cannot read '" << *configPath << "'\n";
             return kBadUsage;
         }
-        if (!file.ok() || files::ApplyConfigBytes(file.bytes, customSetup, *store, *protocol) ==
-                              files::ConfigReadOutcome::Damaged) {
+        if (!file.ok() ||
+            files::ApplyConfigBytes(file.bytes, customSetup, *store, *protocol) == files::ConfigReadOutcome::Damaged) {
             err << "zvarne-cli schedule: '" << *configPath << "' is not a configuration file (Incompatible data)\n";
             return kBadUsage;
         }

@@ -18,7 +18,8 @@ namespace zvarne::cli {
 namespace {
 
 constexpr const char* kDevicesUsage = "usage: zvarne-cli devices [--simulate]";
-constexpr const char* kRecordUsage = "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most 86400, 24 hours)";
+constexpr const char* kRecordUsage =
+    "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most 86400, 24 hours)";
 constexpr const char* kMonitorUsage = "usage: zvarne-cli monitor [--simulate] [--foil] [--seconds N]";
 
 // What the commands need to talk to the trainer.
@@ -79,10 +80,10 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
     return 0;
 }
 
-int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
-                     std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("record", kRecordUsage, arguments,
-                                         {{"--simulate", false}, {"--seconds", true}}, err);
+int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
+                     std::ostream& err) {
+    const auto line =
+        CommandLine::Parse("record", kRecordUsage, arguments, {{"--simulate", false}, {"--seconds", true}}, err);
     if (!line) return kBadUsage;
     std::optional<std::int32_t> seconds;
     if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;
@@ -106,8 +107,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*seconds);
     std::vector<std::uint8_t> chunk;
     bool written = true;
-    while (written && !interrupted.load() && std::chrono::steady_clock::now() < end &&
-           !session.link.hasFailed()) {
+    while (written && !interrupted.load() && std::chrono::steady_clock::now() < end && !session.link.hasFailed()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         tap.take(chunk);
         written = file.append(chunk.data(), chunk.size());
@@ -145,7 +145,7 @@ int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atom
     if (!session.startChecking("monitor", err)) return kTrainerProblem;
 
     const auto end = seconds ? std::chrono::steady_clock::now() + std::chrono::seconds(*seconds)
-                                      : std::chrono::steady_clock::time_point::max();
+                             : std::chrono::steady_clock::time_point::max();
     std::optional<engine::CheckFields> shown;
     while (!interrupted.load() && std::chrono::steady_clock::now() < end && !session.link.hasFailed()) {
         const engine::CheckFields fields = engine::ComputeCheckFields(session.status.lastSample.load(), polarity);

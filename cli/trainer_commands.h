@@ -23,8 +23,8 @@ inline constexpr int kLongestRecordSeconds = 86400;
 // Writes the samples to FILE as they arrive; FILE appears only once the capture ends.
 // When `interrupted` is set the capture ends early: FILE holds every sample
 // received so far and the status is kInterrupted.
-int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
-                     std::ostream& out, std::ostream& err);
+int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
+                     std::ostream& err);
 // Runs until `interrupted` is set or the optional --seconds have passed.
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                       std::ostream& out, std::ostream& err);

@@ -16,9 +16,9 @@ struct AppPaths {
     // The one beside a read-only program (a lab's own setup), read while the
     // user has none of their own; empty when configPath is beside the program.
     std::string sharedConfigPath;
-    std::string dataFolder;               // DATA, no trailing separator
-    std::string subjectDataRoot;          // handed to the subject library
-    bool inUserDataFolder = false;        // configuration and data moved out of the program folder
+    std::string dataFolder;         // DATA, no trailing separator
+    std::string subjectDataRoot;    // handed to the subject library
+    bool inUserDataFolder = false;  // configuration and data moved out of the program folder
 };
 
 // The layout beside the program: for /A/B/prog the configuration is

@@ -4,8 +4,7 @@
 
 namespace zvarne::control {
 
-bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
-                            const std::function<void()>& runSave) {
+bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt, const std::function<void()>& runSave) {
     if (store.sessionActive) {
         prompt.message(kTestInProgress);
         return false;

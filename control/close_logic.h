@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/session_store.h"
 #include "control/prompt.h"
+#include "engine/session_store.h"
 
 namespace zvarne::control {
 

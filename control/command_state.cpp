@@ -11,8 +11,7 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     switch (commandId) {
     case IdResponseByResponse:
     case IdSerieReport:
-    case IdContinueSameSubject:
-        return idle && store.currentSerie.load() >= 0;
+    case IdContinueSameSubject: return idle && store.currentSerie.load() >= 0;
     case IdFileOpen:
     case IdFileSave:
     case IdFilePrint:
@@ -25,10 +24,8 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdEditProtocol:
     case IdOpenProtocol:
     case IdSaveProtocol:
-    case IdSimulatedTrainer:
-        return idle;
-    default:
-        return true;
+    case IdSimulatedTrainer: return idle;
+    default: return true;
     }
 }
 

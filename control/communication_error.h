@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/device_link.h"
 #include "control/texts.h"
+#include "engine/device_link.h"
 
 namespace zvarne::control {
 

@@ -28,7 +28,8 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
             serie >= 0 && serie < engine::kMaxSeries ? store.series[static_cast<std::size_t>(serie)].assignment : "";
         texts.assignment = (printed ? "Assignment: " : "Assignment:") + text;
     }
-    texts.date = "Date: " + formatTime(store.startTime, "%d.%m.%Y") + "  at  " + formatTime(store.startTime, "%H:%M:%S");
+    texts.date =
+        "Date: " + formatTime(store.startTime, "%d.%m.%Y") + "  at  " + formatTime(store.startTime, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
     } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/session_store.h"
 #include "control/display_mode.h"
+#include "engine/session_store.h"
 
 namespace zvarne::control {
 

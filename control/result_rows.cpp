@@ -51,15 +51,13 @@ std::int32_t finishedTests(const engine::Serie& serie) {
     return std::clamp(serie.testCount.load(std::memory_order_acquire), 0, engine::kMaxTests);
 }
 
-int lastSerie(const engine::SessionStore& store) {
-    return std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
-}
+int lastSerie(const engine::SessionStore& store) { return std::min(store.currentSerie.load(), engine::kMaxSeries - 1); }
 
 }  // namespace
 
 std::string ActionName(std::int32_t actionCode) {
-    static const char* const kNames[10] = {" No reaction ", " Lunge ", "Bounce and Lunge", " xxxx ", " xxxx",
-                                           "xxx",           " xxxx ", " xxxx",            "xxx",    " xxxx "};
+    static const char* const kNames[10] = {
+        " No reaction ", " Lunge ", "Bounce and Lunge", " xxxx ", " xxxx", "xxx", " xxxx ", " xxxx", "xxx", " xxxx "};
     const std::int32_t index = engine::ExpectedAction(actionCode);
     return index >= 0 ? kNames[index] : " xxxx ";  // a file may bring a negative code
 }

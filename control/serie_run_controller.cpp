@@ -2,15 +2,12 @@
 
 #include <cstdio>
 
-#include "control/communication_error.h"
 #include "control/command_ids.h"
+#include "control/communication_error.h"
 #include "control/texts.h"
 #include "setup/schedule_generator.h"
 
 namespace zvarne::control {
-
-
-
 
 SerieRunController::SerieRunController(ZvarneContext& context, SerieChoices& choices, SeriePresentation& screen,
                                        Prompt& prompt, std::function<std::int64_t()> clock)

@@ -15,7 +15,6 @@
 
 namespace zvarne::control {
 
-
 class SerieRunController {
 public:
     static constexpr int kTickMs = 50;

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "files/config_file.h"
 #include "control/texts.h"
+#include "files/config_file.h"
 
 namespace zvarne::control {
 

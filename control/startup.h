@@ -3,8 +3,8 @@
 // the configuration, the numeric locale, the subject library and the data folder.
 
 #include "control/app_paths.h"
-#include "control/zvarne_context.h"
 #include "control/prompt.h"
+#include "control/zvarne_context.h"
 
 namespace zvarne::control {
 

@@ -31,7 +31,7 @@ struct ZvarneContext {
     engine::RunStatus serieStatus;  // owned by the serie run controller
     engine::RunStatus checkStatus;  // owned by the device check
     setup::RandomSource random;
-    std::string assignmentText;  // the last input assignment confirmed
+    std::string assignmentText;     // the last input assignment confirmed
     bool writeConfigAtExit = true;  // false while a damaged configuration stands where it would go
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();

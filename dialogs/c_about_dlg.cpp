@@ -24,10 +24,10 @@ CAboutDlg::CAboutDlg(const control::AppPaths& paths, QWidget* parent) : QDialog(
     const QString where = paths.inUserDataFolder
                               ? QStringLiteral("Configuration and data (program folder is read-only):")
                               : QStringLiteral("Configuration and data:");
-    auto* folders = new QLabel(QStringLiteral("%1\n%2\n%3")
-                                   .arg(where, QString::fromStdString(paths.configPath),
-                                        QString::fromStdString(paths.dataFolder)),
-                               this);
+    auto* folders =
+        new QLabel(QStringLiteral("%1\n%2\n%3")
+                       .arg(where, QString::fromStdString(paths.configPath), QString::fromStdString(paths.dataFolder)),
+                   this);
     folders->setObjectName(QStringLiteral("foldersText"));
     folders->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(folders);

@@ -12,9 +12,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "control/prompt.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/integer_field.h"
-#include "control/prompt.h"
 
 namespace zvarne::dialogs {
 namespace {
@@ -95,8 +95,7 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWid
     layout->addLayout(grid);
     layout->addLayout(MakeOkCancelRow(*this));
 
-    (engine::IsFixedTiming(setup.timingMode) ? fixedTime_ : randomTime_)
-        ->setChecked(true);
+    (engine::IsFixedTiming(setup.timingMode) ? fixedTime_ : randomTime_)->setChecked(true);
     noReaction_->setChecked(setup.enabled[0] != 0);
     lunge_->setChecked(setup.enabled[1] != 0);
     bounceAndLunge_->setChecked(setup.enabled[2] != 0);
@@ -124,10 +123,10 @@ void CCustomDlg::accept() {
     setup_.enabled[0] = noReaction_->isChecked() ? 1 : 0;
     setup_.enabled[1] = lunge_->isChecked() ? 1 : 0;
     setup_.enabled[2] = bounceAndLunge_->isChecked() ? 1 : 0;
-    setup_.timingMode = static_cast<std::int32_t>(fixedTime_->isChecked() ? engine::TimingMode::Fixed
-                                                                          : engine::TimingMode::Random);
-    setup_.weapon = static_cast<std::int32_t>(foil_->isChecked() ? engine::WeaponType::Foil
-                                                                 : engine::WeaponType::EpeeSabre);
+    setup_.timingMode =
+        static_cast<std::int32_t>(fixedTime_->isChecked() ? engine::TimingMode::Fixed : engine::TimingMode::Random);
+    setup_.weapon =
+        static_cast<std::int32_t>(foil_->isChecked() ? engine::WeaponType::Foil : engine::WeaponType::EpeeSabre);
     // A serie needs NoReaction or Lunge; Bounce and Lunge alone is not enough.
     if (setup_.enabled[0] == 0 && setup_.enabled[1] == 0) setup_.enabled[1] = 1;
     QDialog::accept();

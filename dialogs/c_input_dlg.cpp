@@ -10,8 +10,7 @@
 
 namespace zvarne::dialogs {
 
-CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent)
-    : QDialog(parent), assignmentText_(assignmentText) {
+CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent) : QDialog(parent), assignmentText_(assignmentText) {
     setObjectName(QString::number(kDialogId));
     setWindowTitle(QStringLiteral("Perform - Input assignment"));
     text_ = WithId(new QLineEdit(this), kIdAssignment);

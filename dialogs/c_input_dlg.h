@@ -3,6 +3,7 @@
 // serie about to start. It opens empty every time.
 
 #include <QDialog>
+
 #include <string>
 
 class QLineEdit;

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "files/protocol_file.h"
-#include "dialogs/dialog_controls.h"
-#include "ui/integer_field.h"
 #include "control/parse_integer.h"
 #include "control/prompt.h"
+#include "dialogs/dialog_controls.h"
+#include "files/protocol_file.h"
+#include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
 

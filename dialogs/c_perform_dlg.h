@@ -5,6 +5,7 @@
 // choice into setupKind and stimuliToFollow.
 
 #include <QDialog>
+
 #include <string>
 
 #include "engine/session_store.h"
@@ -34,8 +35,8 @@ public:
     };
 
     // protocolFolder: where "Load protocol" starts looking.
-    CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol, std::string protocolFolder, control::Prompt& prompt,
-                QWidget* parent = nullptr);
+    CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol, std::string protocolFolder,
+                control::Prompt& prompt, QWidget* parent = nullptr);
 
     void accept() override;
     void loadProtocol();

@@ -7,13 +7,9 @@
 
 namespace zvarne::engine {
 
-[[nodiscard]] constexpr std::int32_t ExpectedAction(std::int32_t actionCode) noexcept {
-    return actionCode % 10;
-}
+[[nodiscard]] constexpr std::int32_t ExpectedAction(std::int32_t actionCode) noexcept { return actionCode % 10; }
 
-[[nodiscard]] constexpr bool IsCorrectAnswer(std::int32_t actionCode) noexcept {
-    return actionCode <= 5;
-}
+[[nodiscard]] constexpr bool IsCorrectAnswer(std::int32_t actionCode) noexcept { return actionCode <= 5; }
 
 // The action a serie plays for a step's value: Lunge or Bounce and Lunge by
 // the expected-action rule, anything else No reaction. A value without a lamp

@@ -8,10 +8,10 @@
 namespace zvarne::engine {
 namespace {
 
-constexpr int kIdleZone = 31;          // value 0: no zone hit
+constexpr int kIdleZone = 31;  // value 0: no zone hit
 constexpr int kTouchSamples = 3;
 constexpr int kBounceSamples = 25;
-constexpr int kSettleMs = 1000;        // the trainer's stillness before its delay
+constexpr int kSettleMs = 1000;  // the trainer's stillness before its delay
 constexpr int kTouchZones[] = {7, 15, 19, 23, 25, 27, 28, 29, 30, 0};
 
 }  // namespace
@@ -85,8 +85,7 @@ std::uint8_t FencerModel::nextSample(std::int64_t index, LampCode lamp, std::int
     }
 
     switch (state_) {
-    case State::Still:
-        return still();
+    case State::Still: return still();
 
     case State::Reacting:
         if (!lampLit) {  // the serie was stopped before the fencer moved

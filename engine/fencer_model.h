@@ -23,8 +23,8 @@ struct FencerProfile {
     int movementMaxMs = 450;
     int returnMinMs = 400;
     int returnMaxMs = 900;
-    double earlyStartRate = 0.02;  // per test
-    double wrongAnswerRate = 0.03; // per stimulus
+    double earlyStartRate = 0.02;   // per test
+    double wrongAnswerRate = 0.03;  // per stimulus
 };
 
 // What really happened on one stimulus, to compare with what was measured.

@@ -21,7 +21,8 @@ std::vector<int> LampLatencies(const SessionStore& store, const std::vector<Stim
             const TestRecord& test = serie.tests[static_cast<std::size_t>(t)];
             if (endedBeforeTheStimulus(test)) continue;
             const StimulusTruth& shown = truth[stimulus++];
-            if (test.reactionTime > 0 && shown.reactionMs > 0) latencies.push_back(test.reactionTime - shown.reactionMs);
+            if (test.reactionTime > 0 && shown.reactionMs > 0)
+                latencies.push_back(test.reactionTime - shown.reactionMs);
         }
     }
     return latencies;

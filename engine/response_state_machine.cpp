@@ -114,8 +114,7 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
             candidate = HitValueOfSample(sample);
             status.hitCandidate.store(candidate, kRelaxed);
         }
-        const bool expectsNoReaction =
-            record.actionCode == static_cast<std::int32_t>(ActionType::NoReaction);
+        const bool expectsNoReaction = record.actionCode == static_cast<std::int32_t>(ActionType::NoReaction);
         if (moved_) {
             if ((sample & kBounceBit) == 0) bounced_ = true;
             if ((sample & kTouchBit) == store_.hitPolarity.load(kRelaxed)) {
@@ -142,9 +141,7 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
         return;
     }
 
-    case Phase::Evaluate:
-        closeTest(status, serie, testIndex);
-        return;
+    case Phase::Evaluate: closeTest(status, serie, testIndex); return;
     }
 }
 
@@ -158,14 +155,9 @@ void ResponseStateMachine::closeTest(RunStatus& status, Serie& serie, std::int32
         wrong = moved_;
         if (moved_) record.totalTime = 0;
         break;
-    case static_cast<std::int32_t>(ActionType::Lunge):
-        wrong = !(moved_ && !bounced_ && touched_);
-        break;
-    case static_cast<std::int32_t>(ActionType::BounceAndLunge):
-        wrong = !(moved_ && bounced_ && touched_);
-        break;
-    default:
-        break;  // any other expected action is never judged wrong
+    case static_cast<std::int32_t>(ActionType::Lunge): wrong = !(moved_ && !bounced_ && touched_); break;
+    case static_cast<std::int32_t>(ActionType::BounceAndLunge): wrong = !(moved_ && bounced_ && touched_); break;
+    default: break;  // any other expected action is never judged wrong
     }
     // Added with wrap-around: a code brought by a file may lie anywhere in 32 bits.
     const auto add = [&record](std::int32_t penalty) {

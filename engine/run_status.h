@@ -36,9 +36,7 @@ struct RunStatus {
 
     void arm() noexcept { armed.store(1, std::memory_order_release); }
     void disarm() noexcept { armed.store(0, std::memory_order_release); }
-    [[nodiscard]] bool isArmed() const noexcept {
-        return armed.load(std::memory_order_acquire) != 0;
-    }
+    [[nodiscard]] bool isArmed() const noexcept { return armed.load(std::memory_order_acquire) != 0; }
     [[nodiscard]] Phase currentPhase() const noexcept {
         return static_cast<Phase>(phase.load(std::memory_order_relaxed));
     }

@@ -67,8 +67,8 @@ private:
 
     [[nodiscard]] bool isOpen(BridgeHandle handle) const;
     [[nodiscard]] std::int64_t nowSample() const;  // samples due by now (real-time clock)
-    void produceUpTo(std::int64_t sampleIndex);   // lock held
-    void deliver();                               // lock held: pending bytes become readable
+    void produceUpTo(std::int64_t sampleIndex);    // lock held
+    void deliver();                                // lock held: pending bytes become readable
     void setLine(BridgeHandle handle, bool& line, bool value);
     [[nodiscard]] LampCode lamp() const;
 
@@ -77,7 +77,7 @@ private:
     FencerModel fencer_;
     const std::atomic<std::int32_t>* polarity_ = nullptr;
     Clock::time_point start_ = Clock::now();
-    std::int64_t produced_ = 0;       // samples made so far
+    std::int64_t produced_ = 0;  // samples made so far
     int latencyMs_ = kDefaultLatencyMs;
     bool honoursLowLatency_ = true;
     bool unplugged_ = false;

@@ -43,10 +43,8 @@ std::string openErrorText(const std::string& path, int error) {
     case EPERM:
         return "Permission denied opening " + path +
                ". Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log in again.";
-    case EBUSY:
-        return path + " is in use by another program.";
-    default:
-        return "Cannot open " + path + ": " + std::strerror(error);
+    case EBUSY: return path + " is in use by another program.";
+    default: return "Cannot open " + path + ": " + std::strerror(error);
     }
 }
 

@@ -48,7 +48,7 @@ private:
     std::string deviceRoot_;
     static void release(int fd);
 
-    std::vector<Port> ports_;   // as of the last deviceCount()
+    std::vector<Port> ports_;      // as of the last deviceCount()
     std::set<BridgeHandle> open_;  // file descriptors
     std::string lastError_;
 };

@@ -21,8 +21,8 @@ bool SetBaudRate(int fd, int baud) {
 bool ConfigureRaw8N1(int fd) {
     struct termios2 settings {};
     if (ioctl(fd, TCGETS2, &settings) != 0) return false;
-    settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                               IXON | IXOFF | IXANY);
+    settings.c_iflag &=
+        ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
     settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     // HUPCL off: closing the port must not drop DTR and RTS, which would light a lamp.
@@ -44,7 +44,7 @@ bool KeepLinesOnClose(int fd) {
 bool RequestLowLatency(int fd) {
     struct serial_struct serial {};
     if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return false;
-    serial.flags |= ASYNC_LOW_LATENCY;
+    serial.flags = static_cast<int>(static_cast<unsigned>(serial.flags) | ASYNC_LOW_LATENCY);
     return ioctl(fd, TIOCSSERIAL, &serial) == 0;
 }
 

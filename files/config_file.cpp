@@ -37,8 +37,8 @@ ConfigReadOutcome ApplyConfigBytes(const std::vector<std::uint8_t>& bytes, engin
     std::int32_t reserved = 0;
     engine::CustomSetup read{};
     std::int32_t kind = 0;
-    const bool whole = in.bytes(tag, sizeof tag) && std::memcmp(tag, kConfigTag, sizeof tag) == 0 &&
-                       in.i32(reserved) && in.block(read) && in.i32(kind);
+    const bool whole = in.bytes(tag, sizeof tag) && std::memcmp(tag, kConfigTag, sizeof tag) == 0 && in.i32(reserved) &&
+                       in.block(read) && in.i32(kind);
     if (!whole) {
         // Nothing half-read: it would leave values no dialog allows (0 stimuli,
         // limits 0) to be written back at exit.
@@ -56,16 +56,12 @@ ConfigReadOutcome ReadConfigFile(const std::string& path, engine::CustomSetup& s
                                  setup::Protocol& protocol) {
     const FileRead file = ReadWholeFile(path, kMaxConfigFileSize);
     switch (file.problem) {
-    case ReadProblem::None:
-        return ApplyConfigBytes(file.bytes, setup, store, protocol);
+    case ReadProblem::None: return ApplyConfigBytes(file.bytes, setup, store, protocol);
     case ReadProblem::NotARegularFile:
-    case ReadProblem::TooLarge:
-        ApplyConfigDefaults(setup, store, protocol);
-        return ConfigReadOutcome::Damaged;
+    case ReadProblem::TooLarge: ApplyConfigDefaults(setup, store, protocol); return ConfigReadOutcome::Damaged;
     case ReadProblem::Missing:
     case ReadProblem::CannotOpen:
-    case ReadProblem::ReadFailed:
-        break;
+    case ReadProblem::ReadFailed: break;
     }
     ApplyConfigDefaults(setup, store, protocol);
     return ConfigReadOutcome::Missing;

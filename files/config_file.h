@@ -21,8 +21,8 @@ inline constexpr std::size_t kConfigFileSize = 71;
 inline constexpr std::size_t kMaxConfigFileSize = 4096;
 
 enum class ConfigReadOutcome {
-    Missing,     // no file, or one that cannot be opened: the defaults were set
-    Damaged,     // another tag, an early end, too large, not a regular file: the defaults were set
+    Missing,  // no file, or one that cannot be opened: the defaults were set
+    Damaged,  // another tag, an early end, too large, not a regular file: the defaults were set
     Complete,
 };
 
@@ -46,8 +46,7 @@ ConfigReadOutcome ReadConfigFile(const std::string& path, engine::CustomSetup& s
 // nothing when it could not be moved.
 std::optional<std::string> KeepDamagedConfig(const std::string& path);
 
-[[nodiscard]] std::vector<std::uint8_t> EncodeConfigFile(const engine::CustomSetup& setup,
-                                                         engine::SetupKind setupKind);
+[[nodiscard]] std::vector<std::uint8_t> EncodeConfigFile(const engine::CustomSetup& setup, engine::SetupKind setupKind);
 // False, without a message, when the file cannot be written; an older file stays whole.
 bool WriteConfigFile(const std::string& path, const engine::CustomSetup& setup, engine::SetupKind setupKind);
 

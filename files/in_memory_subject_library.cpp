@@ -2,8 +2,7 @@
 
 namespace zvarne::files {
 
-void InMemorySubjectLibrary::KelsaInicA(const std::string& subjectDataRoot,
-                                        const std::string& databaseName) {
+void InMemorySubjectLibrary::KelsaInicA(const std::string& subjectDataRoot, const std::string& databaseName) {
     folder_ = subjectDataRoot;
     databaseName_ = databaseName;
 }

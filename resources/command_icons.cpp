@@ -56,9 +56,7 @@ void drawLunge(QPainter& p, const QColor& colour) {
 void drawNewSerie(QPainter& p) { drawLunge(p, QColor(200, 40, 40)); }
 void drawSameSubject(QPainter& p) { drawLunge(p, QColor(40, 140, 40)); }
 
-void drawDifferentSubject(QPainter& p) {
-    drawLunge(p, QColor(40, 90, 200));
-}
+void drawDifferentSubject(QPainter& p) { drawLunge(p, QColor(40, 90, 200)); }
 
 void drawCheck(QPainter& p) {
     p.setBrush(QColor(230, 230, 230));

@@ -19,8 +19,8 @@ constexpr std::array kCommands = {
     CommandText{IdPerformNewSerie, "Perform new serie", "Perform new serie", "Perform new serie"},
     CommandText{IdContinueSameSubject, "Continue with same subject", "Continue with same subject",
                 "Continue with same subject"},
-    CommandText{IdContinueDifferentSubject, "Continue with different subject",
-                "Continue with different subject", "Continue with different subject"},
+    CommandText{IdContinueDifferentSubject, "Continue with different subject", "Continue with different subject",
+                "Continue with different subject"},
     CommandText{IdCheck, "Check", "Check the trainer's sensors", "Check"},
     CommandText{IdResponseByResponse, "Response by Response", "Digital report", "Digital report"},
     CommandText{IdSerieReport, "Serie Report", "Digital serie ", "Digital serie"},
@@ -57,20 +57,35 @@ constexpr std::array<MenuEntry, 8> kSetupMenu = {{{IdCustomConfiguration},
 constexpr std::array<MenuEntry, 1> kAboutMenu = {{{IdAppAbout}}};
 
 const std::array kMenus = {
-    MenuDefinition{"&File", kFileMenu},     MenuDefinition{"Subject", kSubjectMenu},
+    MenuDefinition{"&File", kFileMenu},        MenuDefinition{"Subject", kSubjectMenu},
     MenuDefinition{"Exercise", kExerciseMenu}, MenuDefinition{"View", kViewMenu},
-    MenuDefinition{"Setup", kSetupMenu},    MenuDefinition{"About", kAboutMenu},
+    MenuDefinition{"Setup", kSetupMenu},       MenuDefinition{"About", kAboutMenu},
 };
 
 constexpr std::array kToolbar = {
-    int{IdFileOpen},        int{IdFileSave},           kSeparator,
-    int{IdFilePrint},       kSeparator,                int{IdSubjectInfo},
-    kSeparator,             int{IdPerformNewSerie},    int{IdContinueSameSubject},
-    int{IdContinueDifferentSubject}, int{IdCheck},     kSeparator,
-    int{IdResponseByResponse}, int{IdSerieReport},     kSeparator,
-    int{IdCustomConfiguration}, int{IdCreateNewProtocol}, int{IdEditProtocol},
-    kSeparator,             int{IdOpenProtocol},       int{IdSaveProtocol},
-    kSeparator,             int{IdAppAbout},
+    int{IdFileOpen},
+    int{IdFileSave},
+    kSeparator,
+    int{IdFilePrint},
+    kSeparator,
+    int{IdSubjectInfo},
+    kSeparator,
+    int{IdPerformNewSerie},
+    int{IdContinueSameSubject},
+    int{IdContinueDifferentSubject},
+    int{IdCheck},
+    kSeparator,
+    int{IdResponseByResponse},
+    int{IdSerieReport},
+    kSeparator,
+    int{IdCustomConfiguration},
+    int{IdCreateNewProtocol},
+    int{IdEditProtocol},
+    kSeparator,
+    int{IdOpenProtocol},
+    int{IdSaveProtocol},
+    kSeparator,
+    int{IdAppAbout},
 };
 
 }  // namespace
@@ -78,8 +93,7 @@ constexpr std::array kToolbar = {
 std::span<const CommandText> AllCommandTexts() { return kCommands; }
 
 const CommandText* FindCommandText(int id) {
-    const auto it = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [id](const CommandText& c) { return c.id == id; });
+    const auto it = std::find_if(kCommands.begin(), kCommands.end(), [id](const CommandText& c) { return c.id == id; });
     return it == kCommands.end() ? nullptr : &*it;
 }
 

@@ -22,7 +22,8 @@ void CMLHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->setPen(Qt::black);
     painter->setBrush(kBackground);
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->drawText(QRect(rect.left(), rect.top() + 2, rect.width(), 20), Qt::AlignCenter | Qt::TextSingleLine, first);
+    painter->drawText(QRect(rect.left(), rect.top() + 2, rect.width(), 20), Qt::AlignCenter | Qt::TextSingleLine,
+                      first);
     painter->drawText(QRect(rect.left(), rect.top() + 22, rect.width(), 20), Qt::AlignCenter | Qt::TextSingleLine,
                       second);
     painter->restore();

@@ -13,8 +13,8 @@ void DrawHeaderBox(QPainter& painter, const Edges& box, const HeaderBoxTexts& te
     const int mid = left + (right - left) / 2 + 10;
     const int q3 = left + (right - left) * 3 / 4 - 20;
     const auto text = [&](int x1, int y1, int x2, int y2, const std::string& content) {
-        painter.drawText(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(content));
+        painter.drawText(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(content));
     };
 
     painter.save();

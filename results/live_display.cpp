@@ -63,8 +63,7 @@ void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& fr
     painter.restore();
 }
 
-LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunStatus& status,
-                           std::int32_t phase) {
+LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunStatus& status, std::int32_t phase) {
     LiveFrame frame;
     frame.phase = phase;
     const std::int32_t serie = store.currentSerie.load();
@@ -73,7 +72,8 @@ LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunS
     const std::int32_t finished = current.testCount.load(std::memory_order_acquire);
     if (finished > 0 && finished <= engine::kMaxTests)
         frame.lastFinishedTest = current.tests[static_cast<std::size_t>(finished - 1)];
-    if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus)) frame.expectedAction = status.stimulusAction.load();
+    if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus))
+        frame.expectedAction = status.stimulusAction.load();
     return frame;
 }
 

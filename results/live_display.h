@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+
 #include <optional>
 
 #include "engine/run_status.h"
@@ -18,7 +19,7 @@ namespace zvarne::results {
 
 struct LiveFrame {
     std::int32_t phase = -1;
-    std::int32_t expectedAction = 0;                    // of the test in progress
+    std::int32_t expectedAction = 0;                     // of the test in progress
     std::optional<engine::TestRecord> lastFinishedTest;  // shown between tests
 };
 

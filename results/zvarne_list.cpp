@@ -1,6 +1,7 @@
 #include "results/zvarne_list.h"
 
 #include <QHeaderView>
+
 #include <algorithm>
 
 #include "results/c_ml_header_ctrl.h"

@@ -4,6 +4,7 @@
 // with its columns and cell texts as they are; rows of false tests are red.
 
 #include <QTableWidget>
+
 #include <span>
 #include <vector>
 

@@ -8,16 +8,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <cstdio>
 #include <memory>
 
-#include "dialogs/c_input_dlg.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "app/c_zvarne_view.h"
-#include "control/zvarne_context.h"
 #include "control/command_ids.h"
+#include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
+#include "dialogs/c_input_dlg.h"
 #include "dialogs/c_perform_dlg.h"
 #include "ui/dialog_prompt.h"
 
@@ -34,7 +35,8 @@ public:
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec&) override { return std::nullopt; }
     bool runModal(QDialog& dialog) override {
         const auto* input = qobject_cast<dialogs::CInputDlg*>(&dialog);
-        if (auto* text = dialog.findChild<QLineEdit*>(QString::number(dialogs::CInputDlg::kIdAssignment)); input && text)
+        if (auto* text = dialog.findChild<QLineEdit*>(QString::number(dialogs::CInputDlg::kIdAssignment));
+            input && text)
             text->setText(QStringLiteral("Riposte after parry %1").arg(++serie));
         dialog.accept();
         return dialog.result() == QDialog::Accepted;
@@ -116,8 +118,11 @@ int main(int argc, char* argv[]) {
         int phase;
         int action;
         const char* name;
-    } phases[] = {{-1, 1, "live-between-tests"}, {0, 1, "live-settle"},     {2, 0, "live-no-reaction"},
-                  {2, 1, "live-lunge"},          {2, 2, "live-bounce-and-lunge"}};
+    } phases[] = {{-1, 1, "live-between-tests"},
+                  {0, 1, "live-settle"},
+                  {2, 0, "live-no-reaction"},
+                  {2, 1, "live-lunge"},
+                  {2, 2, "live-bounce-and-lunge"}};
     for (const auto& p : phases) {
         context->serieStatus.stimulusAction = p.action;
         view.DrawLive(p.phase);

@@ -10,8 +10,7 @@ namespace zvarne::ui {
 using namespace control;
 
 std::string IntegerRangeMessage(IntegerRange range) {
-    return "Please enter an integer between " + std::to_string(range.low) + " and " + std::to_string(range.high) +
-           ".";
+    return "Please enter an integer between " + std::to_string(range.low) + " and " + std::to_string(range.high) + ".";
 }
 
 void RefuseField(QLineEdit& field, Prompt& prompt, const std::string& message) {

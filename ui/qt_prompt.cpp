@@ -12,7 +12,9 @@ namespace zvarne::ui {
 using namespace control;
 namespace {
 
-QString fromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromBytes(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::optional<std::string> toResult(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
@@ -21,14 +23,12 @@ std::optional<std::string> toResult(const QString& path) {
 
 QString caption() { return QString::fromLatin1(control::kAppTitle); }
 
-std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
-                                         QFileDialog::AcceptMode mode) {
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), fromBytes(spec.filter));
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(fromBytes(spec.defaultExtension));
     if (!spec.initialName.empty()) dialog.selectFile(fromBytes(spec.initialName));
-    if (mode == QFileDialog::AcceptSave && !spec.confirmOverwrite)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptSave && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return toResult(dialog.selectedFiles().front());
 }
@@ -40,8 +40,8 @@ void QtPrompt::message(const std::string& text) {
 }
 
 bool QtPrompt::askYesNo(const std::string& text) {
-    return QMessageBox::question(parent_, caption(), fromBytes(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<std::string> QtPrompt::chooseOpenFile(const FileDialogSpec& spec) {

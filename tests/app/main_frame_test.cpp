@@ -1,8 +1,7 @@
-#include "app/c_main_frame.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,12 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
-#include "control/zvarne_context.h"
 #include "control/command_ids.h"
+#include "control/zvarne_context.h"
 #include "resources/command_table.h"
-#include <QDialog>
-
 #include "tests/support/app_fixture.h"
 #include "tests/support/scripted_dialog_prompt.h"
 

@@ -12,11 +12,11 @@
 
 #include <clocale>
 
-#include "dialogs/c_input_dlg.h"
 #include "app/c_zvarne_view.h"
+#include "control/command_ids.h"
+#include "dialogs/c_input_dlg.h"
 #include "engine/action_code.h"
 #include "engine/simulated_trainer.h"
-#include "control/command_ids.h"
 #include "results/zvarne_list.h"
 #include "tests/support/app_fixture.h"
 
@@ -93,8 +93,8 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
     for (int i = 0; i < 10; ++i) {
         const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(i)];
         EXPECT_EQ(list.cellText(i, 1).trimmed().toInt(), test.reactionTime);
-        EXPECT_EQ(list.cellText(i, 5), engine::IsCorrectAnswer(test.actionCode) ? QStringLiteral(" OK    ")
-                                                                                : QStringLiteral(" False "));
+        EXPECT_EQ(list.cellText(i, 5),
+                  engine::IsCorrectAnswer(test.actionCode) ? QStringLiteral(" OK    ") : QStringLiteral(" False "));
         if (test.hitValue >= 100) continue;  // an early start: no stimulus was shown
         ASSERT_LT(stimulus, truth.size());
         const engine::StimulusTruth& shown = truth[stimulus++];

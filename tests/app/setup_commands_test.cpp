@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "control/command_ids.h"
 #include "dialogs/c_custom_dlg.h"
 #include "files/atomic_file.h"
 #include "files/protocol_file.h"
-#include "control/command_ids.h"
 #include "tests/support/app_fixture.h"
 
 namespace zvarne::app {

@@ -42,10 +42,10 @@ TEST_F(RecordCommand, RefusedCapturesWriteNothing) {
         const char* reason;  // in the one line on standard error
     };
     // The absurd duration first: before it was refused, it asked for its whole capture in memory.
-    for (const Case& c : {Case{{"--simulate", "--seconds", "25000000", take()}, "at most 86400 (24 hours)"},
-                          Case{{"--simulate", "--seconds", "86401", take()}, "at most 86400 (24 hours)"},
-                          Case{{"--simulate", "--seconds", "1", (folder / "no" / "take.bin").string()},
-                               "cannot write"}}) {
+    for (const Case& c :
+         {Case{{"--simulate", "--seconds", "25000000", take()}, "at most 86400 (24 hours)"},
+          Case{{"--simulate", "--seconds", "86401", take()}, "at most 86400 (24 hours)"},
+          Case{{"--simulate", "--seconds", "1", (folder / "no" / "take.bin").string()}, "cannot write"}}) {
         const Outcome o = record(c.arguments);
         EXPECT_EQ(o.status, 2) << c.arguments[2];
         EXPECT_EQ(o.out, "");

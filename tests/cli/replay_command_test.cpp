@@ -53,8 +53,11 @@ TEST(Replay, PrintsEachFinishedTestAndTheSerieState) {
 TEST(Replay, BadArgumentsGiveOneLineAndStatusTwo) {
     std::istringstream in;
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--schedule", "100:1"}, {"file.bin"}, {"--schedule", "x", "f"},
-          {"--schedule", "100:1", "--bogus", "f"}, {"--schedule", "100:1", "/no/such/file.bin"},
+         {std::vector<std::string>{"--schedule", "100:1"},
+          {"file.bin"},
+          {"--schedule", "x", "f"},
+          {"--schedule", "100:1", "--bogus", "f"},
+          {"--schedule", "100:1", "/no/such/file.bin"},
           // A folder opens but cannot be read.
           {"--schedule", "100:1", std::filesystem::temp_directory_path().string()}}) {
         std::ostringstream out, err;

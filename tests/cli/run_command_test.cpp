@@ -74,9 +74,11 @@ TEST(RunCommand, NoTrainerEndsWithStatusThree) {
 }
 
 TEST(RunCommand, BadArgumentsGiveStatusTwo) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--series", "21"}, {"--count", "-1"}, {"--seed"}, {"--bogus"},
-          {"--protocol", "/no/such.vrnprt"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--series", "21"},
+                                                      {"--count", "-1"},
+                                                      {"--seed"},
+                                                      {"--bogus"},
+                                                      {"--protocol", "/no/such.vrnprt"}}) {
         EXPECT_EQ(run(arguments).status, 2) << arguments[0];
     }
 }

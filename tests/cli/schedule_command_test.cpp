@@ -96,11 +96,18 @@ TEST_F(ScheduleCommand, UnusableInputGivesOneLineAndStatusTwo) {
     ASSERT_TRUE(files::WriteFileAtomically(file("bad.vrncfg"), {'n', 'o', 'p', 'e'}));
     ASSERT_TRUE(files::WriteFileAtomically(file("bad.vrnprt"), {0x02, 'n', 'o'}));
     const std::string protocol = twoStepProtocol();  // readable: only the pairing with --count is wrong
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--config", file("missing.vrncfg")}, {"--config", file("bad.vrncfg")},
-          {"--protocol", file("bad.vrnprt")}, {"--protocol", file("missing.vrnprt")}, {"--count", "1201"},
-          {"--count", "x"}, {"--series", "21"}, {"--series", "0"}, {"--bogus"}, {"--config"},
-          {"--protocol", protocol, "--count", "3"}, {"--count", "3", "--protocol", protocol}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--config", file("missing.vrncfg")},
+                                                      {"--config", file("bad.vrncfg")},
+                                                      {"--protocol", file("bad.vrnprt")},
+                                                      {"--protocol", file("missing.vrnprt")},
+                                                      {"--count", "1201"},
+                                                      {"--count", "x"},
+                                                      {"--series", "21"},
+                                                      {"--series", "0"},
+                                                      {"--bogus"},
+                                                      {"--config"},
+                                                      {"--protocol", protocol, "--count", "3"},
+                                                      {"--count", "3", "--protocol", protocol}}) {
         const CommandRun run = schedule(arguments);
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_TRUE(run.out.empty());

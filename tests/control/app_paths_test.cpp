@@ -33,11 +33,11 @@ TEST(AppPaths, ReadOnlyProgramFolderMovesToTheUserDataFolder) {
 
 TEST(AppPaths, WritableProgramFolderIsKept) {
     std::string asked;
-    const AppPaths paths = ResolveAppPaths("/opt/z/zvarne", "/home/u/.local/share/zvarne",
-                                           [&](const std::string& folder) {
-                                               asked = folder;
-                                               return true;
-                                           });
+    const AppPaths paths =
+        ResolveAppPaths("/opt/z/zvarne", "/home/u/.local/share/zvarne", [&](const std::string& folder) {
+            asked = folder;
+            return true;
+        });
     EXPECT_EQ(asked, "/opt/z");
     EXPECT_FALSE(paths.inUserDataFolder);
     EXPECT_EQ(paths.dataFolder, "/opt/z/DATA");

@@ -32,22 +32,17 @@ TEST_P(CommandEnabling, FollowsTheSessionState) {
 
 INSTANTIATE_TEST_SUITE_P(
     App, CommandEnabling,
-    ::testing::Values(EnablingCase{IdResponseByResponse, false, true, false},
-                      EnablingCase{IdSerieReport, false, true, false},
-                      EnablingCase{IdContinueSameSubject, false, true, false},
-                      EnablingCase{IdFileOpen, true, true, false}, EnablingCase{IdFileSave, true, true, false},
-                      EnablingCase{IdFilePrint, true, true, false}, EnablingCase{IdSubjectInfo, true, true, false},
-                      EnablingCase{IdPerformNewSerie, true, true, false},
-                      EnablingCase{IdContinueDifferentSubject, true, true, false},
-                      EnablingCase{IdCheck, true, true, false},
-                      EnablingCase{IdCustomConfiguration, true, true, false},
-                      EnablingCase{IdCreateNewProtocol, true, true, false},
-                      EnablingCase{IdEditProtocol, true, true, false},
-                      EnablingCase{IdOpenProtocol, true, true, false},
-                      EnablingCase{IdSaveProtocol, true, true, false},
-                      EnablingCase{IdFilePrintPreview, true, true, true},
-                      EnablingCase{IdFilePrintSetup, true, true, true}, EnablingCase{IdAppExit, true, true, true},
-                      EnablingCase{IdAppAbout, true, true, true}));
+    ::testing::Values(
+        EnablingCase{IdResponseByResponse, false, true, false}, EnablingCase{IdSerieReport, false, true, false},
+        EnablingCase{IdContinueSameSubject, false, true, false}, EnablingCase{IdFileOpen, true, true, false},
+        EnablingCase{IdFileSave, true, true, false}, EnablingCase{IdFilePrint, true, true, false},
+        EnablingCase{IdSubjectInfo, true, true, false}, EnablingCase{IdPerformNewSerie, true, true, false},
+        EnablingCase{IdContinueDifferentSubject, true, true, false}, EnablingCase{IdCheck, true, true, false},
+        EnablingCase{IdCustomConfiguration, true, true, false}, EnablingCase{IdCreateNewProtocol, true, true, false},
+        EnablingCase{IdEditProtocol, true, true, false}, EnablingCase{IdOpenProtocol, true, true, false},
+        EnablingCase{IdSaveProtocol, true, true, false}, EnablingCase{IdFilePrintPreview, true, true, true},
+        EnablingCase{IdFilePrintSetup, true, true, true}, EnablingCase{IdAppExit, true, true, true},
+        EnablingCase{IdAppAbout, true, true, true}));
 
 }  // namespace
 }  // namespace zvarne::control

@@ -62,9 +62,9 @@ TEST_P(ActionNames, ByExpectedAction) { EXPECT_EQ(ActionName(GetParam().code), G
 INSTANTIATE_TEST_SUITE_P(Results, ActionNames,
                          ::testing::Values(NameCase{0, " No reaction "}, NameCase{20, " No reaction "},
                                            NameCase{1, " Lunge "}, NameCase{11, " Lunge "}, NameCase{31, " Lunge "},
-                                           NameCase{2, "Bounce and Lunge"}, NameCase{3, " xxxx "},
-                                           NameCase{4, " xxxx"}, NameCase{5, "xxx"}, NameCase{6, " xxxx "},
-                                           NameCase{7, " xxxx"}, NameCase{8, "xxx"}, NameCase{9, " xxxx "}));
+                                           NameCase{2, "Bounce and Lunge"}, NameCase{3, " xxxx "}, NameCase{4, " xxxx"},
+                                           NameCase{5, "xxx"}, NameCase{6, " xxxx "}, NameCase{7, " xxxx"},
+                                           NameCase{8, "xxx"}, NameCase{9, " xxxx "}));
 
 TEST_F(Rows, SerieReportAndItsMeans) {
     setSerie(0, {{200, 100, 5, 1, 0}, {300, 200, 3, 2, 0}}, "Parry 4");

@@ -7,10 +7,10 @@
 #include <set>
 #include <thread>
 
+#include "control/command_ids.h"
 #include "control/command_state.h"
 #include "engine/simulated_trainer.h"
 #include "files/config_file.h"
-#include "control/command_ids.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::control {
@@ -64,8 +64,10 @@ public:
     }
     void DestroyDialogBar() override { serieBar = false; }
     void ShowBarControl(int id, bool visible) override {
-        if (visible) hiddenControls.erase(id);
-        else hiddenControls.insert(id);
+        if (visible)
+            hiddenControls.erase(id);
+        else
+            hiddenControls.insert(id);
     }
     void EnterFullScreen() override { fullScreen = true; }
     void LeaveFullScreen() override { fullScreen = false; }
@@ -142,8 +144,8 @@ TEST_F(Controller, UnsavedResultsAreOfferedForSavingOnlyWhenSaveExists) {
         bool answer;
         Texts questions;
         int saves;
-    } cases[] = {{false, true, {}, 0}, {true, false, {"Data not saved. Save?"}, 0},
-                 {true, true, {"Data not saved. Save?"}, 1}};
+    } cases[] = {
+        {false, true, {}, 0}, {true, false, {"Data not saved. Save?"}, 0}, {true, true, {"Data not saved. Save?"}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saveExists ? (c.answer ? "Yes" : "No") : "no Save");
         ScriptedChoices asked;

@@ -62,8 +62,7 @@ TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
     EXPECT_EQ(setup.lowerLimitMs, 100);
     EXPECT_EQ(setup.upperLimitMs, 3000);
     EXPECT_EQ(setup.fixedTimeMs, 3000);
-    EXPECT_EQ((std::array{setup.reserved1, setup.reserved2, setup.reserved3, setup.reservedSeconds,
-                          setup.reserved4}),
+    EXPECT_EQ((std::array{setup.reserved1, setup.reserved2, setup.reserved3, setup.reservedSeconds, setup.reserved4}),
               (std::array{0, 1, 2, 1, 0}));
     EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}),
               (std::array<std::uint8_t, 3>{1, 1, 1}));
@@ -147,8 +146,7 @@ TEST_F(Startup, SharedConfigurationBesideAReadOnlyProgramIsReadAndChangesGoToThe
     foil.stimulusCount = 25;
     ASSERT_TRUE(files::WriteConfigFile((root / "bin" / "default.vrncfg").string(), foil, engine::SetupKind::Custom));
     const auto readOnly = [](const std::string&) { return false; };
-    const AppPaths paths =
-        ResolveAppPaths((root / "bin" / "zvarne").string(), (root / "home").string(), readOnly);
+    const AppPaths paths = ResolveAppPaths((root / "bin" / "zvarne").string(), (root / "home").string(), readOnly);
     ASSERT_EQ(paths.sharedConfigPath, (root / "bin" / "default.vrncfg").string());
 
     RunStartupSequence(*context, paths, prompt);

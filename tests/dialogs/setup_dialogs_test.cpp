@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "files/protocol_file.h"
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_input_dlg.h"
 #include "dialogs/c_perform_dlg.h"
 #include "dialogs/dialog_controls.h"
+#include "files/protocol_file.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::dialogs {
@@ -25,7 +25,9 @@ Widget* control(QDialog& dialog, int id) {
     return widget;
 }
 
-void type(QDialog& dialog, int id, const char* text) { control<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text)); }
+void type(QDialog& dialog, int id, const char* text) {
+    control<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));
+}
 
 // ---- Custom setup -----------------------------------------------------------
 
@@ -70,7 +72,8 @@ TEST_P(CustomDialogRefusals, StayOpenOnTheFieldAndChangeNothing) {
     const engine::CustomSetup before = setup;
     testing::ScriptedPrompt prompt;
     CCustomDlg dialog(setup, prompt);
-    control<QRadioButton>(dialog, CCustomDlg::IdFixedTime)->setChecked(true);  // fixed time: the limits are checked all the same
+    control<QRadioButton>(dialog, CCustomDlg::IdFixedTime)
+        ->setChecked(true);  // fixed time: the limits are checked all the same
     type(dialog, GetParam().field, GetParam().text);
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -81,17 +84,24 @@ TEST_P(CustomDialogRefusals, StayOpenOnTheFieldAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Setup, CustomDialogRefusals,
-    ::testing::Values(
-        RefusalCase{"CountOfLetters", CCustomDlg::IdStimulusCount, "ten", CCustomDlg::IdStimulusCount, "Please enter an integer."},
-        RefusalCase{"CountAbove1200", CCustomDlg::IdStimulusCount, "1500", CCustomDlg::IdStimulusCount, "Please enter an integer between 0 and 1200."},
-        RefusalCase{"NegativeCount", CCustomDlg::IdStimulusCount, "-3", CCustomDlg::IdStimulusCount, "Please enter an integer between 0 and 1200."},
-        RefusalCase{"LowerOf50", CCustomDlg::IdLowerLimit, "50", CCustomDlg::IdLowerLimit, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"EmptyUpper", CCustomDlg::IdUpperLimit, "", CCustomDlg::IdUpperLimit, "Please enter an integer."},
-        RefusalCase{"UpperAbove60000", CCustomDlg::IdUpperLimit, "60001", CCustomDlg::IdUpperLimit, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"UpperBelowLower", CCustomDlg::IdUpperLimit, "99", CCustomDlg::IdUpperLimit, "Please enter an integer between 100 and 60000."},
-        RefusalCase{"UpperBelowLowerInRange", CCustomDlg::IdLowerLimit, "3500", CCustomDlg::IdUpperLimit,
-                    "The upper limit must not be below the lower limit."},
-        RefusalCase{"FixedTimeOf99", CCustomDlg::IdFixedTimeMs, "99", CCustomDlg::IdFixedTimeMs, "Please enter an integer between 100 and 60000."}),
+    ::testing::Values(RefusalCase{"CountOfLetters", CCustomDlg::IdStimulusCount, "ten", CCustomDlg::IdStimulusCount,
+                                  "Please enter an integer."},
+                      RefusalCase{"CountAbove1200", CCustomDlg::IdStimulusCount, "1500", CCustomDlg::IdStimulusCount,
+                                  "Please enter an integer between 0 and 1200."},
+                      RefusalCase{"NegativeCount", CCustomDlg::IdStimulusCount, "-3", CCustomDlg::IdStimulusCount,
+                                  "Please enter an integer between 0 and 1200."},
+                      RefusalCase{"LowerOf50", CCustomDlg::IdLowerLimit, "50", CCustomDlg::IdLowerLimit,
+                                  "Please enter an integer between 100 and 60000."},
+                      RefusalCase{"EmptyUpper", CCustomDlg::IdUpperLimit, "", CCustomDlg::IdUpperLimit,
+                                  "Please enter an integer."},
+                      RefusalCase{"UpperAbove60000", CCustomDlg::IdUpperLimit, "60001", CCustomDlg::IdUpperLimit,
+                                  "Please enter an integer between 100 and 60000."},
+                      RefusalCase{"UpperBelowLower", CCustomDlg::IdUpperLimit, "99", CCustomDlg::IdUpperLimit,
+                                  "Please enter an integer between 100 and 60000."},
+                      RefusalCase{"UpperBelowLowerInRange", CCustomDlg::IdLowerLimit, "3500", CCustomDlg::IdUpperLimit,
+                                  "The upper limit must not be below the lower limit."},
+                      RefusalCase{"FixedTimeOf99", CCustomDlg::IdFixedTimeMs, "99", CCustomDlg::IdFixedTimeMs,
+                                  "Please enter an integer between 100 and 60000."}),
     [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 TEST(CustomDialog, FirstBadFieldInOrderIsTheOneRefused) {
@@ -220,7 +230,8 @@ TEST_F(PerformDialog, ProtocolWithoutOneLoadedIsRefusedThenLoadingIt) {
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"No protocol loaded"});
 
-    type(dialog, CPerformDlg::IdStimuliToFollow, "77");  // not taken in: loading shows the number taken in at the refused OK
+    type(dialog, CPerformDlg::IdStimuliToFollow,
+         "77");  // not taken in: loading shows the number taken in at the refused OK
     control<QRadioButton>(dialog, CPerformDlg::IdCustom)->setChecked(true);
     prompt.fileAnswers = {protocolPath()};
     control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();

@@ -65,8 +65,7 @@ TEST_F(LinkFixture, OpensOnlyTheTrainersPortOncePerStart) {
     link.stopLink();
     const Calls expected = {
         // the descriptions are read from the listing; no other port is opened
-        "count", "description 0", "description 1", "open 1",
-        "baud 1 23040", "8N1 1", "lowLatency 1", "purge 1",
+        "count", "description 0", "description 1", "open 1", "baud 1 23040", "8N1 1", "lowLatency 1", "purge 1",
         // the reader: purge again, lamp off
         "purge 1", "setDtr after 0", "setRts after 0",
         // stop
@@ -176,13 +175,12 @@ TEST_P(LampLines, EachCodeIsDtrThenRts) {
     link.stopLink();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Link, LampLines,
-    ::testing::Values(LampCase{LampCode::LampLunge, {"clrDtr after 0", "clrRts after 0"}},
-                      LampCase{LampCode::LampNoReaction, {"clrDtr after 0", "setRts after 0"}},
-                      LampCase{LampCode::LampBounceAndLunge, {"setDtr after 0", "clrRts after 0"}},
-                      LampCase{LampCode::LampOff, {"setDtr after 0", "setRts after 0"}},
-                      LampCase{static_cast<LampCode>(7), {}}));
+INSTANTIATE_TEST_SUITE_P(Link, LampLines,
+                         ::testing::Values(LampCase{LampCode::LampLunge, {"clrDtr after 0", "clrRts after 0"}},
+                                           LampCase{LampCode::LampNoReaction, {"clrDtr after 0", "setRts after 0"}},
+                                           LampCase{LampCode::LampBounceAndLunge, {"setDtr after 0", "clrRts after 0"}},
+                                           LampCase{LampCode::LampOff, {"setDtr after 0", "setRts after 0"}},
+                                           LampCase{static_cast<LampCode>(7), {}}));
 
 TEST_F(LinkFixture, StopIsHonouredWhileTheTrainerIsSilent) {
     ASSERT_TRUE(link.startLink(status));
@@ -219,7 +217,7 @@ TEST_F(LinkFixture, LampLightsRightAfterTheOnsetByteAndGoesOffWithTheAnswer) {
     status.arm();
 
     testing::SampleStream s;
-    s.toOnset(300);                      // bytes 1..1301; the onset is byte 1301
+    s.toOnset(300);                                           // bytes 1..1301; the onset is byte 1301
     s.moveAt(100).add(5, s.moving(true)).add(1, s.touch(7));  // touch is byte 1301 + 106
     s.raw(3, 0);
     for (std::uint8_t b : s.bytes()) bridge.queueBatch({b});  // one byte per wake-up: calls show the byte
@@ -229,9 +227,9 @@ TEST_F(LinkFixture, LampLightsRightAfterTheOnsetByteAndGoesOffWithTheAnswer) {
     Calls lines;
     for (const std::string& call : bridge.calls())
         if (call.find("Dtr") != std::string::npos || call.find("Rts") != std::string::npos) lines.push_back(call);
-    EXPECT_EQ(lines, (Calls{"setDtr after 0", "setRts after 0",          // off when the serie starts
-                            "setDtr after 1301", "clrRts after 1301",    // Bounce and Lunge at the onset
-                            "setDtr after 1407", "setRts after 1407"})); // off with the touch
+    EXPECT_EQ(lines, (Calls{"setDtr after 0", "setRts after 0",           // off when the serie starts
+                            "setDtr after 1301", "clrRts after 1301",     // Bounce and Lunge at the onset
+                            "setDtr after 1407", "setRts after 1407"}));  // off with the touch
     EXPECT_EQ(store->series[0].tests[0].actionCode, 2);
 }
 

@@ -92,74 +92,112 @@ void lungeAnswer(SampleStream& s, bool bounceAfterMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResponseStateMachine, RecordCases,
-    ::testing::Values(
-        RecordCase{"LungeCleanTouch", {1500, kLunge}, false,
-                   [](SampleStream& s) { lungeAnswer(s, false); }, {250, 350, 5, 1, 0}},
-        RecordCase{"LungeWithBounceIsWrong", {1500, kLunge}, false,
-                   [](SampleStream& s) { lungeAnswer(s, true); }, {250, 350, 5, 11, 0}},
-        RecordCase{"BounceAndLungeWithBounce", {1500, kBounceAndLunge}, false,
-                   [](SampleStream& s) { lungeAnswer(s, true); }, {250, 350, 5, 2, 0}},
-        RecordCase{"BounceAndLungeWithoutBounceIsWrong", {1500, kBounceAndLunge}, false,
-                   [](SampleStream& s) { lungeAnswer(s, false); }, {250, 350, 5, 12, 0}},
-        RecordCase{"BounceOnTheMoveSampleDoesNotCount", {1500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.toOnset(1500).moveAt(250, /*bounce=*/true);
-                       s.add(349, s.moving());
-                       s.add(1, s.touch(7));
-                   },
-                   {250, 350, 5, 1, 0}},
-        RecordCase{"EarlyStartOnLunge", {1500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.add(1 + 1000 + 1498, s.still());
-                       s.add(1, s.moving());  // delay sample 1499: one before the onset
-                   },
-                   {0, 0, 1500, 31, 0}},
-        RecordCase{"EarlyStartOnBounceAndLunge", {800, kBounceAndLunge}, false,
-                   [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
-                   {0, 0, 800, 32, 0}},
-        RecordCase{"EarlyStartOnActionThree", {800, 3}, false,
-                   [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
-                   {0, 0, 800, 23, 0}},
-        RecordCase{"ActionCodeFromAFileWrapsInsteadOfOverflowing", {800, 2147483647}, false,
-                   [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
-                   {0, 0, 800, -2147483629, 0}},
-        RecordCase{"NoReactionStillClosesAfter2000Samples", {1000, kNoReaction}, false,
-                   [](SampleStream& s) { s.toOnset(1000).add(2001, s.still()); }, {0, 0, 0, 0, 0}},
-        RecordCase{"NoReactionMoveIsIllegal", {1000, kNoReaction}, false,
-                   [](SampleStream& s) { s.toOnset(1000).moveAt(300); }, {0, 0, 0, 20, 0}},
-        RecordCase{"HitZoneZeroThroughoutGivesMinusFive", {500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.add(1 + 1000 + 500, s.still(0));
-                       s.add(9, s.still(0)).add(1, s.moving(false, 0));
-                       s.add(20, s.moving(false, 0)).add(1, s.touch(0));
-                   },
-                   {10, 21, -5, 1, 0}},
-        RecordCase{"FirstPositiveHitValueStaysLatched", {500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.toOnset(500);
-                       s.add(4, s.still(31));      // value 0
-                       s.add(1, s.still(30));      // value 1: latched
-                       s.add(1, s.moving(false, 7));
-                       s.add(1, s.touch(7));       // value 5 at the touch
-                   },
-                   {6, 1, 1, 1, 0}},
-        RecordCase{"TouchBeforeTheMoveDoesNotCount", {500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.toOnset(500);
-                       s.add(5, {false, false, false, 7});  // touching while still at the start
-                       s.add(1, s.moving());
-                       s.add(3, s.moving()).add(1, s.touch(7));
-                   },
-                   {6, 4, 5, 1, 0}},
-        RecordCase{"FoilTouchIsBitTwoSet", {500, kLunge}, true,
-                   [](SampleStream& s) { s.toOnset(500).moveAt(200).add(99, s.moving()).add(1, s.touch(19)); },
-                   {200, 100, 4, 1, 0}},
-        RecordCase{"SettleRestartsAfterAMove", {500, kLunge}, false,
-                   [](SampleStream& s) {
-                       s.add(1 + 999, s.still()).add(1, s.moving());  // restarts the 1000 count
-                       s.add(1000 + 500, s.still()).moveAt(100).add(1, s.touch(7));
-                   },
-                   {100, 1, 5, 1, 0}}),
+    ::testing::Values(RecordCase{"LungeCleanTouch",
+                                 {1500, kLunge},
+                                 false,
+                                 [](SampleStream& s) { lungeAnswer(s, false); },
+                                 {250, 350, 5, 1, 0}},
+                      RecordCase{"LungeWithBounceIsWrong",
+                                 {1500, kLunge},
+                                 false,
+                                 [](SampleStream& s) { lungeAnswer(s, true); },
+                                 {250, 350, 5, 11, 0}},
+                      RecordCase{"BounceAndLungeWithBounce",
+                                 {1500, kBounceAndLunge},
+                                 false,
+                                 [](SampleStream& s) { lungeAnswer(s, true); },
+                                 {250, 350, 5, 2, 0}},
+                      RecordCase{"BounceAndLungeWithoutBounceIsWrong",
+                                 {1500, kBounceAndLunge},
+                                 false,
+                                 [](SampleStream& s) { lungeAnswer(s, false); },
+                                 {250, 350, 5, 12, 0}},
+                      RecordCase{"BounceOnTheMoveSampleDoesNotCount",
+                                 {1500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.toOnset(1500).moveAt(250, /*bounce=*/true);
+                                     s.add(349, s.moving());
+                                     s.add(1, s.touch(7));
+                                 },
+                                 {250, 350, 5, 1, 0}},
+                      RecordCase{"EarlyStartOnLunge",
+                                 {1500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.add(1 + 1000 + 1498, s.still());
+                                     s.add(1, s.moving());  // delay sample 1499: one before the onset
+                                 },
+                                 {0, 0, 1500, 31, 0}},
+                      RecordCase{"EarlyStartOnBounceAndLunge",
+                                 {800, kBounceAndLunge},
+                                 false,
+                                 [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
+                                 {0, 0, 800, 32, 0}},
+                      RecordCase{"EarlyStartOnActionThree",
+                                 {800, 3},
+                                 false,
+                                 [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
+                                 {0, 0, 800, 23, 0}},
+                      RecordCase{"ActionCodeFromAFileWrapsInsteadOfOverflowing",
+                                 {800, 2147483647},
+                                 false,
+                                 [](SampleStream& s) { s.add(1 + 1000 + 10, s.still()).add(1, s.moving()); },
+                                 {0, 0, 800, -2147483629, 0}},
+                      RecordCase{"NoReactionStillClosesAfter2000Samples",
+                                 {1000, kNoReaction},
+                                 false,
+                                 [](SampleStream& s) { s.toOnset(1000).add(2001, s.still()); },
+                                 {0, 0, 0, 0, 0}},
+                      RecordCase{"NoReactionMoveIsIllegal",
+                                 {1000, kNoReaction},
+                                 false,
+                                 [](SampleStream& s) { s.toOnset(1000).moveAt(300); },
+                                 {0, 0, 0, 20, 0}},
+                      RecordCase{"HitZoneZeroThroughoutGivesMinusFive",
+                                 {500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.add(1 + 1000 + 500, s.still(0));
+                                     s.add(9, s.still(0)).add(1, s.moving(false, 0));
+                                     s.add(20, s.moving(false, 0)).add(1, s.touch(0));
+                                 },
+                                 {10, 21, -5, 1, 0}},
+                      RecordCase{"FirstPositiveHitValueStaysLatched",
+                                 {500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.toOnset(500);
+                                     s.add(4, s.still(31));  // value 0
+                                     s.add(1, s.still(30));  // value 1: latched
+                                     s.add(1, s.moving(false, 7));
+                                     s.add(1, s.touch(7));  // value 5 at the touch
+                                 },
+                                 {6, 1, 1, 1, 0}},
+                      RecordCase{"TouchBeforeTheMoveDoesNotCount",
+                                 {500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.toOnset(500);
+                                     s.add(5, {false, false, false, 7});  // touching while still at the start
+                                     s.add(1, s.moving());
+                                     s.add(3, s.moving()).add(1, s.touch(7));
+                                 },
+                                 {6, 4, 5, 1, 0}},
+                      RecordCase{
+                          "FoilTouchIsBitTwoSet",
+                          {500, kLunge},
+                          true,
+                          [](SampleStream& s) { s.toOnset(500).moveAt(200).add(99, s.moving()).add(1, s.touch(19)); },
+                          {200, 100, 4, 1, 0}},
+                      RecordCase{"SettleRestartsAfterAMove",
+                                 {500, kLunge},
+                                 false,
+                                 [](SampleStream& s) {
+                                     s.add(1 + 999, s.still()).add(1, s.moving());  // restarts the 1000 count
+                                     s.add(1000 + 500, s.still()).moveAt(100).add(1, s.touch(7));
+                                 },
+                                 {100, 1, 5, 1, 0}}),
     [](const ::testing::TestParamInfo<RecordCase>& param) { return param.param.name; });
 
 // --- the serie as a whole --------------------------------------------------
@@ -227,8 +265,8 @@ TEST_F(MachineFixture, SerieIsDoneOnTheSampleAfterTheLastTest) {
     prepare({{300, kLunge}, {400, kNoReaction}});
     SampleStream s;
     s.toOnset(300).moveAt(150).add(1, s.touch(7)).raw(1, 0);  // closes test 1
-    s.add(10, s.moving());                                     // not back at the start yet
-    s.toOnset(400).add(2001, s.still()).raw(1, 0);              // NoReaction, closes test 2
+    s.add(10, s.moving());                                    // not back at the start yet
+    s.toOnset(400).add(2001, s.still()).raw(1, 0);            // NoReaction, closes test 2
     feed(s);
     EXPECT_EQ(finished(), 2);
     EXPECT_EQ(status.done.load(), 0);
@@ -355,9 +393,8 @@ TEST_P(ActionCodeRules, ExpectedActionAndCorrectness) {
 INSTANTIATE_TEST_SUITE_P(Store, ActionCodeRules,
                          ::testing::Values(CodeCase{0, 0, true}, CodeCase{1, 1, true}, CodeCase{2, 2, true},
                                            CodeCase{3, 3, true}, CodeCase{5, 5, true}, CodeCase{6, 6, false},
-                                           CodeCase{11, 1, false}, CodeCase{12, 2, false},
-                                           CodeCase{20, 0, false}, CodeCase{23, 3, false},
-                                           CodeCase{31, 1, false}, CodeCase{32, 2, false}));
+                                           CodeCase{11, 1, false}, CodeCase{12, 2, false}, CodeCase{20, 0, false},
+                                           CodeCase{23, 3, false}, CodeCase{31, 1, false}, CodeCase{32, 2, false}));
 
 }  // namespace
 }  // namespace zvarne::engine

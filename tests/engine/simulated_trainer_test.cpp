@@ -43,7 +43,8 @@ SerieOutcome runSerie(const FencerProfile& profile, bool honoursLowLatency, bool
     status.phase = static_cast<std::int32_t>(Phase::AwaitStart);
     if (!link.startLink(status)) return outcome;
     status.arm();
-    for (int i = 0; i < 60000 && status.done.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 60000 && status.done.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     link.stopLink();
 
     const int finished = store->series[0].testCount.load();
@@ -148,7 +149,8 @@ TEST_F(RealTimeTrainer, DeliversAboutOneSamplePerMillisecond) {
     ASSERT_TRUE(link.startLink(status));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     link.stopLink();
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
     EXPECT_LE(trainer.samplesProduced(), elapsed.count() + 2) << "never ahead of the clock";
     EXPECT_GE(trainer.samplesProduced(), 100) << "and not far behind it";
     EXPECT_EQ(status.lastSample.load() & 1, 0) << "the idle fencer stands at the start position";

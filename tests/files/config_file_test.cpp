@@ -1,7 +1,6 @@
 #include "files/config_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +25,9 @@ protected:
 Bytes defaultConfigBytes() {
     Bytes bytes;
     for (char c : std::string("Zvarne_cfg_V1.0")) bytes.push_back(static_cast<std::uint8_t>(c));
-    const Bytes rest = {0, 0, 0, 0,       0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x64, 0, 0, 0, 0xB8, 0x0B, 0, 0,
-                        0xB8, 0x0B, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x02, 0, 0, 0, 0x01, 0, 0, 0,
-                        0, 0, 0, 0,       0x01, 0x01, 0x01, 0x00, 0, 0, 0, 0};
+    const Bytes rest = {0, 0,    0,    0, 0x0A, 0,    0,    0, 0, 0, 0,    0,    0,    0,    0, 0, 0x64, 0,    0,
+                        0, 0xB8, 0x0B, 0, 0,    0xB8, 0x0B, 0, 0, 0, 0,    0,    0,    0x01, 0, 0, 0,    0x02, 0,
+                        0, 0,    0x01, 0, 0,    0,    0,    0, 0, 0, 0x01, 0x01, 0x01, 0x00, 0, 0, 0,    0};
     bytes.insert(bytes.end(), rest.begin(), rest.end());
     return bytes;
 }

@@ -1,7 +1,6 @@
 #include "files/protocol_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -20,11 +19,11 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes demoFileBytes() {
     Bytes bytes = {0x0F};
     for (char c : std::string("Zvarne_cfg_V1.0")) bytes.push_back(static_cast<std::uint8_t>(c));
-    const Bytes rest = {0x04, 0x44, 0x65, 0x6D, 0x6F,                                      // name "Demo"
-                        0x02, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x02, 0, 0, 0,
-                        0x01, 0, 0, 0, 0, 0, 0, 0,                                          // header
-                        0xDC, 0x05, 0, 0, 0x01, 0, 0, 0,                                    // 1500 ms, Lunge
-                        0xD0, 0x07, 0, 0, 0x00, 0, 0, 0};                                   // 2000 ms, No reaction
+    const Bytes rest = {0x04, 0x44, 0x65, 0x6D, 0x6F,  // name "Demo"
+                        0x02, 0,    0,    0,    0x01, 0, 0,    0, 0, 0, 0, 0, 0x01, 0,
+                        0,    0,    0x02, 0,    0,    0, 0x01, 0, 0, 0, 0, 0, 0,    0,  // header
+                        0xDC, 0x05, 0,    0,    0x01, 0, 0,    0,                       // 1500 ms, Lunge
+                        0xD0, 0x07, 0,    0,    0x00, 0, 0,    0};                      // 2000 ms, No reaction
     bytes.insert(bytes.end(), rest.begin(), rest.end());
     return bytes;
 }
@@ -45,8 +44,8 @@ protected:
 
     std::string path(const char* name) const { return (folder / name).string(); }
     void writeBytes(const char* name, const Bytes& bytes) const {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     fs::path folder;
@@ -110,26 +109,49 @@ void setStepCount(Bytes& bytes, std::int32_t count) {
     for (int i = 0; i < 4; ++i) bytes[21 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count >> (8 * i));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedProtocolFiles,
-    ::testing::Values(
-        DamageCase{"WrongTag", [](Bytes b) { b[1] = 'X'; return b; }},
-        DamageCase{"DataFileTag", [](Bytes) {
-                       Bytes b = {0x0B};
-                       for (char c : std::string("Zvarne_V1.0")) b.push_back(static_cast<std::uint8_t>(c));
-                       return b;
-                   }},
-        DamageCase{"Empty", [](Bytes) { return Bytes{}; }},
-        DamageCase{"EndsInTheName", [](Bytes b) { b.resize(18); return b; }},
-        DamageCase{"EndsInTheHeader", [](Bytes b) { b.resize(30); return b; }},
-        DamageCase{"EndsBeforeTheLastStep", [](Bytes b) { b.resize(b.size() - 1); return b; }},
-        DamageCase{"NegativeStepCount", [](Bytes b) { setStepCount(b, -1); return b; }},
-        DamageCase{"StepCountAbove1200", [](Bytes b) {
-                       setStepCount(b, 1201);
-                       b.resize(b.size() + 1201 * 8);
-                       return b;
-                   }}),
-    [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedProtocolFiles,
+                         ::testing::Values(DamageCase{"WrongTag",
+                                                      [](Bytes b) {
+                                                          b[1] = 'X';
+                                                          return b;
+                                                      }},
+                                           DamageCase{"DataFileTag",
+                                                      [](Bytes) {
+                                                          Bytes b = {0x0B};
+                                                          for (char c : std::string("Zvarne_V1.0"))
+                                                              b.push_back(static_cast<std::uint8_t>(c));
+                                                          return b;
+                                                      }},
+                                           DamageCase{"Empty", [](Bytes) { return Bytes{}; }},
+                                           DamageCase{"EndsInTheName",
+                                                      [](Bytes b) {
+                                                          b.resize(18);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"EndsInTheHeader",
+                                                      [](Bytes b) {
+                                                          b.resize(30);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"EndsBeforeTheLastStep",
+                                                      [](Bytes b) {
+                                                          b.resize(b.size() - 1);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"NegativeStepCount",
+                                                      [](Bytes b) {
+                                                          setStepCount(b, -1);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"StepCountAbove1200",
+                                                      [](Bytes b) {
+                                                          setStepCount(b, 1201);
+                                                          b.resize(b.size() + 1201 * 8);
+                                                          return b;
+                                                      }}),
+                         [](const ::testing::TestParamInfo<DamageCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
     EXPECT_EQ(ReadProtocolFile(path("none.vrnprt"), *protocol).message, "Error opening file");
@@ -145,10 +167,12 @@ TEST_F(ProtocolFiles, OnlyARegularFileOfProtocolSizeIsRead) {
     } cases[] = {
         {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "Error opening file"},
         {"folder", [](const std::string& p) { fs::create_directory(p); }, "Error opening file"},
-        {"huge", [](const std::string& p) {
+        {"huge",
+         [](const std::string& p) {
              std::ofstream(p).close();
              fs::resize_file(p, std::uintmax_t{2} << 30);  // sparse: costs no disk
-         }, "Incompatible protocol"},
+         },
+         "Incompatible protocol"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

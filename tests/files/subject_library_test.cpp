@@ -1,6 +1,6 @@
-#include "files/in_memory_subject_library.h"
-
 #include <gtest/gtest.h>
+
+#include "files/in_memory_subject_library.h"
 
 namespace zvarne::files {
 namespace {

@@ -28,8 +28,7 @@ TEST_P(TextPrefix, WritesThePrefixAndReadsTheTextBack) {
 
 INSTANTIATE_TEST_SUITE_P(Files, TextPrefix,
                          ::testing::Values(PrefixCase{0, {0x00}}, PrefixCase{11, {0x0B}}, PrefixCase{254, {0xFE}},
-                                           PrefixCase{255, {0xFF, 0xFF, 0x00}},
-                                           PrefixCase{65533, {0xFF, 0xFD, 0xFF}},
+                                           PrefixCase{255, {0xFF, 0xFF, 0x00}}, PrefixCase{65533, {0xFF, 0xFD, 0xFF}},
                                            PrefixCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
                                            PrefixCase{70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}}));
 
@@ -48,10 +47,10 @@ TEST(TextEncoding, UnpairedSurrogateBecomesAReplacementCharacter) {
 }
 
 TEST(TextEncoding, DamagedTextsAreRefused) {
-    for (const Bytes& bytes : {Bytes{}, Bytes{0x05, 'a', 'b'}, Bytes{0xFF}, Bytes{0xFF, 0x00},
-                               Bytes{0xFF, 0x00, 0x01}, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-                               Bytes{0xFF, 0xFE, 0xFF, 0x02, 'a', 0x00},
-                               Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}}) {
+    for (const Bytes& bytes :
+         {Bytes{}, Bytes{0x05, 'a', 'b'}, Bytes{0xFF}, Bytes{0xFF, 0x00}, Bytes{0xFF, 0x00, 0x01},
+          Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0xFF, 0xFE, 0xFF, 0x02, 'a', 0x00},
+          Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}}) {
         ByteReader in(bytes);
         EXPECT_FALSE(ReadText(in).has_value()) << ::testing::PrintToString(bytes);
     }

@@ -98,9 +98,10 @@ TEST(LiveDisplay, FiguresOfTheLastTestBetweenTests) {
     EXPECT_EQ(texts[0].text, QStringLiteral("Reaction time: 312 ms "));
     EXPECT_EQ(texts[1].text, QStringLiteral("Total time:  205 ms"));
     EXPECT_EQ(texts[2].text, QStringLiteral("Hit value: 5 "));
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_GT(texts[i].point.y(), 100 + 70 * i) << "line " << i << " lies in its band";
-        EXPECT_LT(texts[i].point.y(), 170 + 70 * i) << "line " << i;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int band = 70 * static_cast<int>(i);
+        EXPECT_GT(texts[i].point.y(), 100 + band) << "line " << i << " lies in its band";
+        EXPECT_LT(texts[i].point.y(), 170 + band) << "line " << i;
         EXPECT_TRUE(texts[i].font.bold());
         EXPECT_EQ(texts[i].font.pixelSize(), 36);
     }
@@ -121,7 +122,7 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
 
 TEST(HeaderBox, TextsInTheirRectangles) {
     control::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
-                         "Test: Custom Random"};
+                                  "Test: Custom Random"};
     RecordingPaintDevice device(800, 200);
     QPainter painter(&device);
     DrawHeaderBox(painter, kScreenHeaderBox, texts, ViewFonts().boxFont);

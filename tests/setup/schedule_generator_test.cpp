@@ -29,7 +29,8 @@ protected:
         GenerateSchedule(*store, {customSetup, *protocol, random}, status, 1700000000);
         std::vector<Scheduled> schedule;
         for (std::int32_t i = 0; i < status.testLimit.load(); ++i) {
-            const engine::TestRecord& t = store->series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(i)];
+            const engine::TestRecord& t =
+                store->series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(i)];
             schedule.push_back({t.hitValue, t.actionCode});
         }
         return schedule;
@@ -60,9 +61,9 @@ protected:
 TEST_F(Generator, WorkedExampleOfTheFirstSerie) {
     RandomSource draws;
     draws.seed(0);
-    EXPECT_EQ((std::vector<std::int32_t>{draws.draw(), draws.draw(), draws.draw(), draws.draw(), draws.draw(),
-                                         draws.draw()}),
-              (std::vector<std::int32_t>{38, 7719, 21238, 2437, 8855, 11797}));
+    EXPECT_EQ(
+        (std::vector<std::int32_t>{draws.draw(), draws.draw(), draws.draw(), draws.draw(), draws.draw(), draws.draw()}),
+        (std::vector<std::int32_t>{38, 7719, 21238, 2437, 8855, 11797}));
 
     const auto schedule = generate();
     ASSERT_EQ(schedule.size(), 10u);
@@ -144,13 +145,14 @@ TEST_P(EnabledActions, OnlyEnabledActionsAreDrawn) {
     for (std::size_t i = 0; i < schedule.size(); ++i) EXPECT_EQ(schedule[i].action, actions[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setup, EnabledActions,
-    ::testing::Values(EnabledCase{"OnlyNoReaction", {1, 0, 0}, {0}},
-                      EnabledCase{"OnlyBounceAndLunge", {0, 0, 1}, {2}},
-                      EnabledCase{"NothingEnabledPlaysLunge", {0, 0, 0}, {1}},
-                      EnabledCase{"AnyNonZeroFlagEnables", {7, 0, 0}, {0}}),
-    [](const ::testing::TestParamInfo<EnabledCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Setup, EnabledActions,
+                         ::testing::Values(EnabledCase{"OnlyNoReaction", {1, 0, 0}, {0}},
+                                           EnabledCase{"OnlyBounceAndLunge", {0, 0, 1}, {2}},
+                                           EnabledCase{"NothingEnabledPlaysLunge", {0, 0, 0}, {1}},
+                                           EnabledCase{"AnyNonZeroFlagEnables", {7, 0, 0}, {0}}),
+                         [](const ::testing::TestParamInfo<EnabledCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(Generator, CountAbove1200IsCappedAndTheNextSerieIsUntouched) {
     store->stimuliToFollow = 1500;
@@ -193,14 +195,13 @@ TEST_F(Generator, ProtocolIsPlayedAsWrittenWithoutDrawing) {
 TEST_F(Generator, ProtocolValuesOutOfRangeArePlayedByTheirNearestMeaning) {
     store->setupKind = engine::SetupKind::Protocol;
     protocol->header = {6, 2, 0, 1, 2, 1, 0};  // weapon 2
-    protocol->steps[0] = {INT32_MAX, 3};        // no lamp of its own
+    protocol->steps[0] = {INT32_MAX, 3};       // no lamp of its own
     protocol->steps[1] = {0, -1};
-    protocol->steps[2] = {-5, 11};              // a penalised Lunge
+    protocol->steps[2] = {-5, 11};  // a penalised Lunge
     protocol->steps[3] = {60001, 12};
     protocol->steps[4] = {99, 7};
     protocol->steps[5] = {100, 2};
-    EXPECT_EQ(generate(), (std::vector<Scheduled>{
-                              {60000, 0}, {100, 0}, {100, 1}, {60000, 2}, {100, 0}, {100, 2}}));
+    EXPECT_EQ(generate(), (std::vector<Scheduled>{{60000, 0}, {100, 0}, {100, 1}, {60000, 2}, {100, 0}, {100, 2}}));
     EXPECT_EQ(store->hitPolarity.load(), 0) << "weapon 2 is Epee, Sabre: a touch can end a test";
     EXPECT_EQ(protocol->steps[0], (engine::ProtocolStep{INT32_MAX, 3})) << "the protocol itself is kept";
 }

@@ -114,8 +114,9 @@ public:
         const int count = std::min(size, static_cast<int>(current_.size()));
         std::copy_n(current_.begin(), count, buffer);
         current_.erase(current_.begin(), current_.begin() + count);
+        const std::size_t at = bytesRead_;
         bytesRead_ += static_cast<std::size_t>(count);
-        calls_.push_back("read " + std::to_string(size) + " at " + std::to_string(bytesRead_ - count));
+        calls_.push_back("read " + std::to_string(size) + " at " + std::to_string(at));
         return count;
     }
     void setDtr(engine::BridgeHandle) override { logLine("setDtr"); }

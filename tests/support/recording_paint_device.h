@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextItem>
+
 #include <vector>
 
 namespace zvarne::testing {

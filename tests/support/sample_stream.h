@@ -8,14 +8,13 @@
 namespace zvarne::testing {
 
 struct Sample {
-    bool away = false;    // bit 0 = 1: left the start position
-    bool bounce = false;  // bit 1 = 0: bounce signalled
-    bool touchBit = true; // bit 2 as sent; a valid touch is bit 2 == polarity
-    int zone = 31;        // bits 3..7
+    bool away = false;     // bit 0 = 1: left the start position
+    bool bounce = false;   // bit 1 = 0: bounce signalled
+    bool touchBit = true;  // bit 2 as sent; a valid touch is bit 2 == polarity
+    int zone = 31;         // bits 3..7
 
     [[nodiscard]] std::uint8_t byte() const {
-        return static_cast<std::uint8_t>((away ? 1 : 0) | (bounce ? 0 : 2) | (touchBit ? 4 : 0) |
-                                         ((zone & 31) << 3));
+        return static_cast<std::uint8_t>((away ? 1 : 0) | (bounce ? 0 : 2) | (touchBit ? 4 : 0) | ((zone & 31) << 3));
     }
 };
 
@@ -35,9 +34,7 @@ public:
     // Still at the start position, no touch.
     [[nodiscard]] Sample still(int zone = 31) const { return {false, false, !foil_, zone}; }
     // Away from the start position, no touch.
-    [[nodiscard]] Sample moving(bool bounce = false, int zone = 31) const {
-        return {true, bounce, !foil_, zone};
-    }
+    [[nodiscard]] Sample moving(bool bounce = false, int zone = 31) const { return {true, bounce, !foil_, zone}; }
     [[nodiscard]] Sample touch(int zone = 31) const { return {true, false, foil_, zone}; }
 
     // From AwaitStart to the stimulus onset: the sample that starts the test,

@@ -13,9 +13,9 @@ namespace zvarne::testing {
 template <typename Interface>
 class ScriptedPromptOf : public Interface {
 public:
-    std::vector<std::string> messages;   // every message shown, in order
-    std::vector<std::string> questions;  // every question asked, in order
-    std::deque<bool> yesNoAnswers;       // answers to questions; No when empty
+    std::vector<std::string> messages;                   // every message shown, in order
+    std::vector<std::string> questions;                  // every question asked, in order
+    std::deque<bool> yesNoAnswers;                       // answers to questions; No when empty
     std::deque<std::optional<std::string>> fileAnswers;  // chosen paths; cancel when empty
     std::vector<control::FileDialogSpec> fileDialogs;
 
