@@ -9,40 +9,48 @@
 namespace zvarne::control {
 namespace {
 
-using namespace control;
+// What a user may do follows from the session: while a serie session is open
+// nothing may replace, reload or reconfigure what it measures; the results
+// can be looked at once a serie exists and no session runs; leaving, help and
+// the print setup are always there.
+constexpr int kChangesTheSessionOrItsSetup[] = {IdFileOpen,
+                                                IdFileSave,
+                                                IdFilePrint,
+                                                IdSubjectInfo,
+                                                IdPerformNewSerie,
+                                                IdCheck,
+                                                IdCustomConfiguration,
+                                                IdCreateNewProtocol,
+                                                IdEditProtocol,
+                                                IdOpenProtocol,
+                                                IdSaveProtocol,
+                                                IdSimulatedTrainer,
+                                                IdContinueDifferentSubject};
+constexpr int kShowsResults[] = {IdResponseByResponse, IdSerieReport, IdContinueSameSubject};
+constexpr int kAlwaysThere[] = {IdFilePrintPreview, IdFilePrintSetup, IdAppExit, IdAppAbout};
 
-struct EnablingCase {
-    int id;
-    bool idleNoSerie;
-    bool idleWithSerie;
-    bool sessionOpen;
+struct SessionState {
+    const char* name;
+    int currentSerie;
+    bool sessionActive;
+    bool changes;
+    bool results;
 };
 
-class CommandEnabling : public ::testing::TestWithParam<EnablingCase> {};
-
-TEST_P(CommandEnabling, FollowsTheSessionState) {
-    const EnablingCase& c = GetParam();
-    auto store = std::make_unique<engine::SessionStore>();
-    EXPECT_EQ(IsCommandEnabled(c.id, *store), c.idleNoSerie) << "idle, no serie";
-    store->currentSerie = 0;
-    EXPECT_EQ(IsCommandEnabled(c.id, *store), c.idleWithSerie) << "idle, one serie";
-    store->sessionActive = true;
-    EXPECT_EQ(IsCommandEnabled(c.id, *store), c.sessionOpen) << "session open";
+TEST(CommandRule, FollowsWhatTheSessionAllows) {
+    const SessionState states[] = {{"idle, no serie yet", -1, false, true, false},
+                                   {"idle, after a serie", 0, false, true, true},
+                                   {"serie session open", 0, true, false, false}};
+    for (const SessionState& state : states) {
+        SCOPED_TRACE(state.name);
+        auto store = std::make_unique<engine::SessionStore>();
+        store->currentSerie = state.currentSerie;
+        store->sessionActive = state.sessionActive;
+        for (int id : kChangesTheSessionOrItsSetup) EXPECT_EQ(IsCommandEnabled(id, *store), state.changes) << id;
+        for (int id : kShowsResults) EXPECT_EQ(IsCommandEnabled(id, *store), state.results) << id;
+        for (int id : kAlwaysThere) EXPECT_TRUE(IsCommandEnabled(id, *store)) << id;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    App, CommandEnabling,
-    ::testing::Values(
-        EnablingCase{IdResponseByResponse, false, true, false}, EnablingCase{IdSerieReport, false, true, false},
-        EnablingCase{IdContinueSameSubject, false, true, false}, EnablingCase{IdFileOpen, true, true, false},
-        EnablingCase{IdFileSave, true, true, false}, EnablingCase{IdFilePrint, true, true, false},
-        EnablingCase{IdSubjectInfo, true, true, false}, EnablingCase{IdPerformNewSerie, true, true, false},
-        EnablingCase{IdContinueDifferentSubject, true, true, false}, EnablingCase{IdCheck, true, true, false},
-        EnablingCase{IdCustomConfiguration, true, true, false}, EnablingCase{IdCreateNewProtocol, true, true, false},
-        EnablingCase{IdEditProtocol, true, true, false}, EnablingCase{IdOpenProtocol, true, true, false},
-        EnablingCase{IdSaveProtocol, true, true, false}, EnablingCase{IdFilePrintPreview, true, true, true},
-        EnablingCase{IdFilePrintSetup, true, true, true}, EnablingCase{IdAppExit, true, true, true},
-        EnablingCase{IdAppAbout, true, true, true}));
 
 }  // namespace
 }  // namespace zvarne::control

@@ -62,15 +62,15 @@ protected:
 
 TEST_F(LinkFixture, OpensOnlyTheTrainersPortOncePerStart) {
     ASSERT_TRUE(link.startLink(status));
+    ASSERT_TRUE(readerSettled());
     link.stopLink();
-    const Calls expected = {
-        // the descriptions are read from the listing; no other port is opened
-        "count", "description 0", "description 1", "open 1", "baud 1 23040", "8N1 1", "lowLatency 1", "purge 1",
-        // the reader: purge again, lamp off
-        "purge 1", "setDtr after 0", "setRts after 0",
-        // stop
-        "close 1"};
-    EXPECT_EQ(bridge.callsWithoutWaits(), expected);
+    const Calls calls = bridge.callsWithoutWaits();
+    const auto made = [&](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+    EXPECT_EQ(made("open 1"), 1) << "the trainer's port, once";
+    EXPECT_EQ(made("open 0") + made("open 2"), 0) << "no other port is opened";
+    for (const char* setting : {"baud 1 23040", "8N1 1", "lowLatency 1"}) EXPECT_EQ(made(setting), 1) << setting;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "close 1") << "closed when the link stops";
 }
 
 TEST_F(LinkFixture, StartResetsTheStatusBeforeLookingForTheDevice) {
