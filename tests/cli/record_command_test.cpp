@@ -5,24 +5,16 @@
 #include <sstream>
 
 #include "cli/trainer_commands.h"
+#include "tests/cli/command_outcome.h"
 #include "tests/cli/temporary_folder.h"
 
 namespace zvarne::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 class RecordCommand : public TemporaryFolder {
 protected:
     Outcome record(const std::vector<std::string>& arguments, bool interrupted = false) {
-        std::ostringstream out, err;
-        const std::atomic<bool> flag{interrupted};
-        const int status = RunRecordCommand(arguments, flag, out, err);
-        return {status, out.str(), err.str()};
+        return RunCommand(RunRecordCommand, arguments, interrupted);
     }
     std::string take() const { return (folder / "take.bin").string(); }
 

@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <sstream>
+
+#include "tests/cli/command_outcome.h"
 
 namespace zvarne::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 Outcome run(const std::vector<std::string>& arguments, bool interrupted = false) {
-    std::ostringstream out, err;
-    const std::atomic<bool> flag{interrupted};
-    const int status = RunSessionCommand(arguments, flag, out, err);
-    return {status, out.str(), err.str()};
+    return RunCommand(RunSessionCommand, arguments, interrupted);
 }
 
 std::vector<std::string> lines(const std::string& text) {
