@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace zvarne::files {
@@ -47,20 +48,25 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason) {
+    const auto fail = [reason](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
     const std::string target = linkTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists) {
-        const bool protectedFile = (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
-        if (!S_ISREG(existing.st_mode) || protectedFile) return false;
+        if (!S_ISREG(existing.st_mode)) return fail("it is not a regular file");
+        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return fail("the file is write-protected");
     } else if (errno != ENOENT) {
-        return false;
+        return fail(std::strerror(errno));
     }
 
     const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(std::strerror(errno));
     bool complete = writeAll(fd, bytes);
     if (exists) {
         // The replacement keeps the permissions (and, where allowed, the owner) of the file it replaces.
@@ -68,9 +74,11 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
         complete = complete && ::fchmod(fd, existing.st_mode & 07777) == 0;
     }
     complete = complete && ::fsync(fd) == 0;
+    const int writeError = errno;
     if (::close(fd) != 0 || !complete || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = complete ? errno : writeError;
         std::remove(temporary.c_str());
-        return false;
+        return fail(std::strerror(error));
     }
     syncFolderOf(target);
     return true;

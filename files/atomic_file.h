@@ -31,7 +31,8 @@ struct FileRead {
 // False when the target may not be replaced: it is not a regular file, or
 // it is write-protected (no write permission for anyone, or none for us).
 // A symbolic link is written through to its target, whose permissions are
-// kept. On failure an older file stays whole.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// kept. On failure an older file stays whole, and `reason` (when given) says why.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                       std::string* reason = nullptr);
 
 }  // namespace zvarne::files

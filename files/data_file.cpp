@@ -1,0 +1,187 @@
+#include "files/data_file.h"
+
+#include <algorithm>
+
+#include "files/atomic_file.h"
+#include "files/byte_stream.h"
+#include "files/text_encoding.h"
+
+namespace zvarne::files {
+namespace {
+
+// Every count is checked against what a session can hold, and against the
+// bytes that remain, before anything is allocated for it.
+bool readCount(ByteReader& in, std::int32_t low, std::int32_t high, std::int32_t& count) {
+    return in.i32(count) && count >= low && count <= high;
+}
+
+}  // namespace
+
+SessionData SessionOf(const engine::SessionStore& store, const setup::Protocol& protocol) {
+    SessionData session;
+    session.setupName = store.setupName;
+    session.activeCustomSetup = store.activeCustomSetup;
+    session.activeProtocol = store.activeProtocol;
+    const std::int32_t last = std::clamp(store.currentSerie.load(), -1, engine::kMaxSeries - 1);
+    for (std::int32_t s = 0; s <= last; ++s) {
+        const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
+        const std::int32_t count = std::clamp(serie.testCount.load(std::memory_order_acquire), 0, engine::kMaxTests);
+        session.series.push_back({serie.assignment, {serie.tests.begin(), serie.tests.begin() + count}});
+    }
+    session.subject = store.subject;
+    session.subject.libraryValue = 0;
+    session.subject.libraryText.clear();
+    session.startTime = store.startTime;
+    const std::int32_t steps = std::clamp(store.activeProtocol.stepCount, 0, engine::kMaxTests);
+    session.steps.emplace(protocol.steps.begin(), protocol.steps.begin() + steps);
+    return session;
+}
+
+void ApplySession(const SessionData& session, engine::SessionStore& store, setup::Protocol& protocol) {
+    store.setupName = session.setupName;
+    store.activeCustomSetup = session.activeCustomSetup;
+    store.activeProtocol = session.activeProtocol;
+    store.currentSerie = session.currentSerie();
+    for (std::size_t s = 0; s < session.series.size(); ++s) {
+        engine::Serie& serie = store.series[s];
+        serie.assignment = session.series[s].assignment;
+        std::copy(session.series[s].tests.begin(), session.series[s].tests.end(), serie.tests.begin());
+        serie.testCount.store(static_cast<std::int32_t>(session.series[s].tests.size()), std::memory_order_release);
+    }
+    store.subject.sex = session.subject.sex;
+    store.subject.age = session.subject.age;
+    store.subject.weight = session.subject.weight;
+    store.subject.comment1 = session.subject.comment1;
+    store.subject.comment2 = session.subject.comment2;
+    store.subject.name = session.subject.name;
+    store.startTime = session.startTime;
+    if (session.steps) std::copy(session.steps->begin(), session.steps->end(), protocol.steps.begin());
+    store.headerValid = true;
+    store.saved = true;
+}
+
+std::vector<std::uint8_t> EncodeDataFile(const SessionData& session) {
+    ByteWriter out;
+    WriteText(out, kDataFileTag);
+    WriteText(out, session.setupName);
+    out.block(session.activeCustomSetup);
+    out.block(session.activeProtocol);
+    out.i32(session.currentSerie());
+    for (const SerieData& serie : session.series) WriteText(out, serie.assignment);
+    out.i32(session.subject.sex);
+    out.i32(session.subject.age);
+    out.i32(session.subject.weight);
+    WriteText(out, session.subject.comment1);
+    WriteText(out, session.subject.comment2);
+    WriteText(out, session.subject.name);
+    for (const SerieData& serie : session.series) {
+        out.i32(static_cast<std::int32_t>(serie.tests.size()));
+        for (const engine::TestRecord& test : serie.tests) out.block(test);
+    }
+    out.i32(session.startTime);
+    // Exactly stepCount steps follow the header that announces them.
+    const std::size_t steps =
+        static_cast<std::size_t>(std::clamp(session.activeProtocol.stepCount, 0, engine::kMaxTests));
+    for (std::size_t i = 0; i < steps; ++i)
+        out.block(session.steps && i < session.steps->size() ? (*session.steps)[i] : engine::ProtocolStep{});
+    return out.data();
+}
+
+std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem) {
+    ByteReader in(bytes);
+    const auto tag = ReadText(in);
+    if (!tag || *tag != kDataFileTag) {
+        problem = "it is not a Zvarne data file";
+        return std::nullopt;
+    }
+    SessionData session;
+    auto setupName = ReadText(in);
+    std::int32_t last = 0;
+    if (!setupName || !in.block(session.activeCustomSetup) || !in.block(session.activeProtocol) || !in.i32(last)) {
+        problem = "it ends inside its setup";
+        return std::nullopt;
+    }
+    session.setupName = std::move(*setupName);
+    if (last < -1 || last >= engine::kMaxSeries) {
+        problem = "it names serie " + std::to_string(last + 1) + "; a session holds 0 to 20 series";
+        return std::nullopt;
+    }
+    const std::int32_t stepCount = session.activeProtocol.stepCount;
+    if (stepCount < 0 || stepCount > engine::kMaxTests) {
+        problem = "its protocol has " + std::to_string(stepCount) + " steps; a protocol holds 0 to 1200";
+        return std::nullopt;
+    }
+    session.series.resize(static_cast<std::size_t>(last + 1));
+    for (SerieData& serie : session.series) {
+        auto assignment = ReadText(in);
+        if (!assignment) {
+            problem = "it ends inside the assignment texts";
+            return std::nullopt;
+        }
+        serie.assignment = std::move(*assignment);
+    }
+    engine::SubjectRecord& subject = session.subject;
+    auto comment1 = std::optional<std::string>();
+    auto comment2 = std::optional<std::string>();
+    auto name = std::optional<std::string>();
+    if (!in.i32(subject.sex) || !in.i32(subject.age) || !in.i32(subject.weight) || !(comment1 = ReadText(in)) ||
+        !(comment2 = ReadText(in)) || !(name = ReadText(in))) {
+        problem = "it ends inside the subject";
+        return std::nullopt;
+    }
+    subject.comment1 = std::move(*comment1);
+    subject.comment2 = std::move(*comment2);
+    subject.name = std::move(*name);
+    for (std::size_t s = 0; s < session.series.size(); ++s) {
+        std::int32_t count = 0;
+        if (!readCount(in, 0, engine::kMaxTests, count)) {
+            problem = "serie " + std::to_string(s + 1) + " is cut short or holds more than 1200 tests";
+            return std::nullopt;
+        }
+        if (in.remaining() / sizeof(engine::TestRecord) < static_cast<std::size_t>(count)) {
+            problem = "it ends inside the tests of serie " + std::to_string(s + 1);
+            return std::nullopt;
+        }
+        std::vector<engine::TestRecord>& tests = session.series[s].tests;
+        tests.resize(static_cast<std::size_t>(count));
+        for (engine::TestRecord& test : tests) in.block(test);
+    }
+    if (!in.i32(session.startTime)) {
+        problem = "it ends before the start time";
+        return std::nullopt;
+    }
+    if (in.remaining() > 0) {
+        if (in.remaining() / sizeof(engine::ProtocolStep) < static_cast<std::size_t>(stepCount)) {
+            problem = "it ends inside the protocol's steps";
+            return std::nullopt;
+        }
+        session.steps.emplace(static_cast<std::size_t>(stepCount));
+        for (engine::ProtocolStep& step : *session.steps) in.block(step);
+    }
+    return session;
+}
+
+DataFileResult WriteDataFile(const std::string& path, const SessionData& session) {
+    std::string reason;
+    if (WriteFileAtomically(path, EncodeDataFile(session), &reason)) return {};
+    return {"File Save Error\n\n" + path + ": " + reason};
+}
+
+DataFileResult ReadDataFile(const std::string& path, SessionData& session) {
+    const FileRead file = ReadWholeFile(path, kMaxDataFileSize);
+    switch (file.problem) {
+    case ReadProblem::None: break;
+    case ReadProblem::TooLarge: return {"Incompatible data\n\n" + path + ": it is far larger than a data file can be"};
+    case ReadProblem::Missing: return {"Error opening file\n\n" + path + ": there is no such file"};
+    case ReadProblem::NotARegularFile: return {"Error opening file\n\n" + path + ": it is not a file"};
+    case ReadProblem::CannotOpen:
+    case ReadProblem::ReadFailed: return {"Error opening file\n\n" + path + ": it cannot be read"};
+    }
+    std::string problem;
+    auto decoded = DecodeDataFile(file.bytes, problem);
+    if (!decoded) return {"Incompatible data\n\n" + path + ": " + problem};
+    session = std::move(*decoded);
+    return {};
+}
+
+}  // namespace zvarne::files

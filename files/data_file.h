@@ -1,0 +1,73 @@
+#pragma once
+// Data files (".vrn"): one whole session. In this order: the tag text
+// "Zvarne_V1.0", the setup name, the custom setup and protocol header in
+// force, the index of the last serie, an assignment text per serie, the
+// subject (sex, age, weight, two comments, name), per serie its test count
+// and records, the start time of the latest serie, then optionally the
+// protocol's steps. A file is decoded whole into a SessionData and checked
+// before anything of the session in memory changes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/session_store.h"
+#include "setup/protocol.h"
+
+namespace zvarne::files {
+
+inline constexpr const char* kDataFileTag = "Zvarne_V1.0";
+// 20 full series take 480 kB; the rest leaves room for long texts. A larger
+// file is no data file and is refused before it is read.
+inline constexpr std::size_t kMaxDataFileSize = 16 * 1024 * 1024;
+
+struct SerieData {
+    std::string assignment;
+    std::vector<engine::TestRecord> tests;  // the finished ones
+
+    bool operator==(const SerieData&) const = default;
+};
+
+// One session as a data file holds it.
+struct SessionData {
+    std::string setupName;
+    engine::CustomSetup activeCustomSetup{};
+    engine::ProtocolHeader activeProtocol{};
+    std::vector<SerieData> series;  // series 0 to currentSerie
+    engine::SubjectRecord subject;  // the library's own two fields are not stored
+    std::int32_t startTime = 0;
+    // The protocol's first stepCount steps, when the file carries them.
+    std::optional<std::vector<engine::ProtocolStep>> steps;
+
+    [[nodiscard]] std::int32_t currentSerie() const { return static_cast<std::int32_t>(series.size()) - 1; }
+    bool operator==(const SessionData&) const = default;
+};
+
+// The session in memory, its finished tests only, with the protocol's steps.
+[[nodiscard]] SessionData SessionOf(const engine::SessionStore& store, const setup::Protocol& protocol);
+// Replaces what a data file holds in the store and the protocol's step table;
+// series and records beyond the session keep their values, as do setupKind,
+// the edited setups and shownSerie. Sets headerValid and saved.
+void ApplySession(const SessionData& session, engine::SessionStore& store, setup::Protocol& protocol);
+
+[[nodiscard]] std::vector<std::uint8_t> EncodeDataFile(const SessionData& session);
+// Nothing, with what is wrong in `problem`, when the bytes are not a whole data file.
+[[nodiscard]] std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem);
+
+// How a data file operation ended: ok, or the message the user is shown (its
+// first line the fixed text, then the file and what is wrong).
+struct [[nodiscard]] DataFileResult {
+    std::string message;  // empty when it worked
+
+    [[nodiscard]] bool ok() const noexcept { return message.empty(); }
+};
+
+// Writes the session to a temporary file beside `path`, flushed to disk, then
+// renamed over it: "File Save Error" on failure, and an older file stays whole.
+DataFileResult WriteDataFile(const std::string& path, const SessionData& session);
+// Reads and checks the whole file: "Error opening file" or "Incompatible data",
+// and `session` is left as it was, on failure.
+DataFileResult ReadDataFile(const std::string& path, SessionData& session);
+
+}  // namespace zvarne::files
