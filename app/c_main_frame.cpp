@@ -291,9 +291,7 @@ void CMainFrame::LeaveFullScreen() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    std::function<void()> save;
-    if (hasCommandHandler(control::IdFileSave)) save = [this] { executeCommand(control::IdFileSave); };
-    const bool accept = ConfirmMainWindowClose(context_.store, prompt_, save);
+    const bool accept = ConfirmMainWindowClose(context_.store, prompt_, offerToSave_);
     if (accept) {
         event->accept();
     } else {

@@ -51,6 +51,8 @@ public:
 
     void setCommandHandler(int commandId, std::function<void()> handler);
     [[nodiscard]] bool hasCommandHandler(int commandId) const { return handlers_.contains(commandId); }
+    // "Data not saved. Save?" before the window closes; true when it may close.
+    void setOfferToSave(std::function<bool()> offer) { offerToSave_ = std::move(offer); }
     // Runs the command's handler, if it has one, then refreshes command states.
     void executeCommand(int commandId);
     // Enabled: it has a handler, and the session state allows it.
@@ -85,6 +87,7 @@ private:
     control::Prompt& prompt_;
     QHash<int, QAction*> actions_;
     QHash<int, std::function<void()>> handlers_;
+    std::function<bool()> offerToSave_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;

@@ -15,6 +15,8 @@
 #include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_about_dlg.h"
+#include "dialogs/c_subject_dlg.h"
+#include "files/in_memory_subject_library.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -33,10 +35,16 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     recentFiles_ = std::make_unique<RecentFileList>(*settings_);
     recentFiles_->load();
 
-    const AppPaths paths = ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
-    RunStartupSequence(context_, paths, prompt_);
-
     if (!processCommandLine(arguments)) return false;
+    AppPaths paths = ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
+    if (!dataFolderRequested_.empty()) paths.dataFolder = dataFolderRequested_;
+    RunStartupSequence(context_, paths, prompt_);
+    if (auto* library = dynamic_cast<files::InMemorySubjectLibrary*>(context_.subjects.get())) {
+        library->setChooser([this](engine::SubjectRecord& subject) {
+            dialogs::CSubjectDlg dialog(subject, prompt_, frame_.get());
+            return prompt_.runModal(dialog);
+        });
+    }
 
     frame_ = std::make_unique<CMainFrame>(context_, prompt_);
     if (!frame_->Create()) return false;
@@ -50,6 +58,8 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
     frame_->updateCommandStates();  // now that every command that exists has its handler
+    if (!fileRequested_.empty() && view_->sessionFiles().OpenFile(fileRequested_))
+        frame_->executeCommand(control::IdClearResultView);
 
     frame_->show();
     return true;
@@ -63,6 +73,11 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
     const QCommandLineOption simulate(QStringLiteral("simulate"),
                                       QStringLiteral("Run on the simulated trainer instead of the attached one."));
     parser.addOption(simulate);
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("The folder for sessions and exports instead of the default."),
+                                     QStringLiteral("DIR"));
+    parser.addOption(dataDir);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A data file (.vrn) to open."));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return false;
@@ -76,6 +91,12 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
         return false;
     }
     simulateRequested_ = parser.isSet(simulate);
+    dataFolderRequested_ = parser.value(dataDir).toStdString();
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "zvarne: one FILE at most\n");
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) fileRequested_ = parser.positionalArguments().first().toStdString();
     return true;
 }
 

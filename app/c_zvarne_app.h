@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 #include "app/c_zvarne_doc.h"
 #include "app/recent_file_list.h"
@@ -52,6 +53,8 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     CZvarneView* view_ = nullptr;
     bool simulateRequested_ = false;
+    std::string dataFolderRequested_;  // --data-dir
+    std::string fileRequested_;        // a data file to open at start-up
 };
 
 }  // namespace zvarne::app

@@ -26,6 +26,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       prompt_(prompt),
       document_(document),
       list_(new results::ZvarneList(this)),
+      files_(context, prompt),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
       reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context.store, prompt)) {
     setObjectName(QStringLiteral("view"));
@@ -56,6 +57,9 @@ void CZvarneView::registerHandlers() {
     frame_.setCommandHandler(IdStop, [&c] { c.OnStop(); });
     frame_.setCommandHandler(IdExit, [&c] { c.OnExit(); });
     frame_.setCommandHandler(IdDisplayTick, [&c] { c.DisplayTick(); });
+    frame_.setCommandHandler(IdFileSave, [this] { files_.Save(); });
+    frame_.setCommandHandler(IdFileOpen, [this] { RunOpen(); });
+    frame_.setOfferToSave([this] { return files_.OfferToSave(); });
     reports_->registerHandlers();
 }
 
@@ -94,9 +98,13 @@ void CZvarneView::DrawLive(int phase) {
 }
 void CZvarneView::StartTimer() { timer_.start(); }
 void CZvarneView::StopTimer() { timer_.stop(); }
-bool CZvarneView::CanSave() const { return frame_.hasCommandHandler(IdFileSave); }
-void CZvarneView::RunSave() { frame_.executeCommand(IdFileSave); }
-void CZvarneView::RunOpen() { frame_.executeCommand(IdFileOpen); }
+bool CZvarneView::OfferToSave() { return files_.OfferToSave(); }
+
+bool CZvarneView::RunOpen() {
+    if (!files_.Open()) return false;
+    frame_.executeCommand(IdClearResultView);
+    return true;
+}
 
 void CZvarneView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -104,7 +112,8 @@ void CZvarneView::paintEvent(QPaintEvent*) {
     const control::ReportModel& report = controller_->report();
     if (store.headerValid) {
         // The data file's name joins the title once the data file is known.
-        const QString title = QString::fromLatin1(control::kDataFileTitle);
+        const QString title =
+            QString::fromLatin1(control::kDataFileTitle) + QString::fromStdString(context_.dataFileTitle);
         if (title != document_.title()) {
             document_.setTitle(title);
             frame_.updateTitle();

@@ -14,6 +14,7 @@
 #include "control/serie_choices.h"
 #include "control/serie_presentation.h"
 #include "control/serie_run_controller.h"
+#include "control/session_files.h"
 #include "results/view_fonts.h"
 
 namespace zvarne::results {
@@ -40,13 +41,13 @@ public:
 
     [[nodiscard]] results::ZvarneList& list() { return *list_; }
     [[nodiscard]] control::SerieRunController& controller() { return *controller_; }
+    [[nodiscard]] control::SessionFiles& sessionFiles() { return files_; }
 
     // SerieChoices
     bool RunPerformDialog() override;
     bool RunInputDialog(std::string& assignmentText) override;
-    [[nodiscard]] bool CanSave() const override;
-    void RunSave() override;
-    void RunOpen() override;
+    bool OfferToSave() override;
+    bool RunOpen() override;
 
     // SeriePresentation
     void ResetSerieBar() override;
@@ -72,6 +73,7 @@ private:
     CZvarneDoc& document_;
     results::ViewFonts fonts_;
     results::ZvarneList* list_;
+    control::SessionFiles files_;
     std::unique_ptr<control::SerieRunController> controller_;
     std::unique_ptr<ReportCommands> reports_;
     QTimer timer_;

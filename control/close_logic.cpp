@@ -4,13 +4,13 @@
 
 namespace zvarne::control {
 
-bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt, const std::function<void()>& runSave) {
+bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
+                            const std::function<bool()>& offerToSave) {
     if (store.sessionActive) {
         prompt.message(kTestInProgress);
         return false;
     }
-    if (!store.saved && runSave && prompt.askYesNo(kDataNotSaved)) runSave();
-    return true;
+    return store.saved || !offerToSave || offerToSave();
 }
 
 }  // namespace zvarne::control

@@ -9,10 +9,11 @@
 
 namespace zvarne::control {
 
-// Returns true when the window may close. runSave is the Save command; its
-// outcome does not change the answer. Without one (empty) unsaved results are
-// not offered for saving: Yes could not keep them.
+// Returns true when the window may close: never while a serie session is
+// open, and with unsaved results only once offerToSave ("Data not saved.
+// Save?") says they were saved or let go. Without an offer (empty) nothing
+// can keep them, so nothing is asked.
 [[nodiscard]] bool ConfirmMainWindowClose(const engine::SessionStore& store, Prompt& prompt,
-                                          const std::function<void()>& runSave);
+                                          const std::function<bool()>& offerToSave);
 
 }  // namespace zvarne::control

@@ -16,12 +16,12 @@ public:
     // "Perform - Input assignment": true on OK, with the text in assignmentText.
     virtual bool RunInputDialog(std::string& assignmentText) = 0;
 
-    // Whether results can be saved at all; without it "Data not saved. Save?"
-    // is never asked, since Yes could not keep what it promises.
-    [[nodiscard]] virtual bool CanSave() const { return false; }
-    virtual void RunSave() {}
-    // Opens a data file (another subject's session); nothing where there is none.
-    virtual void RunOpen() {}
+    // "Data not saved. Save?" before unsaved results are replaced. True when
+    // the controller may go on; false when the user wanted them saved and the
+    // save did not happen. Where nothing can keep results, there is nothing to ask.
+    virtual bool OfferToSave() { return true; }
+    // Opens a data file (another subject's session); true when one replaced the session.
+    virtual bool RunOpen() { return false; }
 };
 
 }  // namespace zvarne::control

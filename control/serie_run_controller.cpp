@@ -18,14 +18,6 @@ SerieRunController::SerieRunController(ZvarneContext& context, SerieChoices& cho
       clock_(std::move(clock)),
       report_(context.store) {}
 
-void SerieRunController::offerToSave() {
-    engine::SessionStore& store = context_.store;
-    // Without a Save there is nothing to offer: the question would promise what Yes cannot keep.
-    if (!choices_.CanSave()) return;
-    if (!store.saved && prompt_.askYesNo(kDataNotSaved)) choices_.RunSave();
-    store.saved = true;  // whatever the answer or the outcome of the save
-}
-
 void SerieRunController::showReadyBar() {
     screen_.ResetSerieBar();
     screen_.ShowBarControl(IdStop, false);
@@ -49,11 +41,11 @@ void SerieRunController::OnPerformNewSerie() {
     clearViewForNewSession();
 
     store.stimuliToFollow = context_.customSetup.stimulusCount;
+    if (!choices_.RunPerformDialog()) return;
+    // The results measured so far are kept (or let go) with the setups they were measured with.
+    if (!choices_.OfferToSave()) return;
     store.activeCustomSetup = context_.customSetup;
     store.activeProtocol = context_.protocol.header;
-    if (!choices_.RunPerformDialog()) return;
-
-    offerToSave();
     store.sessionActive = true;
     store.currentSerie = -1;
     store.shownSerie = 0;
@@ -72,8 +64,7 @@ void SerieRunController::OnContinueDifferentSubject() {
     engine::SessionStore& store = context_.store;
     clearViewForNewSession();
 
-    offerToSave();
-    choices_.RunOpen();
+    if (!choices_.OfferToSave() || !choices_.RunOpen()) return;
     context_.customSetup = store.activeCustomSetup;
     context_.protocol.header = store.activeProtocol;
     store.setupKind = store.setupName == "Custom" ? engine::SetupKind::Custom : engine::SetupKind::Protocol;

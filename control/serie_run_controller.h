@@ -37,7 +37,6 @@ public:
 
 private:
     void clearViewForNewSession();
-    void offerToSave();
     void showReadyBar();
     void stopRun();
     void showStoppedSerie();

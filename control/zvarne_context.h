@@ -33,6 +33,8 @@ struct ZvarneContext {
     setup::RandomSource random;
     std::string assignmentText;     // the last input assignment confirmed
     bool writeConfigAtExit = true;  // false while a damaged configuration stands where it would go
+    std::string dataFilePath;       // the data file last saved or opened
+    std::string dataFileTitle;      // its name without folder and extension, for the title
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
 

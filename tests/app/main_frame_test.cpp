@@ -187,8 +187,8 @@ TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     context->store.sessionActive = false;
 
     // What is not built yet is greyed out, with its accelerator.
-    for (int missing : {IdFileOpen, IdFileSave, IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdSubjectInfo,
-                        IdCheck, IdCreateNewProtocol, IdEditProtocol})
+    for (int missing : {IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdSubjectInfo, IdCheck, IdCreateNewProtocol,
+                        IdEditProtocol})
         EXPECT_FALSE(frame->action(missing)->isEnabled()) << missing;
     frame->CreateDialogBar(IdResultsBar);
     EXPECT_FALSE(frame->barControl(IdExportXml)->isEnabled());
@@ -272,20 +272,13 @@ TEST_F(MainWindow, CloseIsRefusedWhileASessionIsOpen) {
     context->store.sessionActive = false;
 }
 
-TEST_F(MainWindow, CloseWithUnsavedResultsAsksNothingWhileThereIsNoSave) {
+TEST_F(MainWindow, CloseWithUnsavedResultsWaitsUntilTheyAreSavedOrLetGo) {
     context->store.saved = false;
+    prompt.yesNoAnswers = {true, false};  // Yes, and the subject dialog is cancelled; then No
+    EXPECT_FALSE(frame->close()) << "Yes without a save keeps the window and the results";
+    EXPECT_FALSE(context->store.saved);
     EXPECT_TRUE(frame->close());
-    EXPECT_TRUE(prompt.questions.empty());
-}
-
-TEST_F(MainWindow, CloseWithUnsavedResultsRunsSaveOnYes) {
-    context->store.saved = false;
-    int saves = 0;
-    frame->setCommandHandler(IdFileSave, [&] { ++saves; });
-    prompt.yesNoAnswers = {true};
-    EXPECT_TRUE(frame->close());
-    EXPECT_EQ(prompt.questions, std::vector<std::string>{"Data not saved. Save?"});
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(prompt.questions, (std::vector<std::string>{"Data not saved. Save?", "Data not saved. Save?"}));
 }
 
 TEST_F(MainWindow, AboutBoxIsShownModally) {

@@ -12,11 +12,15 @@ namespace {
 class CloseLogic : public ::testing::Test {
 protected:
     bool close() {
-        return ConfirmMainWindowClose(*store, prompt, [this] { ++saves; });
+        return ConfirmMainWindowClose(*store, prompt, [this] {
+            ++offers;
+            return kept;
+        });
     }
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     testing::ScriptedPrompt prompt;
-    int saves = 0;
+    int offers = 0;
+    bool kept = true;  // what "Data not saved. Save?" ended with
 };
 
 TEST_F(CloseLogic, OpenSessionRefusesToClose) {
@@ -24,35 +28,28 @@ TEST_F(CloseLogic, OpenSessionRefusesToClose) {
     store->saved = false;
     EXPECT_FALSE(close());
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Test in progress."});
-    EXPECT_TRUE(prompt.questions.empty());
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(offers, 0);
 }
 
 TEST_F(CloseLogic, SavedSessionClosesWithoutAsking) {
     EXPECT_TRUE(close());
-    EXPECT_TRUE(prompt.questions.empty());
+    EXPECT_EQ(offers, 0);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(CloseLogic, UnsavedAnsweredNoClosesWithoutSaving) {
+TEST_F(CloseLogic, UnsavedResultsCloseOnlyOnceKeptOrLetGo) {
     store->saved = false;
-    prompt.yesNoAnswers = {false};
+    kept = false;  // Yes, then the save was cancelled or failed
+    EXPECT_FALSE(close()) << "the results stay, and so does the window";
+    kept = true;
     EXPECT_TRUE(close());
-    EXPECT_EQ(prompt.questions, std::vector<std::string>{"Data not saved. Save?"});
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(offers, 2);
 }
 
 TEST_F(CloseLogic, UnsavedWithoutASaveClosesWithoutAsking) {
     store->saved = false;
     EXPECT_TRUE(ConfirmMainWindowClose(*store, prompt, nullptr));
     EXPECT_TRUE(prompt.questions.empty()) << "Yes could not keep the results";
-}
-
-TEST_F(CloseLogic, UnsavedAnsweredYesSavesAndCloses) {
-    store->saved = false;
-    prompt.yesNoAnswers = {true};
-    EXPECT_TRUE(close());  // even when the save itself is cancelled
-    EXPECT_EQ(saves, 1);
 }
 
 }  // namespace

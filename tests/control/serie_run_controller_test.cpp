@@ -24,10 +24,11 @@ public:
     bool performAnswer = true;
     bool inputAnswer = true;
     std::string assignmentToType = "Serie";
-    bool saveExists = false;
+    bool resultsKept = true;  // the answer to "Data not saved. Save?" led where the user wanted
+    bool openAnswer = true;
     int performDialogs = 0;
     int inputDialogs = 0;
-    int saves = 0;
+    int offers = 0;
     int opens = 0;
 
     bool RunPerformDialog() override {
@@ -39,9 +40,14 @@ public:
         if (inputAnswer) text = assignmentToType;
         return inputAnswer;
     }
-    bool CanSave() const override { return saveExists; }
-    void RunSave() override { ++saves; }
-    void RunOpen() override { ++opens; }
+    bool OfferToSave() override {
+        ++offers;
+        return resultsKept;
+    }
+    bool RunOpen() override {
+        ++opens;
+        return openAnswer;
+    }
 };
 
 // What a user would see of the window: the bar and its buttons, the window's
@@ -137,39 +143,28 @@ TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     EXPECT_FALSE(enabled(IdContinueSameSubject));
 }
 
-// The question is asked only where Yes can keep what it promises.
-TEST_F(Controller, UnsavedResultsAreOfferedForSavingOnlyWhenSaveExists) {
-    const struct {
-        bool saveExists;
-        bool answer;
-        Texts questions;
-        int saves;
-    } cases[] = {
-        {false, true, {}, 0}, {true, false, {"Data not saved. Save?"}, 0}, {true, true, {"Data not saved. Save?"}, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.saveExists ? (c.answer ? "Yes" : "No") : "no Save");
-        ScriptedChoices asked;
-        asked.saveExists = c.saveExists;
-        testing::ScriptedPrompt answers;
-        answers.yesNoAnswers = {c.answer};
-        SerieRunController run{*context, asked, screen, answers, [] { return std::int64_t{0}; }};
-        context->store.saved = false;
-        context->store.sessionActive = false;
-        run.OnPerformNewSerie();
-        EXPECT_EQ(answers.questions, c.questions);
-        EXPECT_EQ(asked.saves, c.saves);
-        EXPECT_EQ(context->store.saved, c.saveExists) << "unsaved results stay unsaved while nothing can save them";
-    }
+// Unsaved results that the user wanted saved, and that were not, stay: the
+// new session does not open, and the setups they were measured with stay too.
+TEST_F(Controller, NewSessionWaitsForTheUnsavedResultsToBeKept) {
+    context->store.activeCustomSetup.stimulusCount = 7;
+    context->customSetup.stimulusCount = 30;
+    choices.resultsKept = false;
+    controller.OnPerformNewSerie();
+    EXPECT_EQ(choices.offers, 1);
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(context->store.activeCustomSetup.stimulusCount, 7);
+
+    choices.resultsKept = true;
+    controller.OnPerformNewSerie();
+    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_EQ(context->store.activeCustomSetup.stimulusCount, 30) << "the new session's setup is in force";
 }
 
 TEST_F(Controller, CancelledPerformOpensNothing) {
     choices.performAnswer = false;
-    choices.saveExists = true;
-    context->store.saved = false;
     controller.OnPerformNewSerie();
     EXPECT_FALSE(context->store.sessionActive);
-    EXPECT_TRUE(prompt.questions.empty());
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(choices.offers, 0) << "nothing is replaced, so nothing is offered for saving";
     EXPECT_FALSE(screen.serieBar);
 }
 
@@ -320,15 +315,18 @@ TEST_F(Controller, ContinueWithTheSameSubjectProposesTheNextSerie) {
 }
 
 TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
-    choices.saveExists = true;
-    context->store.saved = false;
     context->store.setupName = "Protocol";
     context->store.activeCustomSetup.stimulusCount = 33;
     context->store.activeProtocol.stepCount = 4;
-    prompt.yesNoAnswers = {false};
+    choices.openAnswer = false;
     controller.OnContinueDifferentSubject();
-    EXPECT_TRUE(context->store.saved);
-    EXPECT_EQ(choices.opens, 1);
+    EXPECT_FALSE(context->store.sessionActive) << "no file chosen: nothing to continue";
+    EXPECT_NE(context->customSetup.stimulusCount, 33);
+
+    choices.openAnswer = true;
+    controller.OnContinueDifferentSubject();
+    EXPECT_EQ(choices.offers, 2);
+    EXPECT_EQ(choices.opens, 2);
     EXPECT_EQ(context->customSetup.stimulusCount, 33);
     EXPECT_EQ(context->protocol.header.stepCount, 4);
     EXPECT_EQ(context->store.setupKind, engine::SetupKind::Protocol);

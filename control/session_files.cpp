@@ -1,0 +1,127 @@
+#include "control/session_files.h"
+
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+
+#include "control/texts.h"
+#include "files/data_file.h"
+
+namespace zvarne::control {
+namespace {
+
+constexpr const char* kDataFileFilter = "Zvarne Files (*.vrn)";
+constexpr const char* kDataFileExtension = "vrn";
+
+std::string titleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+}  // namespace
+
+bool IsInFolder(const std::string& path, const std::string& folder) {
+    if (path.size() < folder.size()) return false;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(path[i])) != std::tolower(static_cast<unsigned char>(folder[i])))
+            return false;
+    }
+    return true;
+}
+
+std::string SessionFiles::ProposedFileName() const {
+    const engine::SessionStore& store = context_.store;
+    std::string name;
+    for (const char c : store.subject.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const std::time_t start = store.startTime;
+    std::tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&start, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M", &local);
+    return (name.empty() ? std::string("session") : name) + "_" + stamp + "." + kDataFileExtension;
+}
+
+void SessionFiles::sessionKept() {
+    if (onSessionKept_) onSessionKept_();
+}
+
+bool SessionFiles::Save() {
+    engine::SessionStore& store = context_.store;
+    files::SubjectLibrary& subjects = *context_.subjects;
+    if (!subjects.KelsaPlatny() && !subjects.KSubjectDialog()) return false;
+    subjects.KelsaNaplnSDA(store.subject);
+
+    std::string folder;
+    subjects.KelsaDataNameA(store.startTime, folder);
+    FileDialogSpec spec;
+    spec.filter = kDataFileFilter;
+    spec.defaultExtension = kDataFileExtension;
+    spec.initialFolder = folder;
+    spec.initialName = ProposedFileName();
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return false;
+    if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
+
+    const files::DataFileResult written =
+        files::WriteDataFile(*path, files::SessionOf(store, context_.protocol));
+    if (!written.ok()) {
+        prompt_.message(written.message);
+        return false;
+    }
+    context_.dataFilePath = *path;
+    context_.dataFileTitle = titleOf(*path);
+    store.saved = true;
+    sessionKept();
+    return true;
+}
+
+bool SessionFiles::OfferToSave() {
+    engine::SessionStore& store = context_.store;
+    if (store.saved) return true;
+    if (prompt_.askYesNo(kDataNotSaved)) return Save();
+    store.saved = true;  // the user let them go
+    sessionKept();
+    return true;
+}
+
+bool SessionFiles::Open() {
+    if (!OfferToSave()) return false;
+    files::SubjectLibrary& subjects = *context_.subjects;
+    const int choice = subjects.KLoadDialog();
+    if (choice == 0) return false;
+    std::string folder;
+    FileDialogSpec spec;
+    spec.filter = kDataFileFilter;
+    spec.defaultExtension = kDataFileExtension;
+    if (choice == files::SubjectLibrary::kLoadFromSubjectFolder) {
+        subjects.KelsaDirA(folder);
+        spec.initialFolder = folder;
+    } else {
+        spec.initialFolder = context_.paths.dataFolder;
+    }
+    const auto path = prompt_.chooseOpenFile(spec);
+    if (!path) return false;
+    return OpenFile(*path, folder);
+}
+
+bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectFolder) {
+    files::SessionData session;
+    const files::DataFileResult read = files::ReadDataFile(path, session);
+    if (!read.ok()) {
+        prompt_.message(read.message);
+        return false;
+    }
+    engine::SessionStore& store = context_.store;
+    files::ApplySession(session, store, context_.protocol);
+    context_.dataFilePath = path;
+    context_.dataFileTitle = titleOf(path);
+
+    files::SubjectLibrary& subjects = *context_.subjects;
+    if (!subjectFolder.empty() && !IsInFolder(path, subjectFolder)) subjects.KelsaPodlaDatA(path);
+    if (subjects.KelsaPlatny()) {
+        subjects.KelsaNaplnSDA(store.subject);
+    } else {
+        subjects.KelsaKonvertSDA(store.subject);
+    }
+    sessionKept();
+    return true;
+}
+
+}  // namespace zvarne::control

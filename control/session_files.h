@@ -1,0 +1,51 @@
+#pragma once
+// The data file commands, "Save" and "Open", with the subject library's part
+// in them, and "Data not saved. Save?" before unsaved results would be
+// replaced. Both front ends run them; nothing here shows a window.
+
+#include <functional>
+#include <string>
+
+#include "control/prompt.h"
+#include "control/zvarne_context.h"
+
+namespace zvarne::control {
+
+class SessionFiles {
+public:
+    SessionFiles(ZvarneContext& context, Prompt& prompt) : context_(context), prompt_(prompt) {}
+
+    // "Save": the subject, then the file. True when the session reached the
+    // file; a cancelled or failed save leaves the results unsaved.
+    bool Save();
+    // "Open": offers to save unsaved results, then reads the chosen file. True
+    // when the file replaced the session; on any failure the session, the
+    // subject and the title stay as they were.
+    bool Open();
+    // Reads one named file into the session, as Open does after its dialogs.
+    bool OpenFile(const std::string& path, const std::string& subjectFolder = {});
+    // Asks "Data not saved. Save?" while results are unsaved. True when the
+    // caller may go on: nothing was unsaved, the user answered No (and so
+    // discards them), or the save happened. False when Yes led to no save:
+    // the caller stops and the results stay.
+    bool OfferToSave();
+
+    // Called whenever the session reaches a data file or is discarded, so a
+    // journal of unsaved results can end.
+    void setOnSessionKept(std::function<void()> handler) { onSessionKept_ = std::move(handler); }
+
+    // The name proposed in the save dialog: the subject's name and the start time.
+    [[nodiscard]] std::string ProposedFileName() const;
+
+private:
+    void sessionKept();
+
+    ZvarneContext& context_;
+    Prompt& prompt_;
+    std::function<void()> onSessionKept_;
+};
+
+// True when `path` lies in `folder` (compared as the file dialogs' paths are, ignoring case).
+[[nodiscard]] bool IsInFolder(const std::string& path, const std::string& folder);
+
+}  // namespace zvarne::control

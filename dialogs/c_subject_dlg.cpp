@@ -1,0 +1,56 @@
+#include "dialogs/c_subject_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_controls.h"
+#include "ui/integer_field.h"
+
+namespace zvarne::dialogs {
+
+CSubjectDlg::CSubjectDlg(engine::SubjectRecord& subject, control::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), subject_(subject), prompt_(prompt) {
+    setWindowTitle(QStringLiteral("Subject"));
+    name_ = WithId(new QLineEdit(QString::fromStdString(subject.name), this), IdName);
+    sex_ = WithId(new QComboBox(this), IdSex);
+    sex_->addItems({QStringLiteral("Female"), QStringLiteral("Male")});
+    sex_->setCurrentIndex(subject.sex == 1 ? 1 : 0);
+    age_ = WithId(new QLineEdit(QString::number(subject.age), this), IdAge);
+    weight_ = WithId(new QLineEdit(QString::number(subject.weight), this), IdWeight);
+    comment1_ = WithId(new QLineEdit(QString::fromStdString(subject.comment1), this), IdComment1);
+    comment2_ = WithId(new QLineEdit(QString::fromStdString(subject.comment2), this), IdComment2);
+    name_->setMinimumWidth(260);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Name:"), name_);
+    form->addRow(QStringLiteral("Sex:"), sex_);
+    form->addRow(QStringLiteral("Age:"), age_);
+    form->addRow(QStringLiteral("Weight (kg):"), weight_);
+    form->addRow(QStringLiteral("Comment:"), comment1_);
+    form->addRow(QStringLiteral("Comment:"), comment2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(MakeOkCancelRow(*this));
+}
+
+void CSubjectDlg::accept() {
+    if (name_->text().trimmed().isEmpty()) {
+        ui::RefuseField(*name_, prompt_, "Please enter the subject's name.");
+        return;
+    }
+    const auto age = ui::ReadIntegerField(*age_, prompt_, ui::IntegerRange{0, 150});
+    if (!age) return;
+    const auto weight = ui::ReadIntegerField(*weight_, prompt_, ui::IntegerRange{0, 500});
+    if (!weight) return;
+    subject_.name = name_->text().trimmed().toStdString();
+    subject_.sex = sex_->currentIndex();
+    subject_.age = *age;
+    subject_.weight = *weight;
+    subject_.comment1 = comment1_->text().toStdString();
+    subject_.comment2 = comment2_->text().toStdString();
+    QDialog::accept();
+}
+
+}  // namespace zvarne::dialogs

@@ -1,0 +1,149 @@
+#include "control/session_files.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "files/data_file.h"
+#include "files/in_memory_subject_library.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::control {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SessionFilesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("zvarne-session-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "subjects");
+        context->paths.dataFolder = (folder / "DATA").string();
+        library().KelsaInicA((folder / "subjects").string(), "VARNE");
+        library().setChooser([](engine::SubjectRecord& subject) {
+            subject.name = "Fencer A";
+            return true;
+        });
+        files.setOnSessionKept([this] { ++kept; });
+        // One serie of two tests, unsaved.
+        engine::SessionStore& store = context->store;
+        store.setupName = "Custom";
+        store.currentSerie = 0;
+        store.series[0].assignment = "T1";
+        store.series[0].tests[0] = {250, 410, 7, 1, 0};
+        store.series[0].testCount = 2;
+        store.startTime = 1700000000;
+        store.saved = false;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
+    std::string path(const char* name) const { return (folder / "subjects" / name).string(); }
+
+    fs::path folder;
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+    testing::ScriptedPrompt prompt;
+    SessionFiles files{*context, prompt};
+    int kept = 0;
+};
+
+TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder) {
+    prompt.fileAnswers = {path("a.vrn")};
+    ASSERT_TRUE(files.Save());
+    EXPECT_EQ(prompt.fileDialogs[0].initialFolder, (folder / "subjects").string());
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Files (*.vrn)");
+    EXPECT_TRUE(prompt.fileDialogs[0].confirmOverwrite);
+    EXPECT_EQ(prompt.fileDialogs[0].initialName.rfind("Fencer_A_", 0), 0u) << prompt.fileDialogs[0].initialName;
+    EXPECT_TRUE(context->store.saved);
+    EXPECT_EQ(context->dataFileTitle, "a");
+    EXPECT_EQ(kept, 1);
+    files::SessionData written;
+    ASSERT_TRUE(files::ReadDataFile(path("a.vrn"), written).ok());
+    EXPECT_EQ(written.subject.name, "Fencer A");
+    EXPECT_EQ(written.series.at(0).tests.size(), 2u);
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
+    prompt.fileAnswers = {(folder / "elsewhere.vrn").string()};
+    ASSERT_TRUE(files.Save());
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"You are about to store data outside of predefined directory."});
+    EXPECT_TRUE(fs::exists(folder / "elsewhere.vrn"));
+}
+
+TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
+    library().setChooser([](engine::SubjectRecord&) { return false; });
+    EXPECT_FALSE(files.Save()) << "no subject chosen";
+    library().setChooser([](engine::SubjectRecord&) { return true; });
+    EXPECT_FALSE(files.Save()) << "file dialog cancelled";
+    prompt.fileAnswers = {path("missing/a.vrn")};
+    EXPECT_FALSE(files.Save()) << "cannot be written";
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("File Save Error\n", 0), 0u) << prompt.messages[0];
+    EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(context->dataFileTitle, "");
+}
+
+TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
+    const struct {
+        const char* name;
+        bool answer;
+        std::optional<std::string> file;
+        bool goOn;
+        bool saved;
+    } cases[] = {{"No lets them go", false, std::nullopt, true, true},
+                 {"Yes, then cancel", true, std::nullopt, false, false},
+                 {"Yes, then saved", true, std::string("b.vrn"), true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context->store.saved = false;
+        prompt.yesNoAnswers = {c.answer};
+        prompt.fileAnswers = {c.file ? std::optional<std::string>(path(c.file->c_str())) : std::nullopt};
+        EXPECT_EQ(files.OfferToSave(), c.goOn);
+        EXPECT_EQ(context->store.saved, c.saved);
+    }
+    const std::size_t asked = prompt.questions.size();
+    EXPECT_TRUE(files.OfferToSave());
+    EXPECT_EQ(prompt.questions.size(), asked) << "saved results: nothing to ask";
+}
+
+TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead) {
+    prompt.fileAnswers = {path("a.vrn")};
+    ASSERT_TRUE(files.Save());
+    context->store.series[0].assignment = "changed";
+    context->store.saved = false;
+
+    std::ofstream(path("broken.vrn")) << "not a data file";
+    prompt.yesNoAnswers = {false};
+    prompt.fileAnswers = {path("broken.vrn")};
+    EXPECT_FALSE(files.Open());
+    EXPECT_EQ(context->store.series[0].assignment, "changed") << "a failed read changes nothing";
+    EXPECT_EQ(context->dataFileTitle, "a");
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages.back().rfind("Incompatible data\n", 0), 0u);
+
+    prompt.fileAnswers = {path("a.vrn")};
+    ASSERT_TRUE(files.Open());
+    EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "subjects").string());
+    EXPECT_EQ(context->store.series[0].assignment, "T1");
+    EXPECT_TRUE(context->store.saved);
+    EXPECT_TRUE(context->store.headerValid);
+    EXPECT_EQ(context->dataFileTitle, "a");
+}
+
+TEST_F(SessionFilesFixture, OpenStopsWhenTheUnsavedResultsWereNotKept) {
+    prompt.yesNoAnswers = {true};  // Yes, then the save dialog is cancelled
+    EXPECT_FALSE(files.Open());
+    EXPECT_EQ(prompt.fileDialogs.size(), 1u) << "only the save dialog was shown";
+    EXPECT_FALSE(context->store.saved);
+}
+
+}  // namespace
+}  // namespace zvarne::control
