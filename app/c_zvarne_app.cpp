@@ -11,6 +11,7 @@
 #include "app/setup_commands.h"
 #include "control/app_paths.h"
 #include "control/command_ids.h"
+#include "control/recovery.h"
 #include "control/startup.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
@@ -58,10 +59,14 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
     frame_->updateCommandStates();  // now that every command that exists has its handler
-    if (!fileRequested_.empty() && view_->sessionFiles().OpenFile(fileRequested_))
-        frame_->executeCommand(control::IdClearResultView);
-
     frame_->show();
+    // Results a crash left unsaved come first; a file named on the command line after them.
+    if (control::OfferRecovery(context_, prompt_)) {
+        frame_->executeCommand(control::IdClearResultView);
+    } else if (!fileRequested_.empty() && view_->sessionFiles().OpenFile(fileRequested_)) {
+        frame_->executeCommand(control::IdClearResultView);
+    }
+
     return true;
 }
 

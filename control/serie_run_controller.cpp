@@ -125,6 +125,7 @@ void SerieRunController::OnStart() {
     lastPhase_ = -1;
     current.testCount.store(0, std::memory_order_relaxed);
     status.arm();  // publishes the schedule and the count to the reader
+    context_.journal.sessionChanged(store, context_.protocol);
     running_ = true;
 
     report_.clear();
@@ -146,6 +147,7 @@ void SerieRunController::DisplayTick() {
         prompt_.message(CommunicationErrorText(*context_.link));
         return;
     }
+    context_.journal.testsFinished(context_.store);
     const std::int32_t phase = status.phase.load();
     if (phase != lastPhase_) {
         lastPhase_ = phase;
@@ -162,6 +164,7 @@ void SerieRunController::DisplayTick() {
 void SerieRunController::stopRun() {
     screen_.StopTimer();
     context_.link->stopLink();
+    context_.journal.testsFinished(context_.store);  // what finished since the last tick
     context_.store.saved = false;
     context_.serieStatus.done = 1;
     context_.serieStatus.disarm();

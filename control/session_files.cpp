@@ -37,9 +37,7 @@ std::string SessionFiles::ProposedFileName() const {
     return (name.empty() ? std::string("session") : name) + "_" + stamp + "." + kDataFileExtension;
 }
 
-void SessionFiles::sessionKept() {
-    if (onSessionKept_) onSessionKept_();
-}
+void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
 
 bool SessionFiles::Save() {
     engine::SessionStore& store = context_.store;
@@ -59,8 +57,7 @@ bool SessionFiles::Save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::DataFileResult written =
-        files::WriteDataFile(*path, files::SessionOf(store, context_.protocol));
+    const files::DataFileResult written = files::WriteDataFile(*path, files::SessionOf(store, context_.protocol));
     if (!written.ok()) {
         prompt_.message(written.message);
         return false;

@@ -30,10 +30,6 @@ public:
     // the caller stops and the results stay.
     bool OfferToSave();
 
-    // Called whenever the session reaches a data file or is discarded, so a
-    // journal of unsaved results can end.
-    void setOnSessionKept(std::function<void()> handler) { onSessionKept_ = std::move(handler); }
-
     // The name proposed in the save dialog: the subject's name and the start time.
     [[nodiscard]] std::string ProposedFileName() const;
 
@@ -42,7 +38,6 @@ private:
 
     ZvarneContext& context_;
     Prompt& prompt_;
-    std::function<void()> onSessionKept_;
 };
 
 // True when `path` lies in `folder` (compared as the file dialogs' paths are, ignoring case).

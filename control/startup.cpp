@@ -49,6 +49,7 @@ void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, Prompt& p
     std::error_code ignored;
     if (paths.inUserDataFolder) std::filesystem::create_directories(paths.moduleFolderNoSeparator, ignored);
     std::filesystem::create_directory(paths.dataFolder, ignored);
+    context.journal.setPath(paths.dataFolder + "/" + kJournalFileName);
 }
 
 void RunExitSequence(const ZvarneContext& context) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "control/app_paths.h"
+#include "control/unsaved_journal.h"
 #include "engine/bridge_factory.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"
@@ -35,6 +36,7 @@ struct ZvarneContext {
     bool writeConfigAtExit = true;  // false while a damaged configuration stands where it would go
     std::string dataFilePath;       // the data file last saved or opened
     std::string dataFileTitle;      // its name without folder and extension, for the title
+    UnsavedJournal journal;         // the unsaved results on disk
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
 

@@ -1,8 +1,7 @@
 #include "control/session_files.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +29,6 @@ protected:
             subject.name = "Fencer A";
             return true;
         });
-        files.setOnSessionKept([this] { ++kept; });
         // One serie of two tests, unsaved.
         engine::SessionStore& store = context->store;
         store.setupName = "Custom";
@@ -40,7 +38,11 @@ protected:
         store.series[0].testCount = 2;
         store.startTime = 1700000000;
         store.saved = false;
+        fs::create_directories(folder / "DATA");
+        context->journal.setPath((folder / "DATA" / "session.journal").string());
+        context->journal.sessionChanged(store, context->protocol);
     }
+    bool journalExists() const { return fs::exists(folder / "DATA" / "session.journal"); }
     void TearDown() override { fs::remove_all(folder); }
 
     files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
@@ -50,7 +52,6 @@ protected:
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     testing::ScriptedPrompt prompt;
     SessionFiles files{*context, prompt};
-    int kept = 0;
 };
 
 TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder) {
@@ -62,7 +63,7 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_EQ(prompt.fileDialogs[0].initialName.rfind("Fencer_A_", 0), 0u) << prompt.fileDialogs[0].initialName;
     EXPECT_TRUE(context->store.saved);
     EXPECT_EQ(context->dataFileTitle, "a");
-    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(journalExists()) << "saved results need no journal";
     files::SessionData written;
     ASSERT_TRUE(files::ReadDataFile(path("a.vrn"), written).ok());
     EXPECT_EQ(written.subject.name, "Fencer A");
@@ -73,7 +74,8 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
 TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
     prompt.fileAnswers = {(folder / "elsewhere.vrn").string()};
     ASSERT_TRUE(files.Save());
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{"You are about to store data outside of predefined directory."});
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::string>{"You are about to store data outside of predefined directory."});
     EXPECT_TRUE(fs::exists(folder / "elsewhere.vrn"));
 }
 
@@ -87,7 +89,7 @@ TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("File Save Error\n", 0), 0u) << prompt.messages[0];
     EXPECT_FALSE(context->store.saved);
-    EXPECT_EQ(kept, 0);
+    EXPECT_TRUE(journalExists()) << "unsaved results stay journaled";
     EXPECT_EQ(context->dataFileTitle, "");
 }
 
@@ -108,6 +110,8 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
         prompt.fileAnswers = {c.file ? std::optional<std::string>(path(c.file->c_str())) : std::nullopt};
         EXPECT_EQ(files.OfferToSave(), c.goOn);
         EXPECT_EQ(context->store.saved, c.saved);
+        EXPECT_EQ(journalExists(), !c.saved);
+        context->journal.sessionChanged(context->store, context->protocol);
     }
     const std::size_t asked = prompt.questions.size();
     EXPECT_TRUE(files.OfferToSave());

@@ -1,0 +1,54 @@
+#pragma once
+// The journal of a session whose results are not saved yet: an append-only
+// file of frames, each a length, a CRC-32 and a payload. A payload is either
+// the whole session (as a data file encodes it), written when a serie starts
+// or tests are removed, or a run of finished tests of one serie, appended as
+// they finish. Every append is flushed to disk before it returns, so after a
+// crash, a kill or a power cut everything up to the last append is there; a
+// frame cut short by the crash fails its check and ends the recovery.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/session_store.h"
+#include "files/data_file.h"
+
+namespace zvarne::files {
+
+class SessionJournal {
+public:
+    explicit SessionJournal(std::string path) : path_(std::move(path)) {}
+    ~SessionJournal();
+    SessionJournal(const SessionJournal&) = delete;
+    SessionJournal& operator=(const SessionJournal&) = delete;
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+    [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
+
+    // The whole session: starts the journal afresh (replacing an older one
+    // whole, never truncating it in place) or appends to the open one.
+    [[nodiscard]] bool writeSession(const SessionData& session);
+    // Finished tests of one serie, from test `firstIndex` on.
+    [[nodiscard]] bool appendTests(std::int32_t serie, std::int32_t firstIndex,
+                                   std::span<const engine::TestRecord> tests);
+    // The session was saved or let go: the journal goes.
+    void remove();
+    // Closes the journal and keeps it aside under a new name, which it returns.
+    std::optional<std::string> keepAside(const std::string& suffix);
+
+private:
+    bool append(const std::vector<std::uint8_t>& frame);
+    void close();
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+// The session a journal holds: its last whole session with the tests appended
+// after it. Nothing, with why in `problem`, when there is no journal or it
+// holds no session.
+[[nodiscard]] std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem);
+
+}  // namespace zvarne::files
