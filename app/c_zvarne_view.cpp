@@ -28,7 +28,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       list_(new results::ZvarneList(this)),
       files_(context, prompt),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
-      reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context.store, prompt)) {
+      reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -12,8 +12,15 @@ using control::ListPlace;
 using namespace control;
 
 ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
-                               control::SeriePresentation& screen, engine::SessionStore& store, control::Prompt& prompt)
-    : frame_(frame), list_(list), report_(report), screen_(screen), store_(store), prompt_(prompt) {}
+                               control::SeriePresentation& screen, control::ZvarneContext& context,
+                               control::Prompt& prompt)
+    : frame_(frame),
+      list_(list),
+      report_(report),
+      screen_(screen),
+      context_(context),
+      store_(context.store),
+      prompt_(prompt) {}
 
 void ReportCommands::registerHandlers() {
     frame_.setCommandHandler(IdResponseByResponse, [this] { OnResponseByResponse(); });
@@ -79,6 +86,7 @@ void ReportCommands::OnDelete() {
     if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
     DeleteTestsOfRows(store_, store_.shownSerie, selected);
     store_.saved = false;
+    context_.journal.sessionChanged(store_, context_.protocol);
     report_.showResponseList(store_.shownSerie);
     show(ListPlace::Unchanged);
 }

@@ -7,6 +7,7 @@
 #include "control/prompt.h"
 #include "control/report_model.h"
 #include "control/serie_presentation.h"
+#include "control/zvarne_context.h"
 #include "engine/session_store.h"
 
 namespace zvarne::results {
@@ -20,7 +21,7 @@ class CMainFrame;
 class ReportCommands {
 public:
     ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
-                   control::SeriePresentation& screen, engine::SessionStore& store, control::Prompt& prompt);
+                   control::SeriePresentation& screen, control::ZvarneContext& context, control::Prompt& prompt);
 
     void registerHandlers();
 
@@ -41,6 +42,7 @@ private:
     const results::ZvarneList& list_;  // for the rows the user selected
     control::ReportModel& report_;
     control::SeriePresentation& screen_;
+    control::ZvarneContext& context_;
     engine::SessionStore& store_;
     control::Prompt& prompt_;
 };

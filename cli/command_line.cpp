@@ -12,7 +12,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::string& command, const 
     CommandLine line(command, err);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "-" || argument.rfind("--", 0) != 0) {
+        if (argument == "-" || argument.empty() || argument[0] != '-') {
             line.positional_.push_back(argument);
             continue;
         }

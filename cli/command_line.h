@@ -15,7 +15,7 @@
 namespace zvarne::cli {
 
 struct OptionSpec {
-    const char* name;  // with its dashes: "--seconds", "--simulate=virtual"
+    const char* name;  // with its dashes: "--seconds", "--simulate=virtual", "-o"
     bool takesValue;
 };
 

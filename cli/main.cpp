@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/data_commands.h"
 #include "cli/replay_command.h"
 #include "cli/run_command.h"
 #include "cli/schedule_command.h"
@@ -40,8 +41,14 @@ void printUsage(std::ostream& out) {
            "  schedule [--config FILE] [--protocol FILE] [--count N] [--series K]\n"
            "      print the schedules of K consecutive series: serie test delayMs action\n"
            "  run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil]\n"
+           "      [--save FILE.vrn] [--data-dir DIR]\n"
            "      run a session of K series and print its response lists and serie report;\n"
-           "      Ctrl-C stops the running serie and still prints them (status 130)\n"
+           "      Ctrl-C stops the running serie and still prints them (status 130);\n"
+           "      --save writes the session as a data file, journaling it while it runs\n"
+           "  dump FILE.vrn\n"
+           "      print a data file: setup, subject, start, its series and serie report\n"
+           "  recover [--data-dir DIR] -o FILE.vrn\n"
+           "      write the unsaved session of the journal as a data file (status 1: none)\n"
            "  devices [--simulate]\n"
            "      list the attached bridges: index, description, device path\n"
            "  record [--simulate] --seconds N FILE\n"
@@ -72,6 +79,8 @@ int main(int argc, char* argv[]) {
         catchInterrupts();
         return interruptedStatus(zvarne::cli::RunSessionCommand(rest, interrupted, std::cout, std::cerr));
     }
+    if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
+    if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") {
         catchInterrupts();

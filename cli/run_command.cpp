@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
 
 #include "cli/command_line.h"
+#include "cli/data_commands.h"
+#include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
 #include "control/result_rows.h"
 #include "control/serie_run_controller.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
+#include "files/data_file.h"
 #include "files/protocol_file.h"
 
 namespace zvarne::cli {
@@ -26,11 +30,13 @@ struct RunOptions {
     std::optional<std::string> protocolPath;
     std::optional<std::int32_t> count;
     bool foil = false;
+    std::optional<std::string> savePath;  // --save: the data file written when the run ends
+    std::string dataFolder;               // where the journal lives meanwhile
 };
 
 const char* usage() {
     return "usage: zvarne-cli run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] "
-           "[--foil]";
+           "[--foil] [--save FILE.vrn] [--data-dir DIR]";
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -41,7 +47,9 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
                                           {"--series", true},
                                           {"--count", true},
                                           {"--protocol", true},
-                                          {"--foil", false}},
+                                          {"--foil", false},
+                                          {"--save", true},
+                                          {"--data-dir", true}},
                                          err);
     if (!line) return std::nullopt;
     RunOptions options;
@@ -59,6 +67,8 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     options.trainer.fencer.seed = static_cast<std::uint32_t>(seed);
     options.protocolPath = line->value("--protocol");
     options.foil = line->has("--foil");
+    options.savePath = line->value("--save");
+    options.dataFolder = DataFolderOf(*line);
     if (options.protocolPath && options.count) {
         line->refuse("--protocol and --count exclude each other");
         return std::nullopt;
@@ -89,25 +99,6 @@ private:
     control::ZvarneContext& context_;
     const RunOptions& options_;
 };
-
-// The reports as the window lists them, cells separated by '|'.
-void printReport(std::ostream& out, const control::ReportModel& report) {
-    for (const control::Row& row : report.rows()) {
-        for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << row[c];
-        out << '\n';
-    }
-}
-
-void printResults(std::ostream& out, const engine::SessionStore& store, control::ReportModel& report) {
-    for (int s = 0; s <= store.currentSerie.load(); ++s) {
-        out << "serie " << s + 1 << '\n';
-        report.showResponseList(s);
-        printReport(out, report);
-    }
-    out << "serie report\n";
-    report.showSerieReport();
-    printReport(out, report);
-}
 
 void printLampLatency(std::ostream& out, const engine::SessionStore& store,
                       const std::vector<engine::StimulusTruth>& truth) {
@@ -142,6 +133,12 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         context->protocol.header.weapon = 1;
     }
     context->useTrainer(options->trainer);
+    if (options->savePath) {
+        // Journaled while it runs, as the window does: a crash loses at most the test in progress.
+        std::error_code ignored;
+        std::filesystem::create_directories(options->dataFolder, ignored);
+        context->journal.setPath(options->dataFolder + "/" + control::kJournalFileName);
+    }
 
     CommandLineChoices choices(*context, *options);
     control::SeriePresentation nothingDrawn;
@@ -172,9 +169,19 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     }
     if (context->store.sessionActive) controller.OnExit();
 
-    printResults(out, context->store, controller.report());
+    PrintSession(out, context->store, controller.report());
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
+    if (options->savePath) {
+        const files::DataFileResult written =
+            files::WriteDataFile(*options->savePath, files::SessionOf(context->store, context->protocol));
+        if (!written.ok()) {
+            prompt.message(written.message + "\n(the results stay in the journal: zvarne-cli recover)");
+            return kBadUsage;
+        }
+        context->journal.sessionKept();
+        out << "saved to " << *options->savePath << '\n';
+    }
     if (trainerFailed) return kTrainerProblem;
     return interrupted.load() ? kInterrupted : 0;
 }

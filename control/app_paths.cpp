@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "control/texts.h"
 
 namespace zvarne::control {
@@ -44,6 +46,17 @@ AppPaths ResolveAppPaths(const std::string& programFile, const std::string& user
     moved.inUserDataFolder = true;
     moved.sharedConfigPath = beside.configPath;
     return moved;
+}
+
+std::string UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/zvarne";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.local/share/zvarne";
+}
+
+std::string DefaultDataFolder(const std::string& programFile) {
+    return ResolveAppPaths(programFile, UserDataFolder(), IsWritableFolder).dataFolder;
 }
 
 bool IsWritableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }

@@ -30,6 +30,12 @@ struct AppPaths {
 [[nodiscard]] AppPaths ResolveAppPaths(const std::string& programFile, const std::string& userDataFolder,
                                        const std::function<bool(const std::string&)>& isWritableFolder);
 
+// The user's own folder for Zvarne: $XDG_DATA_HOME/zvarne, or ~/.local/share/zvarne.
+[[nodiscard]] std::string UserDataFolder();
+// The data folder a program at programFile uses when none is named: beside
+// it, or in the user's folder when the program's folder cannot be written.
+[[nodiscard]] std::string DefaultDataFolder(const std::string& programFile);
+
 // True when a file can be created in the folder.
 [[nodiscard]] bool IsWritableFolder(const std::string& folder);
 

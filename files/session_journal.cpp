@@ -117,7 +117,8 @@ std::optional<std::string> SessionJournal::keepAside(const std::string& suffix) 
 std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem) {
     const FileRead file = ReadWholeFile(path, kMaxJournalSize);
     if (!file.ok()) {
-        problem = file.problem == ReadProblem::Missing ? "there is no unfinished session" : "the journal cannot be read";
+        problem =
+            file.problem == ReadProblem::Missing ? "there is no unfinished session" : "the journal cannot be read";
         return std::nullopt;
     }
     ByteReader in(file.bytes);

@@ -1,0 +1,15 @@
+#pragma once
+// A session as zvarne-cli prints it: for each serie a line "serie N" and its
+// response list, then "serie report" and its rows, cells separated by '|' as
+// the window lists them (the same report model gives the same texts).
+
+#include <ostream>
+
+#include "control/report_model.h"
+#include "engine/session_store.h"
+
+namespace zvarne::cli {
+
+void PrintSession(std::ostream& out, const engine::SessionStore& store, control::ReportModel& report);
+
+}  // namespace zvarne::cli
