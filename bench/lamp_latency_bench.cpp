@@ -7,12 +7,15 @@
 //   runs in real time, in CPU seconds per wall second.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "control/unsaved_journal.h"
 #include "engine/device_link.h"
 #include "engine/lamp_latency.h"
 #include "engine/simulated_trainer.h"
@@ -34,7 +37,9 @@ struct SerieFigures {
 };
 
 // One serie of `tests` Lunge and Bounce-and-Lunge tests, as the serie run controller would run it.
-SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests) {
+// With a journal, the tick also writes each finished test to disk, as the application does.
+SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests,
+                      zvarne::control::UnsavedJournal* journal = nullptr) {
     auto store = std::make_unique<SessionStore>();
     ResponseStateMachine machine(*store);
     FencerProfile fencer;
@@ -54,9 +59,15 @@ SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests) {
     const double cpuStart = processCpuSeconds();
     if (!link.startLink(status)) return {};
     status.arm();
-    // The user-interface thread's share is the 50 ms tick, which only reads a few values.
-    while (status.done.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto protocol = std::make_unique<zvarne::setup::Protocol>();
+    if (journal) journal->sessionChanged(*store, *protocol);
+    // The user-interface thread's share is the 50 ms tick: a few values read, and the journal.
+    while (status.done.load() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (journal) journal->testsFinished(*store);
+    }
     link.stopLink();
+    if (journal) journal->sessionKept();
 
     SerieFigures figures;
     figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -86,6 +97,18 @@ BENCHMARK(BM_LampLatencyVirtualClock)
     ->Arg(16)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_LampLatencyWhileJournaling(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zvarne-latency-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    zvarne::control::UnsavedJournal journal;
+    journal.setPath((folder / "session.journal").string());
+    SerieFigures figures;
+    for (auto _ : state) figures = runSerie(SimulationClock::RealTime, true, 15, &journal);
+    report(state, figures);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LampLatencyWhileJournaling)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_SerieInRealTime(benchmark::State& state) {
     const bool lowLatency = state.range(0) == 1;

@@ -12,16 +12,22 @@ namespace zvarne::files {
 
 class ByteWriter {
 public:
+    void reserve(std::size_t size) { buffer_.reserve(size); }
     void bytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        buffer_.insert(buffer_.end(), p, p + size);
+        if (size == 0) return;
+        const std::size_t at = buffer_.size();
+        buffer_.resize(at + size);
+        std::memcpy(buffer_.data() + at, data, size);
     }
     void u8(std::uint8_t value) { buffer_.push_back(value); }
     void u16(std::uint16_t value) {
-        for (int i = 0; i < 2; ++i) u8(static_cast<std::uint8_t>(value >> (8 * i)));
+        const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+        bytes(b, sizeof b);
     }
     void u32(std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(value >> (8 * i)));
+        const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                   static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+        bytes(b, sizeof b);
     }
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
     // A fixed block, byte for byte (its layout is little-endian by construction).
@@ -32,6 +38,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::uint8_t>& data() const { return buffer_; }
+    // The bytes written, handed over without a copy.
+    [[nodiscard]] std::vector<std::uint8_t> take() { return std::move(buffer_); }
 
 private:
     std::vector<std::uint8_t> buffer_;

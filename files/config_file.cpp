@@ -84,7 +84,7 @@ std::vector<std::uint8_t> EncodeConfigFile(const engine::CustomSetup& setup, eng
     out.i32(0);
     out.block(setup);
     out.i32(static_cast<std::int32_t>(setupKind));
-    return out.data();
+    return out.take();
 }
 
 bool WriteConfigFile(const std::string& path, const engine::CustomSetup& setup, engine::SetupKind setupKind) {

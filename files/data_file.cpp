@@ -62,6 +62,9 @@ void ApplySession(const SessionData& session, engine::SessionStore& store, setup
 
 std::vector<std::uint8_t> EncodeDataFile(const SessionData& session) {
     ByteWriter out;
+    std::size_t size = 256 + session.setupName.size() + session.subject.name.size();
+    for (const SerieData& serie : session.series) size += 16 + serie.assignment.size() + 20 * serie.tests.size();
+    out.reserve(size + 8 * (session.steps ? session.steps->size() : 0));
     WriteText(out, kDataFileTag);
     WriteText(out, session.setupName);
     out.block(session.activeCustomSetup);
@@ -84,7 +87,7 @@ std::vector<std::uint8_t> EncodeDataFile(const SessionData& session) {
         static_cast<std::size_t>(std::clamp(session.activeProtocol.stepCount, 0, engine::kMaxTests));
     for (std::size_t i = 0; i < steps; ++i)
         out.block(session.steps && i < session.steps->size() ? (*session.steps)[i] : engine::ProtocolStep{});
-    return out.data();
+    return out.take();
 }
 
 std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem) {
@@ -103,7 +106,7 @@ std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes
     }
     session.setupName = std::move(*setupName);
     if (last < -1 || last >= engine::kMaxSeries) {
-        problem = "it names serie " + std::to_string(last + 1) + "; a session holds 0 to 20 series";
+        problem = "it names serie " + std::to_string(std::int64_t{last} + 1) + "; a session holds 0 to 20 series";
         return std::nullopt;
     }
     const std::int32_t stepCount = session.activeProtocol.stepCount;

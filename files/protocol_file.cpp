@@ -15,7 +15,7 @@ std::vector<std::uint8_t> EncodeProtocolFile(const setup::Protocol& protocol) {
     out.block(protocol.header);
     const int steps = std::clamp(protocol.header.stepCount, 0, engine::kMaxTests);
     for (int i = 0; i < steps; ++i) out.block(protocol.steps[static_cast<std::size_t>(i)]);
-    return out.data();
+    return out.take();
 }
 
 std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t>& bytes) {

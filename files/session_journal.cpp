@@ -40,7 +40,7 @@ std::vector<std::uint8_t> frameOf(const std::vector<std::uint8_t>& payload) {
     out.u32(static_cast<std::uint32_t>(payload.size()));
     out.u32(crc32(payload.data(), payload.size()));
     out.bytes(payload.data(), payload.size());
-    return out.data();
+    return out.take();
 }
 
 std::vector<std::uint8_t> sessionPayload(const SessionData& session) {
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> sessionPayload(const SessionData& session) {
     out.u8(kSessionFrame);
     const std::vector<std::uint8_t> encoded = EncodeDataFile(session);
     out.bytes(encoded.data(), encoded.size());
-    return out.data();
+    return out.take();
 }
 
 }  // namespace

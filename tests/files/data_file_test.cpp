@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Empty", [](Bytes& b) { b.clear(); }, "not a Zvarne data file"},
                       DamageCase{"TwentyOneSeries", [](Bytes& b) { setInt(b, 95, 20); }, "0 to 20 series"},
                       DamageCase{"SerieIndexBelowMinusOne", [](Bytes& b) { setInt(b, 95, -2); }, "0 to 20 series"},
+                      DamageCase{"SerieIndexAtTheTopOfInt32", [](Bytes& b) { setInt(b, 95, INT32_MAX); },
+                                 "0 to 20 series"},
                       DamageCase{"StepCountAbove1200", [](Bytes& b) { setInt(b, 67, 1201); }, "0 to 1200"},
                       DamageCase{"TestCountAbove1200", [](Bytes& b) { setInt(b, 125, 1201); }, "more than 1200 tests"},
                       DamageCase{"NegativeTestCount", [](Bytes& b) { setInt(b, 125, -1); }, "more than 1200 tests"},
