@@ -57,7 +57,9 @@ void CZvarneView::registerHandlers() {
     frame_.setCommandHandler(IdStop, [&c] { c.OnStop(); });
     frame_.setCommandHandler(IdExit, [&c] { c.OnExit(); });
     frame_.setCommandHandler(IdDisplayTick, [&c] { c.DisplayTick(); });
-    frame_.setCommandHandler(IdFileSave, [this] { files_.Save(); });
+    frame_.setCommandHandler(IdFileSave, [this] {
+        if (files_.Save()) repaint();  // the title and the box name the file and the subject
+    });
     frame_.setCommandHandler(IdFileOpen, [this] { RunOpen(); });
     frame_.setOfferToSave([this] { return files_.OfferToSave(); });
     reports_->registerHandlers();

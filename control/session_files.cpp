@@ -47,6 +47,8 @@ bool SessionFiles::Save() {
 
     std::string folder;
     subjects.KelsaDataNameA(store.startTime, folder);
+    std::error_code ignored;  // a folder that cannot be made is the file dialog's to show
+    std::filesystem::create_directories(folder, ignored);
     FileDialogSpec spec;
     spec.filter = kDataFileFilter;
     spec.defaultExtension = kDataFileExtension;
