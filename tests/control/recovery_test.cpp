@@ -1,0 +1,106 @@
+#include "control/recovery.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "control/serie_run_controller.h"
+#include "files/config_file.h"
+#include "files/session_journal.h"
+#include "tests/support/scripted_prompt.h"
+
+namespace zvarne::control {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChoicesThatAcceptEverything final : public SerieChoices {
+public:
+    bool RunPerformDialog() override { return true; }
+    bool RunInputDialog(std::string& text) override {
+        text = "Serie";
+        return true;
+    }
+};
+
+// A run whose results were never saved: two series measured on the virtual
+// clock with the journal on, and then the program is gone.
+class UnsavedRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("zvarne-recovery-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        auto crashed = std::make_unique<ZvarneContext>();
+        measure(*crashed);
+        measuredTests = crashed->store.series[1].testCount.load();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string journalPath() const { return (folder / "session.journal").string(); }
+
+    void measure(ZvarneContext& run) {
+        files::ApplyConfigDefaults(run.customSetup, run.store, run.protocol);
+        engine::TrainerChoice virtualTrainer;
+        virtualTrainer.simulated = true;
+        virtualTrainer.clock = engine::SimulationClock::Virtual;
+        run.useTrainer(virtualTrainer);
+        run.journal.setPath(journalPath());
+        ChoicesThatAcceptEverything choices;
+        SeriePresentation nothing;
+        testing::ScriptedPrompt silent;
+        SerieRunController controller(run, choices, nothing, silent, [] { return std::int64_t{1700000000}; });
+        controller.OnPerformNewSerie();
+        run.store.stimuliToFollow = 4;
+        for (int serie = 0; serie < 2; ++serie) {
+            controller.OnStart();
+            for (int i = 0; i < 20000 && controller.isRunning(); ++i) {
+                controller.DisplayTick();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+
+    fs::path folder;
+    std::int32_t measuredTests = 0;
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+    testing::ScriptedPrompt prompt;
+};
+
+TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
+    ASSERT_EQ(measuredTests, 4);
+    context->journal.setPath(journalPath());
+    prompt.yesNoAnswers = {true};
+    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    ASSERT_EQ(prompt.questions.size(), 1u);
+    EXPECT_NE(prompt.questions[0].find("2 series, 8 tests"), std::string::npos) << prompt.questions[0];
+    EXPECT_EQ(context->store.currentSerie.load(), 1);
+    EXPECT_EQ(context->store.series[1].testCount.load(), 4);
+    EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
+    EXPECT_EQ(context->dataFileTitle, "recovered");
+    std::string problem;
+    EXPECT_TRUE(files::RecoverJournal(journalPath(), problem)) << "the journal goes on until a save";
+}
+
+TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
+    context->journal.setPath(journalPath());
+    prompt.yesNoAnswers = {false};
+    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_FALSE(fs::exists(journalPath()));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    const std::string aside = prompt.messages[0].substr(prompt.messages[0].find(journalPath()));
+    std::string problem;
+    EXPECT_TRUE(files::RecoverJournal(aside.substr(0, aside.size() - 1), problem)) << "nothing is deleted";
+    prompt.questions.clear();
+    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    EXPECT_TRUE(prompt.questions.empty()) << "asked once";
+}
+
+}  // namespace
+}  // namespace zvarne::control
