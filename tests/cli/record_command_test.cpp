@@ -6,12 +6,12 @@
 
 #include "cli/trainer_commands.h"
 #include "tests/cli/command_outcome.h"
-#include "tests/cli/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zvarne::cli {
 namespace {
 
-class RecordCommand : public TemporaryFolder {
+class RecordCommand : public testing::TemporaryFolder {
 protected:
     Outcome record(const std::vector<std::string>& arguments, bool interrupted = false) {
         return RunCommand(RunRecordCommand, arguments, interrupted);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/cli/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zvarne::cli {
 namespace {
@@ -22,7 +22,7 @@ bool append(StreamedFile& file, const std::string& text) {
     return file.append(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-class StreamedFileTest : public TemporaryFolder {};
+class StreamedFileTest : public testing::TemporaryFolder {};
 
 TEST_F(StreamedFileTest, TargetChangesOnlyAtTheCommit) {
     const fs::path target = folder / "take.bin";

@@ -12,6 +12,7 @@
 #include "files/config_file.h"
 #include "files/session_journal.h"
 #include "tests/support/scripted_prompt.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zvarne::control {
 namespace {
@@ -29,20 +30,15 @@ public:
 
 // A run whose results were never saved: two series measured on the virtual
 // clock with the journal on, and then the program is gone.
-class UnsavedRun : public ::testing::Test {
+class UnsavedRun : public testing::TemporaryFolder {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("zvarne-recovery-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        TemporaryFolder::SetUp();
         auto crashed = std::make_unique<ZvarneContext>();
         measure(*crashed);
         measuredTests = crashed->store.series[1].testCount.load();
     }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string journalPath() const { return (folder / "session.journal").string(); }
+    std::string journalPath() const { return path("session.journal"); }
 
     void measure(ZvarneContext& run) {
         files::ApplyConfigDefaults(run.customSetup, run.store, run.protocol);
@@ -66,7 +62,6 @@ protected:
         }
     }
 
-    fs::path folder;
     std::int32_t measuredTests = 0;
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     testing::ScriptedPrompt prompt;

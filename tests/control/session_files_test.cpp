@@ -10,18 +10,17 @@
 #include "files/data_file.h"
 #include "files/in_memory_subject_library.h"
 #include "tests/support/scripted_prompt.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zvarne::control {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SessionFilesFixture : public ::testing::Test {
+class SessionFilesFixture : public testing::TemporaryFolder {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("zvarne-session-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        TemporaryFolder::SetUp();
         fs::create_directories(folder / "subjects");
         context->paths.dataFolder = (folder / "DATA").string();
         library().KelsaInicA((folder / "subjects").string(), "VARNE");
@@ -43,19 +42,16 @@ protected:
         context->journal.sessionChanged(store, context->protocol);
     }
     bool journalExists() const { return fs::exists(folder / "DATA" / "session.journal"); }
-    void TearDown() override { fs::remove_all(folder); }
-
     files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
-    std::string path(const char* name) const { return (folder / "subjects" / name).string(); }
+    std::string subjectFile(const char* name) const { return (folder / "subjects" / name).string(); }
 
-    fs::path folder;
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     testing::ScriptedPrompt prompt;
     SessionFiles files{*context, prompt};
 };
 
 TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder) {
-    prompt.fileAnswers = {path("a.vrn")};
+    prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.Save());
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, (folder / "subjects").string());
     EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Files (*.vrn)");
@@ -65,7 +61,7 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_EQ(context->dataFileTitle, "a");
     EXPECT_FALSE(journalExists()) << "saved results need no journal";
     files::SessionData written;
-    ASSERT_TRUE(files::ReadDataFile(path("a.vrn"), written).ok());
+    ASSERT_TRUE(files::ReadDataFile(subjectFile("a.vrn"), written).ok());
     EXPECT_EQ(written.subject.name, "Fencer A");
     EXPECT_EQ(written.series.at(0).tests.size(), 2u);
     EXPECT_TRUE(prompt.messages.empty());
@@ -84,7 +80,7 @@ TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
     EXPECT_FALSE(files.Save()) << "no subject chosen";
     library().setChooser([](engine::SubjectRecord&) { return true; });
     EXPECT_FALSE(files.Save()) << "file dialog cancelled";
-    prompt.fileAnswers = {path("missing/a.vrn")};
+    prompt.fileAnswers = {subjectFile("missing/a.vrn")};
     EXPECT_FALSE(files.Save()) << "cannot be written";
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("File Save Error\n", 0), 0u) << prompt.messages[0];
@@ -107,7 +103,7 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
         SCOPED_TRACE(c.name);
         context->store.saved = false;
         prompt.yesNoAnswers = {c.answer};
-        prompt.fileAnswers = {c.file ? std::optional<std::string>(path(c.file->c_str())) : std::nullopt};
+        prompt.fileAnswers = {c.file ? std::optional<std::string>(subjectFile(c.file->c_str())) : std::nullopt};
         EXPECT_EQ(files.OfferToSave(), c.goOn);
         EXPECT_EQ(context->store.saved, c.saved);
         EXPECT_EQ(journalExists(), !c.saved);
@@ -119,21 +115,21 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
 }
 
 TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead) {
-    prompt.fileAnswers = {path("a.vrn")};
+    prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.Save());
     context->store.series[0].assignment = "changed";
     context->store.saved = false;
 
-    std::ofstream(path("broken.vrn")) << "not a data file";
+    std::ofstream(subjectFile("broken.vrn")) << "not a data file";
     prompt.yesNoAnswers = {false};
-    prompt.fileAnswers = {path("broken.vrn")};
+    prompt.fileAnswers = {subjectFile("broken.vrn")};
     EXPECT_FALSE(files.Open());
     EXPECT_EQ(context->store.series[0].assignment, "changed") << "a failed read changes nothing";
     EXPECT_EQ(context->dataFileTitle, "a");
     ASSERT_FALSE(prompt.messages.empty());
     EXPECT_EQ(prompt.messages.back().rfind("Incompatible data\n", 0), 0u);
 
-    prompt.fileAnswers = {path("a.vrn")};
+    prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.Open());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "subjects").string());
     EXPECT_EQ(context->store.series[0].assignment, "T1");

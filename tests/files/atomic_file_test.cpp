@@ -7,34 +7,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temporary_folder.h"
+
 namespace zvarne::files {
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-class AtomicFiles : public ::testing::Test {
+class AtomicFiles : public testing::TemporaryFolder {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("zvarne-atomic-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
     void TearDown() override {
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
+        TemporaryFolder::TearDown();
     }
-    std::string path(const char* name) const { return (folder / name).string(); }
     Bytes contentOf(const char* name) const { return ReadWholeFile(path(name), 1 << 20).bytes; }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder;
 };
 
 TEST_F(AtomicFiles, WriteProtectedTargetIsRefusedAndKept) {

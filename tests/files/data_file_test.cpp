@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "files/atomic_file.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zvarne::files {
 namespace {
@@ -164,18 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "inside the protocol's steps"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-class DataFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("zvarne-data-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string path(const char* name) const { return (folder / name).string(); }
-    fs::path folder;
-};
+using DataFileOnDisk = testing::TemporaryFolder;
 
 TEST_F(DataFileOnDisk, FailedReadLeavesTheSessionAsItWasAndSaysWhy) {
     const Bytes whole = workedExampleBytes();

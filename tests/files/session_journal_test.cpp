@@ -7,28 +7,24 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/support/temporary_folder.h"
+
 namespace zvarne::files {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Journal : public ::testing::Test {
+class Journal : public testing::TemporaryFolder {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("zvarne-journal-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        TemporaryFolder::SetUp();
         session.setupName = "Custom";
         session.series.push_back({"Serie 1", {}});
         session.subject.name = "Fencer A";
     }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string path() const { return (folder / "session.journal").string(); }
+    std::string path() const { return TemporaryFolder::path("session.journal"); }
     static engine::TestRecord test(std::int32_t i) { return {200 + i, 300 + i, 5, 1, 0}; }
 
-    fs::path folder;
     SessionData session;
 };
 

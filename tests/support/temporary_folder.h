@@ -2,23 +2,26 @@
 // A fixture with an empty folder of its own, removed after the test.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace zvarne::cli {
+namespace zvarne::testing {
 
 class TemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zvarne-" + std::string(test->test_suite_name()) + "-" + test->name());
+        folder = std::filesystem::temp_directory_path() / ("zvarne-" + std::to_string(::getpid()) + "-" +
+                                                           std::string(test->test_suite_name()) + "-" + test->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+    // A path in the folder.
+    std::string path(const std::string& name) const { return (folder / name).string(); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The names in the folder, sorted.
@@ -33,4 +36,4 @@ protected:
     std::filesystem::path folder;
 };
 
-}  // namespace zvarne::cli
+}  // namespace zvarne::testing
