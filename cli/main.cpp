@@ -10,6 +10,7 @@
 #include "cli/replay_command.h"
 #include "cli/run_command.h"
 #include "cli/schedule_command.h"
+#include "cli/subjects_command.h"
 #include "cli/trainer_commands.h"
 
 namespace {
@@ -41,7 +42,7 @@ void printUsage(std::ostream& out) {
            "  schedule [--config FILE] [--protocol FILE] [--count N] [--series K]\n"
            "      print the schedules of K consecutive series: serie test delayMs action\n"
            "  run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil]\n"
-           "      [--save FILE.vrn] [--data-dir DIR]\n"
+           "      [--save FILE.vrn [--subject ID]] [--data-dir DIR]\n"
            "      run a session of K series and print its response lists and serie report;\n"
            "      Ctrl-C stops the running serie and still prints them (status 130);\n"
            "      --save writes the session as a data file, journaling it while it runs\n"
@@ -49,6 +50,9 @@ void printUsage(std::ostream& out) {
            "      print a data file: setup, subject, start, its series and serie report\n"
            "  recover [--data-dir DIR] -o FILE.vrn\n"
            "      write the unsaved session of the journal as a data file (status 1: none)\n"
+           "  subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 T] [--comment2 T]\n"
+           "           | edit ID [the same options] | remove ID | sessions ID   [--data-dir DIR]\n"
+           "      the subject database: one subject a line (ID, name, sex, age, weight), or a subject's sessions\n"
            "  devices [--simulate]\n"
            "      list the attached bridges: index, description, device path\n"
            "  record [--simulate] --seconds N FILE\n"
@@ -81,6 +85,7 @@ int main(int argc, char* argv[]) {
     }
     if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
     if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
+    if (command == "subjects") return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") {
         catchInterrupts();

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
 #include "cli/session_printer.h"
+#include "subjects/subject_database.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
 #include "control/result_rows.h"
@@ -31,12 +32,13 @@ struct RunOptions {
     std::optional<std::int32_t> count;
     bool foil = false;
     std::optional<std::string> savePath;  // --save: the data file written when the run ends
-    std::string dataFolder;               // where the journal lives meanwhile
+    std::string dataFolder;               // where the journal and the subject database live
+    std::optional<std::int32_t> subjectId;  // --subject: whose session it is
 };
 
 const char* usage() {
     return "usage: zvarne-cli run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] "
-           "[--foil] [--save FILE.vrn] [--data-dir DIR]";
+           "[--foil] [--save FILE.vrn [--subject ID]] [--data-dir DIR]";
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -49,7 +51,8 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
                                           {"--protocol", true},
                                           {"--foil", false},
                                           {"--save", true},
-                                          {"--data-dir", true}},
+                                          {"--data-dir", true},
+                                          {"--subject", true}},
                                          err);
     if (!line) return std::nullopt;
     RunOptions options;
@@ -69,6 +72,11 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     options.foil = line->has("--foil");
     options.savePath = line->value("--save");
     options.dataFolder = DataFolderOf(*line);
+    if (!line->readInteger("--subject", 1, INT32_MAX, options.subjectId)) return std::nullopt;
+    if (options.subjectId && !options.savePath) {
+        line->refuse("--subject goes with --save FILE.vrn");
+        return std::nullopt;
+    }
     if (options.protocolPath && options.count) {
         line->refuse("--protocol and --count exclude each other");
         return std::nullopt;
@@ -133,6 +141,20 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         context->protocol.header.weapon = 1;
     }
     context->useTrainer(options->trainer);
+    subjects::SubjectDatabase database;
+    if (options->subjectId) {
+        const std::string file = options->dataFolder + "/" + subjects::kDatabaseFileName;
+        if (!database.open(file)) {
+            prompt.message("cannot open the subject database " + file + ": " + database.lastError());
+            return kBadUsage;
+        }
+        const auto subject = database.find(*options->subjectId);
+        if (!subject) {
+            prompt.message("there is no subject " + std::to_string(*options->subjectId));
+            return kBadUsage;
+        }
+        context->store.subject = subject->record;
+    }
     if (options->savePath) {
         // Journaled while it runs, as the window does: a crash loses at most the test in progress.
         std::error_code ignored;
@@ -173,13 +195,19 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
     if (options->savePath) {
-        const files::DataFileResult written =
-            files::WriteDataFile(*options->savePath, files::SessionOf(context->store, context->protocol));
+        const files::SessionData session = files::SessionOf(context->store, context->protocol);
+        const files::DataFileResult written = files::WriteDataFile(*options->savePath, session);
         if (!written.ok()) {
             prompt.message(written.message + "\n(the results stay in the journal: zvarne-cli recover)");
             return kBadUsage;
         }
         context->journal.sessionKept();
+        if (options->subjectId) {
+            std::error_code ignored;
+            const std::string saved = std::filesystem::absolute(*options->savePath, ignored).string();
+            if (!database.recordSession(subjects::IndexEntryOf(*options->subjectId, saved, session)))
+                prompt.message("the session is saved but not indexed: " + database.lastError());
+        }
         out << "saved to " << *options->savePath << '\n';
     }
     if (trainerFailed) return kTrainerProblem;

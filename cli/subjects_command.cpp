@@ -1,0 +1,108 @@
+#include "cli/subjects_command.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "cli/data_commands.h"
+#include "control/parse_integer.h"
+#include "subjects/subject_database.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zvarne-cli subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 TEXT] "
+    "[--comment2 TEXT] | edit ID [the same options] | remove ID | sessions ID   (each with [--data-dir DIR])";
+
+std::string isoTime(std::int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&time, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+// The record's fields from the options given; false after a message when one is bad.
+bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
+    if (const auto name = line.value("--name")) record.name = *name;
+    if (const auto comment = line.value("--comment1")) record.comment1 = *comment;
+    if (const auto comment = line.value("--comment2")) record.comment2 = *comment;
+    return line.readInteger("--sex", 0, 1, record.sex) && line.readInteger("--age", 0, 150, record.age) &&
+           line.readInteger("--weight", 0, 500, record.weight);
+}
+
+}  // namespace
+
+int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto line = CommandLine::Parse("subjects", kUsage, arguments,
+                                         {{"--data-dir", true},
+                                          {"--name", true},
+                                          {"--sex", true},
+                                          {"--age", true},
+                                          {"--weight", true},
+                                          {"--comment1", true},
+                                          {"--comment2", true}},
+                                         err);
+    if (!line) return kBadUsage;
+    const std::vector<std::string>& words = line->positional();
+    if (words.empty()) {
+        err << kUsage << '\n';
+        return kBadUsage;
+    }
+    const std::string& action = words[0];
+    const bool takesId = action == "edit" || action == "remove" || action == "sessions";
+    if (words.size() != (takesId ? 2u : 1u) || (!takesId && action != "list" && action != "add")) {
+        err << kUsage << '\n';
+        return kBadUsage;
+    }
+    std::int64_t id = 0;
+    if (takesId) {
+        const auto parsed = control::ParseInteger(words[1]);
+        if (!parsed || *parsed <= 0) return line->refuse("'" + words[1] + "' is no subject id");
+        id = *parsed;
+    }
+
+    const std::string folder = DataFolderOf(*line);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    subjects::SubjectDatabase database;
+    if (!database.open(folder + "/" + subjects::kDatabaseFileName))
+        return line->refuse("cannot open the subject database in " + folder + ": " + database.lastError());
+
+    if (action == "list") {
+        for (const subjects::StoredSubject& s : database.list())
+            out << s.id << '\t' << s.record.name << '\t' << s.record.sex << '\t' << s.record.age << '\t'
+                << s.record.weight << '\n';
+        return 0;
+    }
+    if (action == "add") {
+        engine::SubjectRecord record;
+        if (!readFields(*line, record)) return kBadUsage;
+        if (record.name.empty()) return line->refuse("add needs --name NAME");
+        const auto added = database.add(record);
+        if (!added) return line->refuse("cannot add: " + database.lastError());
+        out << *added << '\n';
+        return 0;
+    }
+    auto stored = database.find(id);
+    if (!stored) return line->refuse("there is no subject " + std::to_string(id));
+    if (action == "edit") {
+        if (!readFields(*line, stored->record)) return kBadUsage;
+        if (stored->record.name.empty()) return line->refuse("a subject needs a name");
+        return database.update(id, stored->record) ? 0 : line->refuse("cannot edit: " + database.lastError());
+    }
+    if (action == "remove") return database.remove(id) ? 0 : line->refuse("cannot remove: " + database.lastError());
+
+    for (const subjects::SessionEntry& s : database.sessionsOf(id)) {
+        char mean[32] = "-";
+        if (s.meanReactionMs) std::snprintf(mean, sizeof mean, "%.2f", *s.meanReactionMs);
+        out << isoTime(s.startTime) << '\t' << s.path << '\t' << s.series << '\t' << s.tests << '\t' << mean
+            << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
+    }
+    return 0;
+}
+
+}  // namespace zvarne::cli

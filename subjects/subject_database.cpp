@@ -1,0 +1,208 @@
+#include "subjects/subject_database.h"
+
+#include <ctime>
+
+#include "engine/action_code.h"
+
+namespace zvarne::subjects {
+namespace {
+
+constexpr const char* kSubjectColumns =
+    "s.id, s.name, s.sex, s.age, s.library_value, s.weight, s.comment1, s.comment2, s.library_text, "
+    "s.created_at, s.changed_at, "
+    "(SELECT COUNT(*) FROM sessions WHERE subject_id = s.id), "
+    "(SELECT COALESCE(MAX(start_time), 0) FROM sessions WHERE subject_id = s.id)";
+
+std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void bindRecord(Statement& statement, const engine::SubjectRecord& r) {
+    statement.bind(1, r.name).bind(2, std::int64_t{r.sex}).bind(3, std::int64_t{r.age});
+    statement.bind(4, std::int64_t{r.libraryValue}).bind(5, std::int64_t{r.weight});
+    statement.bind(6, r.comment1).bind(7, r.comment2).bind(8, r.libraryText);
+}
+
+}  // namespace
+
+bool SubjectDatabase::open(const std::string& path) {
+    if (!database_.open(path)) return false;
+    // WAL: readers never wait for a writer; a crash keeps every committed row.
+    return database_.execute("PRAGMA busy_timeout = 10000") && database_.execute("PRAGMA journal_mode = WAL") &&
+           database_.execute("PRAGMA synchronous = FULL") && database_.execute("PRAGMA foreign_keys = ON") && migrate();
+}
+
+bool SubjectDatabase::migrate() {
+    Statement version = database_.prepare("PRAGMA user_version");
+    if (version.step() != Statement::Step::Row) return false;
+    const std::int64_t current = version.integer(0);
+    if (current >= kSchemaVersion) return true;
+    // Version 1. Each later version adds its own step here, in one transaction.
+    return database_.execute(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS subjects ("
+        "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
+        "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
+        "  weight INTEGER NOT NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '',"
+        "  comment2 TEXT NOT NULL DEFAULT '', library_text TEXT NOT NULL DEFAULT '',"
+        "  created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS subjects_by_name ON subjects(name);"
+        "CREATE TABLE IF NOT EXISTS sessions ("
+        "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
+        "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
+        "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
+        "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"
+        "PRAGMA user_version = 1;"
+        "COMMIT;");
+}
+
+std::optional<std::int64_t> SubjectDatabase::add(const engine::SubjectRecord& record) {
+    Statement insert = database_.prepare(
+        "INSERT INTO subjects (name, sex, age, library_value, weight, comment1, comment2, library_text, "
+        "created_at, changed_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9)");
+    bindRecord(insert, record);
+    insert.bind(9, now());
+    if (!insert.run()) return std::nullopt;
+    return database_.lastInsertId();
+}
+
+bool SubjectDatabase::update(std::int64_t id, const engine::SubjectRecord& record) {
+    Statement change = database_.prepare(
+        "UPDATE subjects SET name = ?1, sex = ?2, age = ?3, library_value = ?4, weight = ?5, comment1 = ?6, "
+        "comment2 = ?7, library_text = ?8, changed_at = ?9 WHERE id = ?10");
+    bindRecord(change, record);
+    change.bind(9, now()).bind(10, id);
+    return change.run() && database_.changes() == 1;
+}
+
+bool SubjectDatabase::remove(std::int64_t id) {
+    Statement erase = database_.prepare("DELETE FROM subjects WHERE id = ?1");
+    erase.bind(1, id);
+    return erase.run() && database_.changes() == 1;
+}
+
+std::vector<StoredSubject> SubjectDatabase::readSubjects(Statement& statement) {
+    std::vector<StoredSubject> subjects;
+    while (statement.step() == Statement::Step::Row) {
+        StoredSubject s;
+        s.id = statement.integer(0);
+        s.record.name = statement.text(1);
+        s.record.sex = static_cast<std::int32_t>(statement.integer(2));
+        s.record.age = static_cast<std::int32_t>(statement.integer(3));
+        s.record.libraryValue = static_cast<std::int32_t>(statement.integer(4));
+        s.record.weight = static_cast<std::int32_t>(statement.integer(5));
+        s.record.comment1 = statement.text(6);
+        s.record.comment2 = statement.text(7);
+        s.record.libraryText = statement.text(8);
+        s.createdAt = statement.integer(9);
+        s.changedAt = statement.integer(10);
+        s.sessions = statement.integer(11);
+        s.lastSessionStart = statement.integer(12);
+        subjects.push_back(std::move(s));
+    }
+    return subjects;
+}
+
+std::optional<StoredSubject> SubjectDatabase::find(std::int64_t id) {
+    Statement select =
+        database_.prepare((std::string("SELECT ") + kSubjectColumns + " FROM subjects s WHERE s.id = ?1").c_str());
+    select.bind(1, id);
+    auto found = readSubjects(select);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::optional<StoredSubject> SubjectDatabase::findByName(const std::string& name) {
+    Statement select = database_.prepare(
+        (std::string("SELECT ") + kSubjectColumns + " FROM subjects s WHERE s.name = ?1 ORDER BY s.id LIMIT 1")
+            .c_str());
+    select.bind(1, name);
+    auto found = readSubjects(select);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<StoredSubject> SubjectDatabase::list(const std::string& search) {
+    // The search text is a bound value; its LIKE wildcards are escaped, so it matches as typed.
+    std::string pattern = "%";
+    for (const char c : search) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    Statement select = database_.prepare((std::string("SELECT ") + kSubjectColumns +
+                                          " FROM subjects s WHERE s.name LIKE ?1 ESCAPE '\\' ORDER BY s.name, s.id")
+                                             .c_str());
+    select.bind(1, pattern);
+    return readSubjects(select);
+}
+
+bool SubjectDatabase::recordSession(const SessionEntry& session) {
+    Statement upsert = database_.prepare(
+        "INSERT INTO sessions (subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(path) DO UPDATE SET subject_id = ?1, start_time = ?3, "
+        "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7");
+    upsert.bind(1, session.subjectId).bind(2, session.path).bind(3, session.startTime).bind(4, session.setupName);
+    upsert.bind(5, session.series).bind(6, session.tests);
+    if (session.meanReactionMs) {
+        upsert.bind(7, *session.meanReactionMs);
+    } else {
+        upsert.bindNull(7);
+    }
+    return upsert.run();
+}
+
+std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
+    Statement select = database_.prepare(
+        "SELECT subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms FROM sessions "
+        "WHERE subject_id = ?1 ORDER BY start_time, id");
+    select.bind(1, subjectId);
+    std::vector<SessionEntry> sessions;
+    while (select.step() == Statement::Step::Row) {
+        SessionEntry s;
+        s.subjectId = select.integer(0);
+        s.path = select.text(1);
+        s.startTime = select.integer(2);
+        s.setupName = select.text(3);
+        s.series = select.integer(4);
+        s.tests = select.integer(5);
+        if (!select.isNull(6)) s.meanReactionMs = select.real(6);
+        sessions.push_back(std::move(s));
+    }
+    return sessions;
+}
+
+SessionEntry IndexEntryOf(std::int64_t subjectId, const std::string& path, const files::SessionData& session) {
+    SessionEntry entry{subjectId, path, session.startTime, session.setupName, 0, 0, std::nullopt};
+    entry.series = static_cast<std::int64_t>(session.series.size());
+    std::int64_t reactionSum = 0;
+    std::int64_t counted = 0;
+    for (const files::SerieData& serie : session.series) {
+        entry.tests += static_cast<std::int64_t>(serie.tests.size());
+        for (const engine::TestRecord& test : serie.tests) {
+            // As the reports count: correct answers, less the correct No-reactions.
+            if (!engine::IsCorrectAnswer(test.actionCode) || test.actionCode == 0) continue;
+            reactionSum += test.reactionTime;
+            ++counted;
+        }
+    }
+    if (counted > 0) entry.meanReactionMs = static_cast<double>(reactionSum) / static_cast<double>(counted);
+    return entry;
+}
+
+std::string SubjectFolderName(std::int64_t id, const std::string& name) {
+    constexpr std::size_t kLongest = 48;
+    std::string cleaned;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') continue;
+        const bool continuesACharacter = (byte & 0xC0) == 0x80;
+        if (cleaned.size() >= kLongest && !continuesACharacter) break;  // never half a character
+        cleaned += c;
+    }
+    // Dots alone ("." or "..") name folders of their own; leading dots hide the folder.
+    while (!cleaned.empty() && (cleaned.front() == '.' || cleaned.front() == ' ')) cleaned.erase(cleaned.begin());
+    while (!cleaned.empty() && (cleaned.back() == '.' || cleaned.back() == ' ')) cleaned.pop_back();
+    return std::to_string(id) + (cleaned.empty() ? "" : "_" + cleaned);
+}
+
+}  // namespace zvarne::subjects

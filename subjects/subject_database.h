@@ -1,0 +1,77 @@
+#pragma once
+// The subject database: one SQLite file in the data folder holding every
+// subject and an index of the sessions saved for each. Write-ahead log,
+// foreign keys and a busy timeout let the window and zvarne-cli write at the
+// same time; a schema version lets later versions migrate the file.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/subject_record.h"
+#include "files/data_file.h"
+#include "subjects/sqlite.h"
+
+namespace zvarne::subjects {
+
+inline constexpr const char* kDatabaseFileName = "subjects.sqlite";
+inline constexpr int kSchemaVersion = 1;
+
+struct StoredSubject {
+    std::int64_t id = 0;
+    engine::SubjectRecord record;
+    std::int64_t createdAt = 0;  // seconds since 1970-01-01 UTC
+    std::int64_t changedAt = 0;
+    std::int64_t sessions = 0;
+    std::int64_t lastSessionStart = 0;  // 0: none
+};
+
+// One saved data file in the index.
+struct SessionEntry {
+    std::int64_t subjectId = 0;
+    std::string path;
+    std::int64_t startTime = 0;
+    std::string setupName;
+    std::int64_t series = 0;
+    std::int64_t tests = 0;
+    std::optional<double> meanReactionMs;  // none without a correct reaction
+};
+
+class SubjectDatabase {
+public:
+    // Opens or creates the database file and brings its schema up to date.
+    [[nodiscard]] bool open(const std::string& path);
+    [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
+
+    [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record);
+    [[nodiscard]] bool update(std::int64_t id, const engine::SubjectRecord& record);
+    // False when there is no such subject. Its sessions' files stay on disk.
+    [[nodiscard]] bool remove(std::int64_t id);
+    [[nodiscard]] std::optional<StoredSubject> find(std::int64_t id);
+    // By name, optionally those whose name contains `search` (any case).
+    [[nodiscard]] std::vector<StoredSubject> list(const std::string& search = {});
+    // The subject with exactly this name, the oldest of several.
+    [[nodiscard]] std::optional<StoredSubject> findByName(const std::string& name);
+
+    // Records (or updates, by path) a saved session.
+    [[nodiscard]] bool recordSession(const SessionEntry& session);
+    [[nodiscard]] std::vector<SessionEntry> sessionsOf(std::int64_t subjectId);
+
+private:
+    bool migrate();
+    std::vector<StoredSubject> readSubjects(Statement& statement);
+
+    Database database_;
+};
+
+// The index entry of a session saved at `path`: its series, its tests and the
+// mean reaction time of the answers that count for the reports' means.
+[[nodiscard]] SessionEntry IndexEntryOf(std::int64_t subjectId, const std::string& path,
+                                        const files::SessionData& session);
+
+// The subject's own folder name: its id and its name with every character
+// that could leave the folder or confuse a file system dropped.
+[[nodiscard]] std::string SubjectFolderName(std::int64_t id, const std::string& name);
+
+}  // namespace zvarne::subjects
