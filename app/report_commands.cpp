@@ -86,7 +86,7 @@ void ReportCommands::OnDelete() {
     if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
     DeleteTestsOfRows(store_, store_.shownSerie, selected);
     store_.saved = false;
-    context_.journal.sessionChanged(store_, context_.protocol);
+    context_.journal.sessionChanged(store_);
     report_.showResponseList(store_.shownSerie);
     show(ListPlace::Unchanged);
 }

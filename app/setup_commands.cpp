@@ -38,7 +38,7 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
             prompt.message(read.message);
             return;
         }
-        context.store.activeProtocol = context.protocol.header;
+        setup::PutProtocolInForce(context.store, context.protocol);
         frame.executeCommand(control::IdClearResultView);
     });
 

@@ -70,7 +70,7 @@ void BM_JournalOneTest(benchmark::State& state) {
     const std::string folder = scratchFolder();
     control::UnsavedJournal journal;
     journal.setPath(folder + "/session.journal");
-    journal.sessionChanged(*store, *protocol);
+    journal.sessionChanged(*store);
     std::vector<double> microseconds;
     std::int32_t finished = 0;
     for (auto _ : state) {
@@ -79,7 +79,7 @@ void BM_JournalOneTest(benchmark::State& state) {
             state.PauseTiming();
             finished = 0;
             serie.testCount = 0;
-            journal.sessionChanged(*store, *protocol);
+            journal.sessionChanged(*store);
             state.ResumeTiming();
         }
         serie.tests[static_cast<std::size_t>(finished)] = {250, 410, 7, 1, 0};

@@ -60,7 +60,7 @@ SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests,
     if (!link.startLink(status)) return {};
     status.arm();
     auto protocol = std::make_unique<zvarne::setup::Protocol>();
-    if (journal) journal->sessionChanged(*store, *protocol);
+    if (journal) journal->sessionChanged(*store);
     // The user-interface thread's share is the 50 ms tick: a few values read, and the journal.
     while (status.done.load() == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -12,7 +12,6 @@
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
 #include "cli/session_printer.h"
-#include "subjects/subject_database.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
 #include "control/result_rows.h"
@@ -21,6 +20,7 @@
 #include "files/config_file.h"
 #include "files/data_file.h"
 #include "files/protocol_file.h"
+#include "subjects/subject_database.h"
 
 namespace zvarne::cli {
 namespace {
@@ -31,8 +31,8 @@ struct RunOptions {
     std::optional<std::string> protocolPath;
     std::optional<std::int32_t> count;
     bool foil = false;
-    std::optional<std::string> savePath;  // --save: the data file written when the run ends
-    std::string dataFolder;               // where the journal and the subject database live
+    std::optional<std::string> savePath;    // --save: the data file written when the run ends
+    std::string dataFolder;                 // where the journal and the subject database live
     std::optional<std::int32_t> subjectId;  // --subject: whose session it is
 };
 
@@ -195,7 +195,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
     if (options->savePath) {
-        const files::SessionData session = files::SessionOf(context->store, context->protocol);
+        const files::SessionData session = files::SessionOf(context->store);
         const files::DataFileResult written = files::WriteDataFile(*options->savePath, session);
         if (!written.ok()) {
             prompt.message(written.message + "\n(the results stay in the journal: zvarne-cli recover)");

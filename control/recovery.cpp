@@ -9,10 +9,16 @@ namespace zvarne::control {
 
 bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     UnsavedJournal& journal = context.journal;
-    if (journal.path().empty()) return false;
+    if (journal.path().empty() || !journal.isOwner()) return false;  // another Zvarne's journal
     std::string problem;
     const auto session = files::RecoverJournal(journal.path(), problem);
-    if (!session) return false;
+    if (!session) {
+        if (problem == files::kNoUnfinishedSession) return false;
+        const auto aside = journal.keepAside("unreadable-" + std::to_string(std::time(nullptr)));
+        prompt.message("A journal of unsaved results cannot be read (" + problem + "). It is kept as " +
+                       aside.value_or(journal.path()) + ".");
+        return false;
+    }
 
     std::size_t tests = 0;
     for (const files::SerieData& serie : session->series) tests += serie.tests.size();
@@ -30,7 +36,7 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     store.saved = false;
     context.dataFilePath.clear();
     context.dataFileTitle = kRecoveredTitle;
-    journal.adoptRecovered(store, context.protocol);
+    journal.adoptRecovered(store);
     return true;
 }
 

@@ -45,7 +45,7 @@ void SerieRunController::OnPerformNewSerie() {
     // The results measured so far are kept (or let go) with the setups they were measured with.
     if (!choices_.OfferToSave()) return;
     store.activeCustomSetup = context_.customSetup;
-    store.activeProtocol = context_.protocol.header;
+    setup::PutProtocolInForce(store, context_.protocol);
     store.sessionActive = true;
     store.currentSerie = -1;
     store.shownSerie = 0;
@@ -77,6 +77,11 @@ void SerieRunController::OnContinueDifferentSubject() {
 void SerieRunController::OnStart() {
     engine::SessionStore& store = context_.store;
     engine::RunStatus& status = context_.serieStatus;
+    if (!context_.journal.isWorking() && !journalWarningShown_) {
+        // Said once, before the serie: a box during it would hold up the display tick.
+        journalWarningShown_ = true;
+        prompt_.message(kJournalNotWorking + context_.journal.path() + "\nSave the results when the serie ends.");
+    }
     const DisplayMode previousMode = report_.displayMode();
     screen_.EnterFullScreen();
     report_.setDisplayMode(DisplayMode::Live);
@@ -125,7 +130,7 @@ void SerieRunController::OnStart() {
     lastPhase_ = -1;
     current.testCount.store(0, std::memory_order_relaxed);
     status.arm();  // publishes the schedule and the count to the reader
-    context_.journal.sessionChanged(store, context_.protocol);
+    context_.journal.sessionChanged(store);
     running_ = true;
 
     report_.clear();

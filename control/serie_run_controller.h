@@ -50,6 +50,7 @@ private:
     // What the live display was last asked to draw.
     std::int32_t lastPhase_ = -4;  // -4 forces the first draw
     std::int32_t lastReady_ = 0;   // the start-position indicator
+    bool journalWarningShown_ = false;
     bool running_ = false;
 };
 

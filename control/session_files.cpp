@@ -59,7 +59,7 @@ bool SessionFiles::Save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::DataFileResult written = files::WriteDataFile(*path, files::SessionOf(store, context_.protocol));
+    const files::DataFileResult written = files::WriteDataFile(*path, files::SessionOf(store));
     if (!written.ok()) {
         prompt_.message(written.message);
         return false;
@@ -71,17 +71,25 @@ bool SessionFiles::Save() {
     return true;
 }
 
+SessionFiles::Answer SessionFiles::askToSave() {
+    if (prompt_.askYesNo(kDataNotSaved)) return Save() ? Answer::Saved : Answer::Stop;
+    return Answer::LetGo;
+}
+
 bool SessionFiles::OfferToSave() {
     engine::SessionStore& store = context_.store;
     if (store.saved) return true;
-    if (prompt_.askYesNo(kDataNotSaved)) return Save();
-    store.saved = true;  // the user let them go
-    sessionKept();
-    return true;
+    const Answer answer = askToSave();
+    if (answer == Answer::LetGo) {
+        store.saved = true;  // the user let them go
+        sessionKept();
+    }
+    return answer != Answer::Stop;
 }
 
 bool SessionFiles::Open() {
-    if (!OfferToSave()) return false;
+    // Results the user lets go stay (unsaved, journaled) until another file really replaces them.
+    if (!context_.store.saved && askToSave() == Answer::Stop) return false;
     files::SubjectLibrary& subjects = *context_.subjects;
     const int choice = subjects.KLoadDialog();
     if (choice == 0) return false;

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] std::string ProposedFileName() const;
 
 private:
+    enum class Answer { Saved, LetGo, Stop };
+    // "Data not saved. Save?" and, on Yes, the save; changes nothing on No.
+    Answer askToSave();
     void sessionKept();
 
     ZvarneContext& context_;

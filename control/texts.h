@@ -19,6 +19,8 @@ inline constexpr const char* kSimulatedTrainerSetting = "Settings/SimulatedTrain
 
 inline constexpr const char* kTestInProgress = "Test in progress.";
 inline constexpr const char* kDataNotSaved = "Data not saved. Save?";
+inline constexpr const char* kJournalNotWorking =
+    "Unsaved results cannot be journaled here (another Zvarne uses this data folder, or it cannot be written):\n";
 inline constexpr const char* kOutsideDataFolder = "You are about to store data outside of predefined directory.";
 inline constexpr const char* kCommunicationError = "Error in communication\n(Re)connect interface";
 inline constexpr const char* kMaximumOfTests = "Maximum of tests: %d !";

@@ -1,32 +1,76 @@
 #include "control/unsaved_journal.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include <span>
 
 namespace zvarne::control {
 
-void UnsavedJournal::setPath(const std::string& path) {
-    path_ = path;
-    journal_.reset();
+UnsavedJournal::~UnsavedJournal() { releaseLock(); }
+
+void UnsavedJournal::releaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
-void UnsavedJournal::sessionChanged(const engine::SessionStore& store, const setup::Protocol& protocol) {
+void UnsavedJournal::setPath(const std::string& path) {
+    journal_.reset();
+    releaseLock();
+    path_ = path;
     if (path_.empty()) return;
-    if (!journal_) {
-        // A journal this run did not write (another run's, not recovered) is never replaced.
-        std::error_code ignored;
-        if (std::filesystem::exists(path_, ignored)) keepAside("earlier-" + std::to_string(std::time(nullptr)));
-        journal_ = std::make_unique<files::SessionJournal>(path_);
+    const int fd = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {  // another Zvarne measures with this folder
+        ::close(fd);
+        return;
     }
-    const files::SessionData session = files::SessionOf(store, protocol);
-    working_ = journal_->writeSession(session) && working_;
+    lockFd_ = fd;
+}
+
+void UnsavedJournal::startFresh(const engine::SessionStore& store) {
+    journal_ = std::make_unique<files::SessionJournal>(path_);
+    const files::SessionData session = files::SessionOf(store);
+    working_ = journal_->writeSession(session);
+    broken_ = !working_;
     serie_ = session.currentSerie();
     journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
 }
 
+void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
+    if (!isOwner()) return;
+    if (journal_ && journal_->isOpen() && !broken_) {
+        const files::SessionData session = files::SessionOf(store);
+        broken_ = !journal_->writeSession(session);
+        working_ = working_ && !broken_;
+        serie_ = session.currentSerie();
+        journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
+        return;
+    }
+    if (!journal_) {
+        // A journal this run did not write (an earlier run's, not recovered) is kept, never replaced.
+        std::error_code error;
+        if (std::filesystem::exists(path_, error) && !keepAside("earlier-" + std::to_string(std::time(nullptr)))) {
+            working_ = false;
+            return;
+        }
+    }
+    startFresh(store);  // the first write of this run, or after a failed append
+}
+
+void UnsavedJournal::adoptRecovered(const engine::SessionStore& store) {
+    if (isOwner()) startFresh(store);  // replaces the recovered journal whole
+}
+
 void UnsavedJournal::testsFinished(const engine::SessionStore& store) {
     if (!journal_ || !journal_->isOpen()) return;
+    if (broken_) {
+        startFresh(store);
+        return;
+    }
     const std::int32_t serie = store.currentSerie.load();
     if (serie != serie_ || serie < 0 || serie >= engine::kMaxSeries) return;
     const engine::Serie& current = store.series[static_cast<std::size_t>(serie)];
@@ -34,32 +78,26 @@ void UnsavedJournal::testsFinished(const engine::SessionStore& store) {
     if (finished <= journaledTests_) return;
     const std::span<const engine::TestRecord> fresh(current.tests.data() + journaledTests_,
                                                     static_cast<std::size_t>(finished - journaledTests_));
-    working_ = journal_->appendTests(serie, journaledTests_, fresh) && working_;
+    if (!journal_->appendTests(serie, journaledTests_, fresh)) {
+        // A frame cut short would hide every later one: the next tick writes the whole session afresh.
+        broken_ = true;
+        working_ = false;
+        return;
+    }
     journaledTests_ = finished;
 }
 
-void UnsavedJournal::adoptRecovered(const engine::SessionStore& store, const setup::Protocol& protocol) {
-    if (path_.empty()) return;
-    journal_ = std::make_unique<files::SessionJournal>(path_);  // replaces the recovered journal whole
-    const files::SessionData session = files::SessionOf(store, protocol);
-    working_ = journal_->writeSession(session);
-    serie_ = session.currentSerie();
-    journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
-}
-
 void UnsavedJournal::sessionKept() {
-    if (journal_) {
-        journal_->remove();
-    } else if (!path_.empty()) {
-        files::SessionJournal(path_).remove();
-    }
+    if (journal_) journal_->remove();
     journal_.reset();
     serie_ = -1;
     journaledTests_ = 0;
+    broken_ = false;
+    working_ = true;
 }
 
 std::optional<std::string> UnsavedJournal::keepAside(const std::string& suffix) {
-    if (path_.empty()) return std::nullopt;
+    if (!isOwner()) return std::nullopt;
     journal_.reset();
     return files::SessionJournal(path_).keepAside(suffix);
 }

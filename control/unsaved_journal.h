@@ -4,6 +4,10 @@
 // cut loses at most the test in progress. It writes on the user-interface
 // thread only: at a serie start, at each display tick that finds finished
 // tests, when tests are removed, and at the stop.
+//
+// One program owns a data folder's journal at a time (a lock beside it, held
+// while the program runs); another Zvarne on the same folder neither reads,
+// moves nor removes it, and journals nothing of its own.
 
 #include <memory>
 #include <optional>
@@ -11,7 +15,6 @@
 
 #include "engine/session_store.h"
 #include "files/session_journal.h"
-#include "setup/protocol.h"
 
 namespace zvarne::control {
 
@@ -19,29 +22,42 @@ inline constexpr const char* kJournalFileName = "session.journal";
 
 class UnsavedJournal {
 public:
-    // Where the journal lives (the data folder's session.journal); nothing is written before.
+    UnsavedJournal() = default;
+    ~UnsavedJournal();
+    UnsavedJournal(const UnsavedJournal&) = delete;
+    UnsavedJournal& operator=(const UnsavedJournal&) = delete;
+
+    // Where the journal lives (the data folder's session.journal); takes the
+    // folder's journal for this program when no other holds it.
     void setPath(const std::string& path);
     [[nodiscard]] const std::string& path() const { return path_; }
+    // False while another program holds this folder's journal.
+    [[nodiscard]] bool isOwner() const { return lockFd_ >= 0; }
 
-    // A serie started, tests were removed or a session was recovered: the whole session.
-    void sessionChanged(const engine::SessionStore& store, const setup::Protocol& protocol);
+    // A serie started or tests were removed: the whole session.
+    void sessionChanged(const engine::SessionStore& store);
     // The session recovered from this journal at start-up: the journal goes on from it.
-    void adoptRecovered(const engine::SessionStore& store, const setup::Protocol& protocol);
+    void adoptRecovered(const engine::SessionStore& store);
     // The finished tests of the latest serie that the journal does not hold yet.
     void testsFinished(const engine::SessionStore& store);
-    // The session was saved or let go: its journal goes.
+    // The session was saved or let go: the journal this run wrote goes.
     void sessionKept();
-    // A journal of an earlier run that the user did not recover: kept under another name.
+    // A journal of an earlier run that is not recovered: kept under another name.
     std::optional<std::string> keepAside(const std::string& suffix);
-    // False once a write failed (the folder is read-only, the disk full, another Zvarne holds it).
-    [[nodiscard]] bool isWorking() const { return working_; }
+    // False once a write failed (a read-only folder, a full disk) or another program holds the journal.
+    [[nodiscard]] bool isWorking() const { return working_ && (path_.empty() || isOwner()); }
 
 private:
+    void startFresh(const engine::SessionStore& store);
+    void releaseLock();
+
     std::string path_;
+    int lockFd_ = -1;
     std::unique_ptr<files::SessionJournal> journal_;
     std::int32_t serie_ = -1;
     std::int32_t journaledTests_ = 0;
     bool working_ = true;
+    bool broken_ = false;  // an append failed: the next write starts the journal afresh
 };
 
 }  // namespace zvarne::control

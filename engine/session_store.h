@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/setup_blocks.h"
 #include "engine/subject_record.h"
@@ -53,6 +54,9 @@ struct SessionStore {
     std::string setupName;
     CustomSetup activeCustomSetup{};
     ProtocolHeader activeProtocol{};
+    // The steps of activeProtocol as it was put in force: a protocol read or
+    // edited later must not change what the session's file will carry.
+    std::vector<ProtocolStep> activeSteps;
     std::int32_t startTime = 0;  // seconds since 1970-01-01 UTC of the latest serie start
     SubjectRecord subject;
     bool saved = true;

@@ -17,7 +17,7 @@ bool readCount(ByteReader& in, std::int32_t low, std::int32_t high, std::int32_t
 
 }  // namespace
 
-SessionData SessionOf(const engine::SessionStore& store, const setup::Protocol& protocol) {
+SessionData SessionOf(const engine::SessionStore& store) {
     SessionData session;
     session.setupName = store.setupName;
     session.activeCustomSetup = store.activeCustomSetup;
@@ -32,8 +32,10 @@ SessionData SessionOf(const engine::SessionStore& store, const setup::Protocol& 
     session.subject.libraryValue = 0;
     session.subject.libraryText.clear();
     session.startTime = store.startTime;
-    const std::int32_t steps = std::clamp(store.activeProtocol.stepCount, 0, engine::kMaxTests);
-    session.steps.emplace(protocol.steps.begin(), protocol.steps.begin() + steps);
+    // The steps put in force with the header; a step the session never had is written as zeros.
+    const auto steps = static_cast<std::size_t>(std::clamp(store.activeProtocol.stepCount, 0, engine::kMaxTests));
+    session.steps.emplace(steps);
+    std::copy_n(store.activeSteps.begin(), std::min(steps, store.activeSteps.size()), session.steps->begin());
     return session;
 }
 
@@ -56,6 +58,9 @@ void ApplySession(const SessionData& session, engine::SessionStore& store, setup
     store.subject.name = session.subject.name;
     store.startTime = session.startTime;
     if (session.steps) std::copy(session.steps->begin(), session.steps->end(), protocol.steps.begin());
+    // Without steps in the file, the table as it stands holds them (a file may end after the start time).
+    const auto steps = static_cast<std::size_t>(std::clamp(session.activeProtocol.stepCount, 0, engine::kMaxTests));
+    store.activeSteps.assign(protocol.steps.begin(), protocol.steps.begin() + static_cast<std::ptrdiff_t>(steps));
     store.headerValid = true;
     store.saved = true;
 }

@@ -44,8 +44,8 @@ struct SessionData {
     bool operator==(const SessionData&) const = default;
 };
 
-// The session in memory, its finished tests only, with the protocol's steps.
-[[nodiscard]] SessionData SessionOf(const engine::SessionStore& store, const setup::Protocol& protocol);
+// The session in memory, its finished tests only, with the steps of the protocol in force.
+[[nodiscard]] SessionData SessionOf(const engine::SessionStore& store);
 // Replaces what a data file holds in the store and the protocol's step table;
 // series and records beyond the session keep their values, as do setupKind,
 // the edited setups and shownSerie. Sets headerValid and saved.

@@ -1,13 +1,13 @@
 #include "files/session_journal.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
@@ -81,13 +81,7 @@ bool SessionJournal::writeSession(const SessionData& session) {
     start.bytes(frame.data(), frame.size());
     if (!WriteFileAtomically(path_, start.data())) return false;
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd_ < 0) return false;
-    // One program journals one session: a second one would interleave its frames.
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        close();
-        return false;
-    }
-    return true;
+    return fd_ >= 0;
 }
 
 bool SessionJournal::appendTests(std::int32_t serie, std::int32_t firstIndex,
@@ -105,6 +99,13 @@ bool SessionJournal::appendTests(std::int32_t serie, std::int32_t firstIndex,
 void SessionJournal::remove() {
     close();
     std::remove(path_.c_str());
+    // The removal reaches the disk too, or a power cut could bring a saved session's journal back.
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::optional<std::string> SessionJournal::keepAside(const std::string& suffix) {
@@ -117,11 +118,14 @@ std::optional<std::string> SessionJournal::keepAside(const std::string& suffix) 
 std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem) {
     const FileRead file = ReadWholeFile(path, kMaxJournalSize);
     if (!file.ok()) {
-        problem =
-            file.problem == ReadProblem::Missing ? "there is no unfinished session" : "the journal cannot be read";
+        problem = file.problem == ReadProblem::Missing ? kNoUnfinishedSession : "the journal cannot be read";
         return std::nullopt;
     }
-    ByteReader in(file.bytes);
+    return RecoverJournalBytes(file.bytes, problem);
+}
+
+std::optional<SessionData> RecoverJournalBytes(const std::vector<std::uint8_t>& bytes, std::string& problem) {
+    ByteReader in(bytes);
     char tag[sizeof kJournalTag];
     if (!in.bytes(tag, sizeof tag) || std::memcmp(tag, kJournalTag, sizeof tag) != 0) {
         problem = "it is not a Zvarne journal";
@@ -150,7 +154,8 @@ std::optional<SessionData> RecoverJournal(const std::string& path, std::string& 
         std::int32_t count = 0;
         if (!session || !tests.u8(kind) || kind != kTestsFrame || !tests.i32(serie) || !tests.i32(first) ||
             !tests.i32(count) || serie < 0 || serie > session->currentSerie() || first < 0 || count < 0 ||
-            first + count > engine::kMaxTests || tests.remaining() != static_cast<std::size_t>(count) * 20)
+            std::int64_t{first} + count > engine::kMaxTests ||
+            tests.remaining() != static_cast<std::size_t>(count) * 20)
             break;
         std::vector<engine::TestRecord>& kept = session->series[static_cast<std::size_t>(serie)].tests;
         if (kept.size() < static_cast<std::size_t>(first + count)) kept.resize(static_cast<std::size_t>(first + count));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/session_store.h"
 #include "files/data_file.h"
@@ -46,9 +47,13 @@ private:
     int fd_ = -1;
 };
 
+inline constexpr const char* kNoUnfinishedSession = "there is no unfinished session";
+
 // The session a journal holds: its last whole session with the tests appended
-// after it. Nothing, with why in `problem`, when there is no journal or it
-// holds no session.
+// after it. Nothing, with why in `problem`, when there is no journal
+// (kNoUnfinishedSession) or it holds no session.
 [[nodiscard]] std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem);
+[[nodiscard]] std::optional<SessionData> RecoverJournalBytes(const std::vector<std::uint8_t>& bytes,
+                                                             std::string& problem);
 
 }  // namespace zvarne::files

@@ -5,6 +5,7 @@
 // own: the session's label (`setupName`) is set when a serie starts, so reading
 // a protocol file never relabels results already measured.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,5 +21,12 @@ struct Protocol {
     // Set once a protocol file was read or the editor saved one; never cleared.
     bool protocolLoaded = false;
 };
+
+// Makes the protocol in memory the one in force for the session: its header and its steps.
+inline void PutProtocolInForce(engine::SessionStore& store, const Protocol& protocol) {
+    store.activeProtocol = protocol.header;
+    const auto count = static_cast<std::size_t>(std::clamp(protocol.header.stepCount, 0, engine::kMaxTests));
+    store.activeSteps.assign(protocol.steps.begin(), protocol.steps.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 }  // namespace zvarne::setup

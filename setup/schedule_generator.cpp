@@ -13,7 +13,7 @@ constexpr std::int32_t kLunge = static_cast<std::int32_t>(engine::ActionType::Lu
 std::int32_t cappedCount(std::int32_t count) { return std::clamp(count, 0, engine::kMaxTests); }
 
 void generateFromProtocol(engine::SessionStore& store, const Protocol& protocol, engine::Serie& serie) {
-    store.activeProtocol = protocol.header;
+    PutProtocolInForce(store, protocol);
     const std::int32_t steps = cappedCount(store.activeProtocol.stepCount);
     for (std::int32_t i = 0; i < steps; ++i) {
         engine::TestRecord& test = serie.tests[static_cast<std::size_t>(i)];

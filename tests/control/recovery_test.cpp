@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -95,6 +96,37 @@ TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
     prompt.questions.clear();
     EXPECT_FALSE(OfferRecovery(*context, prompt));
     EXPECT_TRUE(prompt.questions.empty()) << "asked once";
+}
+
+TEST_F(UnsavedRun, AnUnreadableJournalIsReportedAndKept) {
+    std::ofstream(journalPath(), std::ios::trunc) << "not a journal";
+    context->journal.setPath(journalPath());
+    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("A journal of unsaved results cannot be read", 0), 0u) << prompt.messages[0];
+    EXPECT_FALSE(fs::exists(journalPath()));
+    bool kept = false;
+    for (const std::string& name : entries()) kept = kept || name.rfind("session.journal.unreadable-", 0) == 0;
+    EXPECT_TRUE(kept);
+}
+
+// Two Zvarnes on one data folder: the second neither offers, moves nor removes
+// the first one's live journal.
+TEST_F(UnsavedRun, AnotherProgramsJournalIsLeftAlone) {
+    UnsavedJournal first;
+    first.setPath(journalPath());
+    ASSERT_TRUE(first.isOwner());
+    context->journal.setPath(journalPath());
+    EXPECT_FALSE(context->journal.isOwner());
+    EXPECT_FALSE(context->journal.isWorking());
+    prompt.yesNoAnswers = {false};
+    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    EXPECT_TRUE(prompt.questions.empty());
+    context->journal.sessionChanged(context->store);
+    context->journal.sessionKept();
+    EXPECT_FALSE(context->journal.keepAside("x"));
+    std::string problem;
+    EXPECT_TRUE(files::RecoverJournal(journalPath(), problem)) << "the first program's journal is whole";
 }
 
 }  // namespace

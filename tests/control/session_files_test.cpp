@@ -39,7 +39,7 @@ protected:
         store.saved = false;
         fs::create_directories(folder / "DATA");
         context->journal.setPath((folder / "DATA" / "session.journal").string());
-        context->journal.sessionChanged(store, context->protocol);
+        context->journal.sessionChanged(store);
     }
     bool journalExists() const { return fs::exists(folder / "DATA" / "session.journal"); }
     files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
@@ -107,7 +107,7 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
         EXPECT_EQ(files.OfferToSave(), c.goOn);
         EXPECT_EQ(context->store.saved, c.saved);
         EXPECT_EQ(journalExists(), !c.saved);
-        context->journal.sessionChanged(context->store, context->protocol);
+        context->journal.sessionChanged(context->store);
     }
     const std::size_t asked = prompt.questions.size();
     EXPECT_TRUE(files.OfferToSave());
@@ -136,6 +136,13 @@ TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead)
     EXPECT_TRUE(context->store.saved);
     EXPECT_TRUE(context->store.headerValid);
     EXPECT_EQ(context->dataFileTitle, "a");
+}
+
+TEST_F(SessionFilesFixture, ResultsLetGoForAFileStayWhenNoFileIsOpened) {
+    prompt.yesNoAnswers = {false};  // No: let them go for the file about to be chosen...
+    EXPECT_FALSE(files.Open());     // ...but the file dialog is cancelled
+    EXPECT_FALSE(context->store.saved) << "still unsaved";
+    EXPECT_TRUE(journalExists()) << "and still journaled";
 }
 
 TEST_F(SessionFilesFixture, OpenStopsWhenTheUnsavedResultsWereNotKept) {

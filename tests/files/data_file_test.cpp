@@ -78,9 +78,11 @@ TEST(DataFile, WholeSessionRoundTripsThroughTheStore) {
     auto store = std::make_unique<engine::SessionStore>();
     auto protocol = std::make_unique<setup::Protocol>();
     store->setupName = "Protocol";
-    store->activeProtocol.stepCount = 3;
+    protocol->header.stepCount = 3;
     protocol->steps[0] = {1500, 1};
     protocol->steps[2] = {60000, 2};
+    setup::PutProtocolInForce(*store, *protocol);
+    protocol->steps[0] = {9999, 0};  // a protocol read later changes nothing of the session
     store->currentSerie = engine::kMaxSeries - 1;
     for (int s = 0; s < engine::kMaxSeries; ++s) {
         engine::Serie& serie = store->series[static_cast<std::size_t>(s)];
@@ -90,7 +92,8 @@ TEST(DataFile, WholeSessionRoundTripsThroughTheStore) {
     }
     store->subject.name = "Fencer B";
     store->subject.libraryValue = 42;  // the library's own: never stored
-    const SessionData session = SessionOf(*store, *protocol);
+    const SessionData session = SessionOf(*store);
+    EXPECT_EQ(session.steps->at(0), (engine::ProtocolStep{1500, 1}));
 
     std::string problem;
     const auto decoded = DecodeDataFile(EncodeDataFile(session), problem);
@@ -101,7 +104,7 @@ TEST(DataFile, WholeSessionRoundTripsThroughTheStore) {
     auto loadedProtocol = std::make_unique<setup::Protocol>();
     loaded->saved = false;
     ApplySession(*decoded, *loaded, *loadedProtocol);
-    EXPECT_EQ(SessionOf(*loaded, *loadedProtocol), session);
+    EXPECT_EQ(SessionOf(*loaded), session);
     EXPECT_TRUE(loaded->saved);
     EXPECT_TRUE(loaded->headerValid);
     EXPECT_EQ(loaded->subject.libraryValue, 0);

@@ -87,6 +87,17 @@ TEST_F(Journal, AFrameDamagedByACrashEndsTheRecoveryBeforeIt) {
     }
 }
 
+TEST_F(Journal, TestsFrameAtTheTopOfInt32EndsTheRecovery) {
+    SessionJournal journal(path());
+    ASSERT_TRUE(journal.writeSession(session));
+    const engine::TestRecord one[] = {test(0)};
+    ASSERT_TRUE(journal.appendTests(0, 2147483647, one)) << "written as asked; refused on reading";
+    std::string problem;
+    const auto recovered = RecoverJournal(path(), problem);
+    ASSERT_TRUE(recovered);
+    EXPECT_TRUE(recovered->series.at(0).tests.empty());
+}
+
 TEST_F(Journal, NoJournalOrNoSessionIsSaidSo) {
     std::string problem;
     EXPECT_FALSE(RecoverJournal(path(), problem));
