@@ -3,7 +3,6 @@
 // in them, and "Data not saved. Save?" before unsaved results would be
 // replaced. Both front ends run them; nothing here shows a window.
 
-#include <functional>
 #include <string>
 
 #include "control/prompt.h"
