@@ -61,6 +61,10 @@ void CZvarneView::registerHandlers() {
         if (files_.Save()) repaint();  // the title and the box name the file and the subject
     });
     frame_.setCommandHandler(IdFileOpen, [this] { RunOpen(); });
+    frame_.setCommandHandler(IdSubjectInfo, [this] {
+        files_.SubjectInfo();
+        repaint();  // the box names the subject, confirmed or not
+    });
     frame_.setOfferToSave([this] { return files_.OfferToSave(); });
     reports_->registerHandlers();
 }

@@ -37,13 +37,22 @@ std::string SessionFiles::ProposedFileName() const {
     return (name.empty() ? std::string("session") : name) + "_" + stamp + "." + kDataFileExtension;
 }
 
+void SessionFiles::SubjectInfo() {
+    files::SubjectLibrary& subjects = *context_.subjects;
+    // The subject alone changing does not make the session unsaved.
+    if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(context_.store.subject);
+}
+
 void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
 
 bool SessionFiles::Save() {
     engine::SessionStore& store = context_.store;
     files::SubjectLibrary& subjects = *context_.subjects;
-    if (!subjects.KelsaPlatny() && !subjects.KSubjectDialog()) return false;
-    subjects.KelsaNaplnSDA(store.subject);
+    // With a current subject the record is saved as it stands; otherwise the chosen one fills it.
+    if (!subjects.KelsaPlatny()) {
+        if (!subjects.KSubjectDialog()) return false;
+        subjects.KelsaNaplnSDA(store.subject);
+    }
 
     std::string folder;
     subjects.KelsaDataNameA(store.startTime, folder);

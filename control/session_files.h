@@ -29,6 +29,9 @@ public:
     // the caller stops and the results stay.
     bool OfferToSave();
 
+    // "Subject Info": the library's subject dialog; a confirmed subject fills the record.
+    void SubjectInfo();
+
     // The name proposed in the save dialog: the subject's name and the start time.
     [[nodiscard]] std::string ProposedFileName() const;
 

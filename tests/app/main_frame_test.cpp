@@ -187,8 +187,8 @@ TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     context->store.sessionActive = false;
 
     // What is not built yet is greyed out, with its accelerator.
-    for (int missing : {IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdSubjectInfo, IdCheck, IdCreateNewProtocol,
-                        IdEditProtocol})
+    for (int missing :
+         {IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdCheck, IdCreateNewProtocol, IdEditProtocol})
         EXPECT_FALSE(frame->action(missing)->isEnabled()) << missing;
     frame->CreateDialogBar(IdResultsBar);
     EXPECT_FALSE(frame->barControl(IdExportXml)->isEnabled());

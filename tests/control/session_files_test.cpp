@@ -67,6 +67,40 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+// "Subject Info": a confirmed subject fills the record, a cancelled dialog leaves it; neither makes
+// the session unsaved.
+TEST_F(SessionFilesFixture, SubjectInfoChangesOnlyTheSubject) {
+    context->store.saved = true;
+    library().setChooser([](engine::SubjectRecord& subject) {
+        subject.name = "Fencer B";
+        subject.age = 19;
+        return true;
+    });
+    files.SubjectInfo();
+    EXPECT_EQ(context->store.subject.name, "Fencer B");
+    EXPECT_EQ(context->store.subject.age, 19);
+    library().setChooser([](engine::SubjectRecord& subject) {
+        subject.name = "never";
+        return false;
+    });
+    files.SubjectInfo();
+    EXPECT_EQ(context->store.subject.name, "Fencer B");
+    EXPECT_TRUE(context->store.saved);
+}
+
+// With a current subject, Save writes the record as it stands in memory.
+TEST_F(SessionFilesFixture, SaveWithACurrentSubjectKeepsTheRecordAsItIs) {
+    prompt.fileAnswers = {subjectFile("a.vrn")};
+    ASSERT_TRUE(files.Save());  // the dialog makes "Fencer A" current
+    context->store.subject.comment1 = "edited since";
+    context->store.saved = false;
+    prompt.fileAnswers = {subjectFile("b.vrn")};
+    ASSERT_TRUE(files.Save());
+    files::SessionData written;
+    ASSERT_TRUE(files::ReadDataFile(subjectFile("b.vrn"), written).ok());
+    EXPECT_EQ(written.subject.comment1, "edited since");
+}
+
 TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
     prompt.fileAnswers = {(folder / "elsewhere.vrn").string()};
     ASSERT_TRUE(files.Save());
