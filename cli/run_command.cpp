@@ -203,8 +203,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         }
         context->journal.sessionKept();
         if (options->subjectId) {
-            std::error_code ignored;
-            const std::string saved = std::filesystem::absolute(*options->savePath, ignored).string();
+            const std::string saved = subjects::IndexedPath(*options->savePath);
             if (!database.recordSession(subjects::IndexEntryOf(*options->subjectId, saved, session)))
                 prompt.message("the session is saved but not indexed: " + database.lastError());
         }

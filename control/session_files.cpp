@@ -45,6 +45,12 @@ void SessionFiles::SubjectInfo() {
 
 void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
 
+void SessionFiles::recordInHistory(const std::string& path, const files::SessionData& session,
+                                   files::SubjectLibrary::FileEvent event) {
+    // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
+    if (const auto problem = context_.subjects->RecordSessionFile(path, session, event)) prompt_.message(*problem);
+}
+
 bool SessionFiles::Save() {
     engine::SessionStore& store = context_.store;
     files::SubjectLibrary& subjects = *context_.subjects;
@@ -68,7 +74,8 @@ bool SessionFiles::Save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::DataFileResult written = files::WriteDataFile(*path, files::SessionOf(store));
+    const files::SessionData session = files::SessionOf(store);
+    const files::DataFileResult written = files::WriteDataFile(*path, session);
     if (!written.ok()) {
         prompt_.message(written.message);
         return false;
@@ -77,6 +84,7 @@ bool SessionFiles::Save() {
     context_.dataFileTitle = titleOf(*path);
     store.saved = true;
     sessionKept();
+    recordInHistory(*path, session, files::SubjectLibrary::FileEvent::Saved);
     return true;
 }
 
@@ -137,6 +145,7 @@ bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectF
         subjects.KelsaKonvertSDA(store.subject);
     }
     sessionKept();
+    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Opened);
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include "control/prompt.h"
 #include "control/zvarne_context.h"
+#include "files/data_file.h"
+#include "files/subject_library.h"
 
 namespace zvarne::control {
 
@@ -40,6 +42,9 @@ private:
     // "Data not saved. Save?" and, on Yes, the save; changes nothing on No.
     Answer askToSave();
     void sessionKept();
+    // The subject's history of sessions learns of a file just saved or opened.
+    void recordInHistory(const std::string& path, const files::SessionData& session,
+                         files::SubjectLibrary::FileEvent event);
 
     ZvarneContext& context_;
     Prompt& prompt_;

@@ -3,9 +3,11 @@
 // subject database. Texts are byte strings; an out text is set by the library.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/subject_record.h"
+#include "files/data_file.h"
 
 namespace zvarne::files {
 
@@ -28,6 +30,14 @@ public:
     virtual void KelsaDirA(std::string& folder) = 0;
     virtual void KelsaPodlaDatA(const std::string& dataFilePath) = 0;
     virtual void KelsaKonvertSDA(const engine::SubjectRecord& record) = 0;
+
+    // A data file was saved or opened with the current subject; a library that
+    // keeps each subject's sessions records it. The reason when it could not.
+    enum class FileEvent { Saved, Opened };
+    virtual std::optional<std::string> RecordSessionFile(const std::string& /*path*/, const SessionData& /*session*/,
+                                                         FileEvent /*event*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace zvarne::files

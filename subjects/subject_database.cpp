@@ -1,6 +1,7 @@
 #include "subjects/subject_database.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "engine/action_code.h"
 
@@ -136,11 +137,13 @@ std::vector<StoredSubject> SubjectDatabase::list(const std::string& search) {
     return readSubjects(select);
 }
 
-bool SubjectDatabase::recordSession(const SessionEntry& session) {
+bool SubjectDatabase::recordSession(const SessionEntry& session, Owner owner) {
     Statement upsert = database_.prepare(
         "INSERT INTO sessions (subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(path) DO UPDATE SET subject_id = ?1, start_time = ?3, "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(path) DO UPDATE SET "
+        "subject_id = CASE WHEN ?8 THEN ?1 ELSE subject_id END, start_time = ?3, "
         "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7");
+    upsert.bind(8, std::int64_t{owner == Owner::Take ? 1 : 0});
     upsert.bind(1, session.subjectId).bind(2, session.path).bind(3, session.startTime).bind(4, session.setupName);
     upsert.bind(5, session.series).bind(6, session.tests);
     if (session.meanReactionMs) {
@@ -187,6 +190,11 @@ SessionEntry IndexEntryOf(std::int64_t subjectId, const std::string& path, const
     }
     if (counted > 0) entry.meanReactionMs = static_cast<double>(reactionSum) / static_cast<double>(counted);
     return entry;
+}
+
+std::string IndexedPath(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal().string();
 }
 
 std::string SubjectFolderName(std::int64_t id, const std::string& name) {

@@ -54,8 +54,10 @@ public:
     // The subject with exactly this name, the oldest of several.
     [[nodiscard]] std::optional<StoredSubject> findByName(const std::string& name);
 
-    // Records (or updates, by path) a saved session.
-    [[nodiscard]] bool recordSession(const SessionEntry& session);
+    // Records a session, or updates the one indexed under its path. Take makes
+    // the entry's subject its owner; Keep leaves an indexed file with its own.
+    enum class Owner { Take, Keep };
+    [[nodiscard]] bool recordSession(const SessionEntry& session, Owner owner = Owner::Take);
     [[nodiscard]] std::vector<SessionEntry> sessionsOf(std::int64_t subjectId);
 
 private:
@@ -69,6 +71,10 @@ private:
 // mean reaction time of the answers that count for the reports' means.
 [[nodiscard]] SessionEntry IndexEntryOf(std::int64_t subjectId, const std::string& path,
                                         const files::SessionData& session);
+
+// The path a session is indexed under: absolute and without "." or "..", so
+// the window and zvarne-cli name one file alike.
+[[nodiscard]] std::string IndexedPath(const std::string& path);
 
 // The subject's own folder name: its id and its name with every character
 // that could leave the folder or confuse a file system dropped.
