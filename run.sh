@@ -11,4 +11,4 @@ if ! printf '%s\n' "$@" | grep -qx -- '--simulate' &&
   echo "No trainer attached: starting Zvarne on the simulated trainer (--simulate)."
   args+=(--simulate)
 fi
-exec build/app/zvarne "${args[@]}"
+exec build/bin/zvarne "${args[@]}"

@@ -127,6 +127,10 @@ bool CMainFrame::createStatusBar() {
     messagePane_ = new QLabel(QString::fromLatin1(control::kIdleStatusText), bar);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(messagePane_, 1);
+    subjectPane_ = new QLabel(bar);
+    subjectPane_->setObjectName(QStringLiteral("subjectPane"));
+    subjectPane_->setVisible(false);
+    bar->addPermanentWidget(subjectPane_);
     simulatedPane_ = new QLabel(QString::fromLatin1(control::kSimulatedTrainer), bar);
     simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
     simulatedPane_->setStyleSheet(
@@ -170,6 +174,14 @@ void CMainFrame::executeCommand(int commandId) {
     const auto handler = handlers_.value(commandId);
     if (handler) handler();
     updateCommandStates();
+    updateSubjectPane();
+}
+
+void CMainFrame::updateSubjectPane() {
+    if (subjectPane_ == nullptr) return;
+    const QString name = QString::fromStdString(context_.store.subject.name);
+    subjectPane_->setText(QStringLiteral("Subject: ") + name);
+    subjectPane_->setVisible(!name.isEmpty());
 }
 
 bool CMainFrame::isCommandAvailable(int commandId) const {

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] QAction* action(int commandId) const { return actions_.value(commandId); }
     [[nodiscard]] QToolBar* mainToolBar() const { return toolBar_; }
     [[nodiscard]] QLabel* messagePane() const { return messagePane_; }
+    [[nodiscard]] QLabel* subjectPane() const { return subjectPane_; }
+    // Names the session's subject in the status bar (after every command).
+    void updateSubjectPane();
 
     // The caption: the document's title and the application's, and a plain
     // warning while the simulated trainer stands in for the real one. Shown
@@ -91,6 +94,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;
+    QLabel* subjectPane_ = nullptr;
     const CZvarneDoc* document_ = nullptr;
     bool simulated_ = false;
     QPointer<QToolBar> dialogBar_;

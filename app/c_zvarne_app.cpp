@@ -17,7 +17,9 @@
 #include "control/zvarne_context.h"
 #include "dialogs/c_about_dlg.h"
 #include "dialogs/c_subject_dlg.h"
+#include "dialogs/subject_dialogs.h"
 #include "files/in_memory_subject_library.h"
+#include "subjects/sqlite_subject_library.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -27,7 +29,10 @@ using namespace control;
 CZvarneApp::CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt)
     : context_(context), prompt_(prompt) {}
 
-CZvarneApp::~CZvarneApp() = default;
+CZvarneApp::~CZvarneApp() {
+    // The library may outlive the dialogs it shows.
+    if (subjectLibrary_ != nullptr && context_.subjects.get() == subjectLibrary_) subjectLibrary_->setChooser(nullptr);
+}
 
 bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile, const QString& userDataFolder) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(control::kSettingsOrganisation));
@@ -39,16 +44,15 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     if (!processCommandLine(arguments)) return false;
     AppPaths paths = ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
     if (!dataFolderRequested_.empty()) paths.dataFolder = dataFolderRequested_;
+    useSubjectLibrary();
     RunStartupSequence(context_, paths, prompt_);
-    if (auto* library = dynamic_cast<files::InMemorySubjectLibrary*>(context_.subjects.get())) {
-        library->setChooser([this](engine::SubjectRecord& subject) {
-            dialogs::CSubjectDlg dialog(subject, prompt_, frame_.get());
-            return prompt_.runModal(dialog);
-        });
-    }
+    if (!subjectLibrary_->isOpen())
+        keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
+                             " cannot be opened: " + subjectLibrary_->openError());
 
     frame_ = std::make_unique<CMainFrame>(context_, prompt_);
     if (!frame_->Create()) return false;
+    subjectDialogs_->setParent(frame_.get());
     document_.OnNewDocument();
     frame_->setDocument(document_);
     view_ = new CZvarneView(context_, *frame_, document_, prompt_,
@@ -66,8 +70,28 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     } else if (!fileRequested_.empty() && view_->sessionFiles().OpenFile(fileRequested_)) {
         frame_->executeCommand(control::IdClearResultView);
     }
+    frame_->updateSubjectPane();
 
     return true;
+}
+
+void CZvarneApp::useSubjectLibrary() {
+    subjectDialogs_ = std::make_unique<dialogs::SubjectDialogs>(prompt_);
+    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(subjectDialogs_.get());
+    subjectLibrary_ = library.get();
+    context_.subjects = std::move(library);
+}
+
+void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {
+    prompt_.message(reason + "\n\nSubjects are kept for this run only; sessions are saved as usual.");
+    auto library = std::make_unique<files::InMemorySubjectLibrary>();
+    library->setChooser([this](engine::SubjectRecord& subject) {
+        dialogs::CSubjectDlg dialog(subject, prompt_, frame_.get());
+        return prompt_.runModal(dialog);
+    });
+    library->KelsaInicA(context_.paths.dataFolder, control::kSubjectDatabaseName);
+    context_.subjects = std::move(library);
+    subjectLibrary_ = nullptr;
 }
 
 bool CZvarneApp::processCommandLine(const QStringList& arguments) {

@@ -17,6 +17,12 @@ struct ZvarneContext;
 namespace zvarne::ui {
 class DialogPrompt;
 }
+namespace zvarne::dialogs {
+class SubjectDialogs;
+}
+namespace zvarne::subjects {
+class SqliteSubjectLibrary;
+}
 
 namespace zvarne::app {
 
@@ -44,11 +50,16 @@ private:
     bool processCommandLine(const QStringList& arguments);
     void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
+    // The subject database in the data folder; when it cannot be opened, subjects for this run only.
+    void useSubjectLibrary();
+    void keepSubjectsInMemory(const std::string& reason);
 
     control::ZvarneContext& context_;
     ui::DialogPrompt& prompt_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecentFileList> recentFiles_;
+    std::unique_ptr<dialogs::SubjectDialogs> subjectDialogs_;
+    subjects::SqliteSubjectLibrary* subjectLibrary_ = nullptr;  // owned by the context
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;
     CZvarneView* view_ = nullptr;

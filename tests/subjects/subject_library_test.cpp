@@ -1,7 +1,5 @@
 // The subject library on the database, through Save, Open and "Subject Info"
 // as the application runs them.
-#include "subjects/sqlite_subject_library.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 
 #include "control/session_files.h"
 #include "files/data_file.h"
+#include "subjects/sqlite_subject_library.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
 
@@ -213,9 +212,10 @@ TEST_F(SubjectLibraryFlows, LoadDialogAnswers) {
         SubjectChooser::LoadSource answer;
         int expected;
     };
-    for (const Case& c : {Case{SubjectChooser::LoadSource::Cancel, 0},
-                          Case{SubjectChooser::LoadSource::SubjectFolder, files::SubjectLibrary::kLoadFromSubjectFolder},
-                          Case{SubjectChooser::LoadSource::DataFolder, 1}}) {
+    for (const Case& c :
+         {Case{SubjectChooser::LoadSource::Cancel, 0},
+          Case{SubjectChooser::LoadSource::SubjectFolder, files::SubjectLibrary::kLoadFromSubjectFolder},
+          Case{SubjectChooser::LoadSource::DataFolder, 1}}) {
         chooser.loadAnswer = c.answer;
         EXPECT_EQ(library->KLoadDialog(), c.expected);
     }

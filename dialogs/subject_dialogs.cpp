@@ -1,0 +1,21 @@
+#include "dialogs/subject_dialogs.h"
+
+#include "dialogs/load_source_dlg.h"
+#include "dialogs/subject_list_dlg.h"
+
+namespace zvarne::dialogs {
+
+std::optional<std::int64_t> SubjectDialogs::chooseSubject(subjects::SubjectDatabase& database,
+                                                          std::optional<std::int64_t> current) {
+    SubjectListDlg dialog(database, current, prompt_, parent_);
+    if (!prompt_.runModal(dialog)) return std::nullopt;
+    return dialog.chosenId();
+}
+
+subjects::SubjectChooser::LoadSource SubjectDialogs::chooseLoadSource(const std::string& subjectName) {
+    LoadSourceDlg dialog(QString::fromStdString(subjectName), parent_);
+    if (!prompt_.runModal(dialog)) return LoadSource::Cancel;
+    return dialog.source();
+}
+
+}  // namespace zvarne::dialogs
