@@ -29,8 +29,8 @@ public:
         IdDelete = 1105,
     };
 
-    SubjectListDlg(subjects::SubjectDatabase& database, std::optional<std::int64_t> current,
-                   ui::DialogPrompt& prompt, QWidget* parent = nullptr);
+    SubjectListDlg(subjects::SubjectDatabase& database, std::optional<std::int64_t> current, ui::DialogPrompt& prompt,
+                   QWidget* parent = nullptr);
 
     // The subject confirmed with OK.
     [[nodiscard]] std::optional<std::int64_t> chosenId() const { return chosen_; }

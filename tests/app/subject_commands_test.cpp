@@ -28,7 +28,8 @@ TEST_F(SubjectCommands, SubjectInfoChoosesFromTheDatabaseAndTheStatusBarNamesThe
     ASSERT_TRUE(database.add(engine::SubjectRecord{"Anna Nováková", 0, 17, 0, 55, "", "", ""}));
 
     prompt.onModal = [](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QString::number(dialogs::SubjectListDlg::IdSearch))->setText(QStringLiteral("nov"));
+        dialog.findChild<QLineEdit*>(QString::number(dialogs::SubjectListDlg::IdSearch))
+            ->setText(QStringLiteral("nov"));
         dialog.accept();
         return dialog.result() == QDialog::Accepted;
     };

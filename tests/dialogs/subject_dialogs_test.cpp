@@ -38,7 +38,8 @@ protected:
     // The names the table shows, top to bottom.
     static std::vector<std::string> shown(SubjectListDlg& dialog) {
         std::vector<std::string> names;
-        for (int row = 0; row < dialog.model().rowCount(); ++row) names.push_back(dialog.model().subjectAt(row)->record.name);
+        for (int row = 0; row < dialog.model().rowCount(); ++row)
+            names.push_back(dialog.model().subjectAt(row)->record.name);
         return names;
     }
     static std::string selectedName(SubjectListDlg& dialog) {
@@ -62,11 +63,9 @@ TEST_F(SubjectDialog, OpensOnTheCurrentSubjectAndSearchesAsYouType) {
         std::string selected;
     };
     const std::vector<Case> cases = {
-        {"ANN", {"Anna", "Joanna"}, "Anna"},  // any case; the first shown is selected
+        {"ANN", {"Anna", "Joanna"}, "Anna"},    // any case; the first shown is selected
         {"šim", {"Šimon Král"}, "Šimon Král"},  // beyond ASCII
-        {"KRÁL ", {"Šimon Král"}, "Šimon Král"},
-        {"zz", {}, ""},
-        {"", {"Anna", "Bea", "Joanna", "Šimon Král"}, "Anna"},
+        {"KRÁL ", {"Šimon Král"}, "Šimon Král"}, {"zz", {}, ""}, {"", {"Anna", "Bea", "Joanna", "Šimon Král"}, "Anna"},
     };
     auto* search = control<QLineEdit>(dialog, SubjectListDlg::IdSearch);
     auto* ok = control<QPushButton>(dialog, kIdOk);
@@ -166,10 +165,11 @@ TEST(LoadSourceDialog, TheSubjectsFolderNeedsASubject) {
         int clicked;
         subjects::SubjectChooser::LoadSource expected;
     };
-    for (const Case& c : {Case{"Anna", LoadSourceDlg::IdSubjectFolder, subjects::SubjectChooser::LoadSource::SubjectFolder},
-                          Case{"Anna", LoadSourceDlg::IdDataFolder, subjects::SubjectChooser::LoadSource::DataFolder},
-                          Case{"Anna", kIdCancel, subjects::SubjectChooser::LoadSource::Cancel},
-                          Case{"", LoadSourceDlg::IdSubjectFolder, subjects::SubjectChooser::LoadSource::Cancel}}) {
+    for (const Case& c :
+         {Case{"Anna", LoadSourceDlg::IdSubjectFolder, subjects::SubjectChooser::LoadSource::SubjectFolder},
+          Case{"Anna", LoadSourceDlg::IdDataFolder, subjects::SubjectChooser::LoadSource::DataFolder},
+          Case{"Anna", kIdCancel, subjects::SubjectChooser::LoadSource::Cancel},
+          Case{"", LoadSourceDlg::IdSubjectFolder, subjects::SubjectChooser::LoadSource::Cancel}}) {
         LoadSourceDlg dialog(QString::fromLatin1(c.subject));
         auto* button = control<QPushButton>(dialog, c.clicked);
         button->click();  // a disabled button does not click
