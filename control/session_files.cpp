@@ -28,8 +28,17 @@ bool IsInFolder(const std::string& path, const std::string& folder) {
 
 std::string SessionFiles::ProposedFileName() const {
     const engine::SessionStore& store = context_.store;
+    // Letters and digits of any alphabet stay; every run of other characters becomes one '_'.
     std::string name;
-    for (const char c : store.subject.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const char c : store.subject.name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte >= 0x80) {
+            name += c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    if (!name.empty() && name.back() == '_') name.pop_back();
     const std::time_t start = store.startTime;
     std::tm local{};
     char stamp[32] = "";

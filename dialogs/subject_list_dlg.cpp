@@ -26,7 +26,12 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectDatabase& database, std::optiona
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
+    // The header forgets its section modes when the model resets, as every search does.
+    const auto nameTakesTheRest = [this] {
+        table_->horizontalHeader()->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
+    };
+    connect(&model_, &QAbstractItemModel::modelReset, this, nameTakesTheRest);
+    nameTakesTheRest();
     table_->setMinimumSize(620, 320);
 
     auto* add = WithId(new QPushButton(QStringLiteral("New..."), this), IdNew);

@@ -67,6 +67,21 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(SessionFilesFixture, ProposedFileNameKeepsTheNamesLetters) {
+    struct Case {
+        const char* subject;
+        const char* expectedStart;
+    };
+    for (const Case& c : {Case{"Anna Nováková", "Anna_Nováková_"}, Case{"Bea O'Neil; --", "Bea_O_Neil_"},
+                          Case{"../x", "x_"}, Case{"", "session_"}, Case{"  ", "session_"}}) {
+        context->store.subject.name = c.subject;
+        const std::string proposed = files.ProposedFileName();
+        EXPECT_EQ(proposed.rfind(c.expectedStart, 0), 0u) << proposed;
+        EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
+        EXPECT_EQ(proposed.substr(proposed.size() - 4), ".vrn");
+    }
+}
+
 // "Subject Info": a confirmed subject fills the record, a cancelled dialog leaves it; neither makes
 // the session unsaved.
 TEST_F(SessionFilesFixture, SubjectInfoChangesOnlyTheSubject) {
