@@ -179,7 +179,7 @@ void CMainFrame::executeCommand(int commandId) {
 
 void CMainFrame::updateSubjectPane() {
     if (subjectPane_ == nullptr) return;
-    const QString name = QString::fromStdString(context_.store.subject.name);
+    const QString name = QString::fromStdString(context_.subjects->CurrentSubjectName());
     subjectPane_->setText(QStringLiteral("Subject: ") + name);
     subjectPane_->setVisible(!name.isEmpty());
 }

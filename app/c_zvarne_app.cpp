@@ -44,7 +44,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     if (!processCommandLine(arguments)) return false;
     AppPaths paths = ResolveAppPaths(programFile.toStdString(), userDataFolder.toStdString(), IsWritableFolder);
     if (!dataFolderRequested_.empty()) paths.dataFolder = dataFolderRequested_;
-    useSubjectLibrary();
+    useSubjectLibrary(paths.dataFolder);
     RunStartupSequence(context_, paths, prompt_);
     if (!subjectLibrary_->isOpen())
         keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
@@ -75,9 +75,9 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     return true;
 }
 
-void CZvarneApp::useSubjectLibrary() {
+void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
     subjectDialogs_ = std::make_unique<dialogs::SubjectDialogs>(prompt_);
-    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(subjectDialogs_.get());
+    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(dataFolder, subjectDialogs_.get());
     subjectLibrary_ = library.get();
     context_.subjects = std::move(library);
 }

@@ -51,7 +51,7 @@ private:
     void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.
-    void useSubjectLibrary();
+    void useSubjectLibrary(const std::string& dataFolder);
     void keepSubjectsInMemory(const std::string& reason);
 
     control::ZvarneContext& context_;

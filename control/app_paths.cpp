@@ -14,12 +14,19 @@ std::string withoutTrailingSeparator(std::string folder) {
     return folder;
 }
 
+// Everything from the last separator on is cut off; "" when there is none.
+std::string parentOf(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
 AppPaths layoutIn(const std::string& folderWithSeparator) {
     AppPaths paths;
     paths.moduleFolder = folderWithSeparator;
     paths.moduleFolderNoSeparator = withoutTrailingSeparator(folderWithSeparator);
     paths.configPath = folderWithSeparator + kConfigFileName;
     paths.dataFolder = folderWithSeparator + kDataFolderName;
+    paths.subjectDataRoot = parentOf(paths.moduleFolderNoSeparator) + "/" + kDataFolderName;
     return paths;
 }
 

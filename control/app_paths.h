@@ -16,12 +16,13 @@ struct AppPaths {
     // The one beside a read-only program (a lab's own setup), read while the
     // user has none of their own; empty when configPath is beside the program.
     std::string sharedConfigPath;
-    std::string dataFolder;         // DATA, no trailing separator; also the subject library's root
+    std::string dataFolder;         // DATA, no trailing separator
+    std::string subjectDataRoot;    // handed to the subject library
     bool inUserDataFolder = false;  // configuration and data moved out of the program folder
 };
 
 // The layout beside the program: for /A/B/prog the configuration is
-// /A/B/default.vrncfg and the data folder /A/B/DATA.
+// /A/B/default.vrncfg, the data folder /A/B/DATA and the subject root /A/DATA.
 [[nodiscard]] AppPaths PathsBesideProgram(const std::string& programFile);
 
 // PathsBesideProgram, or the same layout rooted in userDataFolder when the

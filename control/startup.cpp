@@ -44,12 +44,11 @@ void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, Prompt& p
     context.random.seed(0);
     readConfiguration(context, prompt);
     std::setlocale(LC_NUMERIC, "");
+    context.subjects->KelsaInicA(paths.subjectDataRoot, kSubjectDatabaseName);
     // Later file operations report their own errors; a failure here is not one.
     std::error_code ignored;
     if (paths.inUserDataFolder) std::filesystem::create_directories(paths.moduleFolderNoSeparator, ignored);
     std::filesystem::create_directory(paths.dataFolder, ignored);
-    // The subjects, their database and their folders live in the data folder, so they move with it.
-    context.subjects->KelsaInicA(paths.dataFolder, kSubjectDatabaseName);
     context.journal.setPath(paths.dataFolder + "/" + kJournalFileName);
 }
 

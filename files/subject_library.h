@@ -31,6 +31,9 @@ public:
     virtual void KelsaPodlaDatA(const std::string& dataFilePath) = 0;
     virtual void KelsaKonvertSDA(const engine::SubjectRecord& record) = 0;
 
+    // The current subject's name; empty without one.
+    virtual std::string CurrentSubjectName() = 0;
+
     // A data file was saved or opened with the current subject; a library that
     // keeps each subject's sessions records it. The reason when it could not.
     enum class FileEvent { Saved, Opened };

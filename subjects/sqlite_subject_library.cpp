@@ -4,10 +4,10 @@
 
 namespace zvarne::subjects {
 
-void SqliteSubjectLibrary::KelsaInicA(const std::string& subjectDataRoot, const std::string&) {
-    root_ = subjectDataRoot;
+void SqliteSubjectLibrary::KelsaInicA(const std::string&, const std::string&) {
     databasePath_ = root_ + "/" + kDatabaseFileName;
     currentId_.reset();
+    lastRead_.reset();
     std::error_code ignored;  // a folder that cannot be made shows as the database's open error
     std::filesystem::create_directories(root_, ignored);
     open_ = database_.open(databasePath_);
@@ -17,19 +17,31 @@ void SqliteSubjectLibrary::KelsaInicA(const std::string& subjectDataRoot, const 
 std::optional<StoredSubject> SqliteSubjectLibrary::currentSubject() {
     if (!open_ || !currentId_) return std::nullopt;
     auto subject = database_.find(*currentId_);
-    if (!subject) currentId_.reset();
-    return subject;
+    if (subject) {
+        lastRead_ = subject;
+    } else if (!database_.lastQueryFailed()) {
+        currentId_.reset();  // removed, by the dialog or another program
+        lastRead_.reset();
+    }
+    // A database that cannot be read now must not take the subject of a session being saved.
+    return lastRead_;
+}
+
+std::string SqliteSubjectLibrary::CurrentSubjectName() {
+    const auto subject = currentSubject();
+    return subject ? subject->record.name : std::string();
 }
 
 bool SqliteSubjectLibrary::KSubjectDialog() {
     if (!open_ || chooser_ == nullptr) return false;
-    const auto chosen = chooser_->chooseSubject(database_, currentSubject() ? currentId_ : std::nullopt);
-    if (!chosen || !database_.find(*chosen)) {
-        if (currentId_ && !database_.find(*currentId_)) currentId_.reset();  // deleted in the dialog
-        return false;
+    const auto current = currentSubject();
+    const auto chosen = chooser_->chooseSubject(database_, current ? currentId_ : std::nullopt);
+    if (chosen) {
+        currentId_ = chosen;
+        lastRead_.reset();
     }
-    currentId_ = chosen;
-    return true;
+    // Read again: the dialog may have changed or deleted the subjects.
+    return currentSubject().has_value() && chosen.has_value();
 }
 
 void SqliteSubjectLibrary::KelsaNaplnSDA(engine::SubjectRecord& record) {
@@ -41,6 +53,14 @@ bool SqliteSubjectLibrary::KelsaPlatny() { return currentSubject().has_value(); 
 std::string SqliteSubjectLibrary::folderOfCurrent() {
     const auto subject = currentSubject();
     if (!subject) return root_;
+    // A renamed subject keeps the folder its sessions are in: the id alone finds it.
+    const std::string prefix = std::to_string(subject->id) + "_";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
+        const std::string name = entry.path().filename().string();
+        if ((name == std::to_string(subject->id) || name.rfind(prefix, 0) == 0) && entry.is_directory(error))
+            return entry.path().string();
+    }
     const std::string folder = root_ + "/" + SubjectFolderName(subject->id, subject->record.name);
     std::error_code ignored;  // the file dialog reports a folder it cannot enter
     std::filesystem::create_directories(folder, ignored);
@@ -63,12 +83,7 @@ int SqliteSubjectLibrary::KLoadDialog() {
 void SqliteSubjectLibrary::KelsaDirA(std::string& folder) { folder = folderOfCurrent(); }
 
 void SqliteSubjectLibrary::KelsaPodlaDatA(const std::string& dataFilePath) {
-    // A file from elsewhere joins the current subject's history.
-    const auto subject = currentSubject();
-    if (!subject) return;
-    files::SessionData session;
-    if (!files::ReadDataFile(dataFilePath, session).ok()) return;
-    (void)RecordSessionFile(dataFilePath, session, FileEvent::Opened);
+    handedOverPath_ = IndexedPath(dataFilePath);
 }
 
 void SqliteSubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record) {
@@ -76,17 +91,37 @@ void SqliteSubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record) 
     if (!open_ || record.name.empty()) return;
     if (const auto known = database_.findByName(record.name)) {
         currentId_ = known->id;
+        lastRead_ = known;
         return;
     }
-    if (const auto added = database_.add(record)) currentId_ = *added;
+    if (database_.lastQueryFailed()) {
+        pendingProblem_ = "The subject database " + databasePath_ + " cannot be read: " + database_.lastError();
+        return;
+    }
+    if (const auto added = database_.add(record)) {
+        currentId_ = *added;
+        lastRead_.reset();
+    } else {
+        pendingProblem_ = "The subject " + record.name + " could not be added to the subject database " +
+                          databasePath_ + ": " + database_.lastError();
+    }
 }
 
 std::optional<std::string> SqliteSubjectLibrary::RecordSessionFile(const std::string& path,
                                                                    const files::SessionData& session, FileEvent event) {
+    const std::string indexed = IndexedPath(path);
+    const bool handedOver = indexed == handedOverPath_;
+    handedOverPath_.clear();
+    if (!pendingProblem_.empty()) {
+        std::string problem;
+        problem.swap(pendingProblem_);
+        return problem;
+    }
     const auto subject = currentSubject();
     if (!subject) return std::nullopt;
-    const auto owner = event == FileEvent::Saved ? SubjectDatabase::Owner::Take : SubjectDatabase::Owner::Keep;
-    if (database_.recordSession(IndexEntryOf(subject->id, IndexedPath(path), session), owner)) return std::nullopt;
+    const auto owner =
+        event == FileEvent::Saved || handedOver ? SubjectDatabase::Owner::Take : SubjectDatabase::Owner::Keep;
+    if (database_.recordSession(IndexEntryOf(subject->id, indexed, session), owner)) return std::nullopt;
     return "The subject database " + databasePath_ + " could not record this session: " + database_.lastError();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The subject library over the subject database: one current subject chosen
-// in the subject dialog, a folder of its own for each subject inside the data
-// folder, and every session saved or opened for a subject in the database's
-// index. The dialogs come from a SubjectChooser.
+// in the subject dialog, a folder of its own for each subject, and every
+// session saved or opened for a subject in the database's index. The
+// database and the subjects' folders live in the data folder, beside the
+// sessions they describe. The dialogs come from a SubjectChooser.
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,8 @@ namespace zvarne::subjects {
 
 class SqliteSubjectLibrary final : public files::SubjectLibrary {
 public:
-    explicit SqliteSubjectLibrary(SubjectChooser* chooser = nullptr) : chooser_(chooser) {}
+    explicit SqliteSubjectLibrary(std::string dataFolder, SubjectChooser* chooser = nullptr)
+        : root_(std::move(dataFolder)), chooser_(chooser) {}
 
     void setChooser(SubjectChooser* chooser) { chooser_ = chooser; }
     // False when KelsaInicA could not open the database; openError() says why.
@@ -25,10 +27,13 @@ public:
     [[nodiscard]] const std::string& databasePath() const { return databasePath_; }
     [[nodiscard]] SubjectDatabase& database() { return database_; }
     // The current subject as the database holds it now; none when there is
-    // none or another program removed it.
+    // none or another program removed it. While the database cannot be read
+    // the subject stays current as it was last read.
     [[nodiscard]] std::optional<StoredSubject> currentSubject();
+    std::string CurrentSubjectName() override;
 
-    // Opens <subjectDataRoot>/subjects.sqlite; the database name is not used.
+    // Opens <data folder>/subjects.sqlite. The subject root and the database
+    // name the application hands over are not needed.
     void KelsaInicA(const std::string& subjectDataRoot, const std::string& databaseName) override;
     bool KSubjectDialog() override;
     void KelsaNaplnSDA(engine::SubjectRecord& record) override;
@@ -36,24 +41,29 @@ public:
     void KelsaDataNameA(std::int32_t startTime, std::string& folder) override;
     int KLoadDialog() override;
     void KelsaDirA(std::string& folder) override;
+    // The file, picked outside the current subject's folder, is the current subject's.
     void KelsaPodlaDatA(const std::string& dataFilePath) override;
     void KelsaKonvertSDA(const engine::SubjectRecord& record) override;
     // A saved file belongs to the current subject from then on; an opened one
-    // joins the current subject's sessions unless it already belongs to a subject.
+    // joins the current subject's sessions unless it already belongs to
+    // another subject (or was handed over by KelsaPodlaDatA).
     std::optional<std::string> RecordSessionFile(const std::string& path, const files::SessionData& session,
                                                  FileEvent event) override;
 
 private:
-    // The subject's folder, made when missing; the data root without a subject.
+    // The subject's folder, made when missing; the data folder without a subject.
     std::string folderOfCurrent();
 
+    std::string root_;
     SubjectChooser* chooser_;
     SubjectDatabase database_;
     bool open_ = false;
     std::string openError_;
-    std::string root_;
     std::string databasePath_;
     std::optional<std::int64_t> currentId_;
+    std::optional<StoredSubject> lastRead_;  // the current subject as last read
+    std::string handedOverPath_;             // from KelsaPodlaDatA, for the next RecordSessionFile
+    std::string pendingProblem_;             // a failure the next RecordSessionFile reports
 };
 
 }  // namespace zvarne::subjects

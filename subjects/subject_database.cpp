@@ -83,7 +83,8 @@ bool SubjectDatabase::remove(std::int64_t id) {
 
 std::vector<StoredSubject> SubjectDatabase::readSubjects(Statement& statement) {
     std::vector<StoredSubject> subjects;
-    while (statement.step() == Statement::Step::Row) {
+    Statement::Step step = Statement::Step::Row;
+    while ((step = statement.step()) == Statement::Step::Row) {
         StoredSubject s;
         s.id = statement.integer(0);
         s.record.name = statement.text(1);
@@ -100,6 +101,7 @@ std::vector<StoredSubject> SubjectDatabase::readSubjects(Statement& statement) {
         s.lastSessionStart = statement.integer(12);
         subjects.push_back(std::move(s));
     }
+    lastQueryFailed_ = step == Statement::Step::Failed;
     return subjects;
 }
 

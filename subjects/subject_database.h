@@ -43,6 +43,8 @@ public:
     // Opens or creates the database file and brings its schema up to date.
     [[nodiscard]] bool open(const std::string& path);
     [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
+    // True when the last find, findByName or list failed to read (rather than found nothing).
+    [[nodiscard]] bool lastQueryFailed() const { return lastQueryFailed_; }
 
     [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record);
     [[nodiscard]] bool update(std::int64_t id, const engine::SubjectRecord& record);
@@ -65,6 +67,7 @@ private:
     std::vector<StoredSubject> readSubjects(Statement& statement);
 
     Database database_;
+    bool lastQueryFailed_ = false;
 };
 
 // The index entry of a session saved at `path`: its series, its tests and the

@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "app/c_main_frame.h"
@@ -38,6 +40,15 @@ TEST_F(SubjectCommands, SubjectInfoChoosesFromTheDatabaseAndTheStatusBarNamesThe
     EXPECT_EQ(context->store.subject.weight, 55);
     EXPECT_FALSE(frame->subjectPane()->isHidden());
     EXPECT_EQ(frame->subjectPane()->text(), QStringLiteral("Subject: Anna Nováková"));
+
+    // Deleted in the dialog: no subject is current any more, whatever the record still says.
+    prompt.yesNoAnswers = {true};
+    prompt.onModal = [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QString::number(dialogs::SubjectListDlg::IdDelete))->click();
+        return false;
+    };
+    frame->executeCommand(IdSubjectInfo);
+    EXPECT_TRUE(frame->subjectPane()->isHidden());
 }
 
 // A database that cannot be opened must not stop a session from being saved.
@@ -61,7 +72,13 @@ TEST_F(UnopenableSubjectDatabase, SaysSoAndKeepsSubjectsForTheRun) {
     };
     frame->executeCommand(IdSubjectInfo);
     EXPECT_EQ(context->store.subject.name, "Bea");
-    EXPECT_TRUE(context->subjects->KelsaPlatny());
+    EXPECT_EQ(frame->subjectPane()->text(), QStringLiteral("Subject: Bea"));
+
+    const QString saved = folder.filePath(QStringLiteral("DATA/bea.vrn"));
+    prompt.fileAnswers = {saved.toStdString()};
+    frame->executeCommand(control::IdFileSave);
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_TRUE(context->store.saved);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ TEST(AppPaths, FoldersBesideTheProgram) {
     EXPECT_EQ(paths.moduleFolderNoSeparator, "/A/B");
     EXPECT_EQ(paths.configPath, "/A/B/default.vrncfg");
     EXPECT_EQ(paths.dataFolder, "/A/B/DATA");
+    EXPECT_EQ(paths.subjectDataRoot, "/A/DATA");
     EXPECT_FALSE(paths.inUserDataFolder);
 }
 
@@ -18,6 +19,7 @@ TEST(AppPaths, ProgramInTheRootFolder) {
     const AppPaths paths = PathsBesideProgram("/prog");
     EXPECT_EQ(paths.configPath, "/default.vrncfg");
     EXPECT_EQ(paths.dataFolder, "/DATA");
+    EXPECT_EQ(paths.subjectDataRoot, "/DATA");
 }
 
 TEST(AppPaths, ReadOnlyProgramFolderMovesToTheUserDataFolder) {

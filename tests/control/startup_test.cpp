@@ -37,7 +37,7 @@ TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
 
     EXPECT_TRUE(fs::is_directory(root / "bin" / "DATA"));
     auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->subjects);
-    EXPECT_EQ(subjects.folder(), (root / "bin" / "DATA").string());
+    EXPECT_EQ(subjects.folder(), (root / "DATA").string());
     EXPECT_EQ(subjects.databaseName(), "VARNE");
     EXPECT_EQ(context->paths.configPath, (root / "bin" / "default.vrncfg").string());
 }

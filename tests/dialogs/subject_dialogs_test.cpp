@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -82,8 +84,11 @@ TEST_F(SubjectDialog, OpensOnTheCurrentSubjectAndSearchesAsYouType) {
 TEST_F(SubjectDialog, ReturnAfterASearchOrADoubleClickConfirmsTheSubject) {
     {
         SubjectListDlg dialog(database, std::nullopt, prompt);
-        control<QLineEdit>(dialog, SubjectListDlg::IdSearch)->setText(QStringLiteral("joa"));
-        control<QPushButton>(dialog, kIdOk)->click();
+        dialog.show();
+        auto* search = control<QLineEdit>(dialog, SubjectListDlg::IdSearch);
+        search->setText(QStringLiteral("joa"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(search, &enter);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.chosenId(), ids[1]);
     }

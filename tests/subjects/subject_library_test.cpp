@@ -52,11 +52,11 @@ protected:
     void SetUp() override {
         TemporaryFolder::SetUp();
         data = folder / "DATA";
-        auto owned = std::make_unique<SqliteSubjectLibrary>(&chooser);
+        auto owned = std::make_unique<SqliteSubjectLibrary>(data.string(), &chooser);
         library = owned.get();
         context->subjects = std::move(owned);
         context->paths.dataFolder = data.string();
-        library->KelsaInicA(data.string(), "VARNE");
+        library->KelsaInicA((folder / "elsewhere").string(), "VARNE");  // the subjects stay in the data folder
         ASSERT_TRUE(library->isOpen()) << library->openError();
         unsavedSerie("Custom");
     }
@@ -166,7 +166,7 @@ TEST_F(SubjectLibraryFlows, WithoutACurrentSubjectTheFilesSubjectBecomesCurrent)
         const std::string path = fileOf(c.storedName, c.storedName.substr(0, 4) + ".vrn");
         chooser.loadAnswer = SubjectChooser::LoadSource::DataFolder;
         // A library just started: nothing current.
-        ctx.subjects = std::make_unique<SqliteSubjectLibrary>(&chooser);
+        ctx.subjects = std::make_unique<SqliteSubjectLibrary>(data.string(), &chooser);
         auto* current = static_cast<SqliteSubjectLibrary*>(ctx.subjects.get());
         current->KelsaInicA(data.string(), "VARNE");
         prompt.fileAnswers = {path};
@@ -195,9 +195,11 @@ TEST_F(SubjectLibraryFlows, AFileWithoutANameMakesUpNoSubject) {
 
 TEST_F(SubjectLibraryFlows, AFileFromOutsideTheSubjectsFolderJoinsItsSessions) {
     const std::int64_t anna = add("Anna");
+    const std::int64_t bea = add("Bea");
     chooses(anna);
     files.SubjectInfo();
     const std::string elsewhere = fileOf("Someone", "elsewhere.vrn");
+    ASSERT_TRUE(library->database().recordSession(IndexEntryOf(bea, elsewhere, files::SessionOf(context->store))));
     chooser.loadAnswer = SubjectChooser::LoadSource::SubjectFolder;
     prompt.fileAnswers = {elsewhere};
     ASSERT_TRUE(files.Open());
@@ -205,6 +207,20 @@ TEST_F(SubjectLibraryFlows, AFileFromOutsideTheSubjectsFolderJoinsItsSessions) {
     EXPECT_EQ(context->store.subject.name, "Anna");
     ASSERT_EQ(library->database().sessionsOf(anna).size(), 1u);
     EXPECT_EQ(library->database().sessionsOf(anna)[0].path, elsewhere);
+    EXPECT_TRUE(library->database().sessionsOf(bea).empty()) << "picked for Anna, so Anna's now";
+}
+
+TEST_F(SubjectLibraryFlows, ARenamedSubjectKeepsItsFolder) {
+    const std::int64_t anna = add("Anna");
+    chooses(anna);
+    files.SubjectInfo();
+    std::string before;
+    library->KelsaDataNameA(0, before);
+    ASSERT_TRUE(library->database().update(anna, named("Anna Nováková")));
+    std::string after;
+    library->KelsaDirA(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(library->CurrentSubjectName(), "Anna Nováková");
 }
 
 TEST_F(SubjectLibraryFlows, LoadDialogAnswers) {
@@ -280,8 +296,8 @@ TEST_F(SubjectLibraryFlows, NoNameLeadsOutOfTheDataFolder) {
 TEST(SubjectLibraryOpen, ADatabaseThatCannotBeOpenedIsReported) {
     const fs::path blocker = fs::temp_directory_path() / ("zvarne-blocker-" + std::to_string(::getpid()));
     { std::ofstream(blocker) << "a file where the data folder should be"; }
-    SqliteSubjectLibrary library;
-    library.KelsaInicA(blocker.string(), "VARNE");
+    SqliteSubjectLibrary library(blocker.string());
+    library.KelsaInicA("/unused", "VARNE");
     EXPECT_FALSE(library.isOpen());
     EXPECT_FALSE(library.openError().empty());
     EXPECT_FALSE(library.KSubjectDialog());
