@@ -13,17 +13,13 @@
 #include "dialogs/c_perform_dlg.h"
 #include "dialogs/dialog_controls.h"
 #include "files/protocol_file.h"
+#include "tests/support/dialog_control.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::dialogs {
 namespace {
 
-template <typename Widget>
-Widget* control(QDialog& dialog, int id) {
-    auto* widget = dialog.findChild<Widget*>(QString::number(id));
-    EXPECT_NE(widget, nullptr) << "control " << id;
-    return widget;
-}
+using testing::control;
 
 void type(QDialog& dialog, int id, const char* text) {
     control<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));

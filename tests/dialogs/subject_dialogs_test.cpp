@@ -13,18 +13,14 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/load_source_dlg.h"
 #include "dialogs/subject_list_dlg.h"
+#include "tests/support/dialog_control.h"
 #include "tests/support/scripted_dialog_prompt.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::dialogs {
 namespace {
 
-template <typename Widget>
-Widget* control(QDialog& dialog, int id) {
-    auto* widget = dialog.findChild<Widget*>(QString::number(id));
-    EXPECT_NE(widget, nullptr) << "control " << id;
-    return widget;
-}
+using testing::control;
 
 class SubjectDialog : public testing::TemporaryFolder {
 protected:
