@@ -1,0 +1,47 @@
+#pragma once
+// A report as printed: its title, columns, rows and information box, and how
+// its rows fall on pages (24 on the first page, under the information box;
+// 27 on each later one).
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "control/column_sets.h"
+#include "control/header_box_texts.h"
+#include "control/report_model.h"
+#include "engine/session_store.h"
+
+namespace zvarne::control {
+
+inline constexpr std::size_t kRowsOnFirstPage = 24;
+inline constexpr std::size_t kRowsOnLaterPages = 27;
+
+struct PrintedReport {
+    std::string title;  // "DIGITAL REPORT" or "SERIE REPORT"
+    std::span<const Column> columns;
+    std::vector<Row> rows;
+    HeaderBoxTexts box;
+};
+
+// What the list shows, as printed; none while it shows no report. Right
+// after a serie the list shows that serie's responses without a report
+// chosen: they print as the response list they are.
+[[nodiscard]] std::optional<PrintedReport> MakePrintedReport(const ReportModel& report,
+                                                             const engine::SessionStore& store);
+
+[[nodiscard]] int PrintedPageCount(std::size_t rows);
+
+// The rows of a page (1-based): [first, end).
+struct PageRows {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+[[nodiscard]] PageRows RowsOfPage(int page, std::size_t rows);
+
+inline constexpr const char* kNothingToPrint =
+    "There is no report to print. Choose View > Response by Response or View > Serie Report first.";
+
+}  // namespace zvarne::control

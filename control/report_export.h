@@ -1,0 +1,22 @@
+#pragma once
+// "Export xml": the report the list shows, as a spreadsheet, with the lines
+// of its information box above it. The cells are the list's own texts.
+
+#include <string>
+
+#include "control/report_model.h"
+#include "engine/session_store.h"
+#include "files/spreadsheet_xml.h"
+
+namespace zvarne::control {
+
+inline constexpr const char* kExportFileName = "noname.xml";
+
+[[nodiscard]] files::Sheet ReportSheet(const ReportModel& report, const engine::SessionStore& store);
+
+// Writes the sheet to `path` whole or not at all (an older file stays as it
+// was). Empty on success, otherwise why not.
+[[nodiscard]] std::string WriteReportSheet(const ReportModel& report, const engine::SessionStore& store,
+                                           const std::string& path);
+
+}  // namespace zvarne::control

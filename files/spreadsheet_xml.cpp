@@ -1,0 +1,162 @@
+#include "files/spreadsheet_xml.h"
+
+#include <cstdint>
+
+namespace zvarne::files {
+namespace {
+
+constexpr const char* kHead =
+    "<?xml version=\"1.0\"?>\n"
+    "<ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+    "<ss:Styles>\n"
+    "  <ss:Style ss:ID=\"1\">\n"
+    "    <ss:Font ss:Bold=\"1\"/>\n"
+    "  </ss:Style>\n"
+    "  <ss:Style ss:ID=\"2\">\n"
+    "    <ss:Font ss:Bold=\"1\"/>\n"
+    "    <ss:Interior ss:Color=\"#FFFF00\" ss:Pattern=\"Solid\"/>\n"
+    "  </ss:Style>\n"
+    "</ss:Styles>\n"
+    "<ss:Worksheet ss:Name=\"Sheet1\">\n";
+constexpr const char* kTail = "</ss:Worksheet>\n</ss:Workbook>\n";
+constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The length of the well-formed UTF-8 sequence at `at` holding a character
+// XML allows, 0 when there is none.
+std::size_t allowedSequence(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    if (first < 0x80) return first >= 0x20 || first == '\t' || first == '\n' || first == '\r' ? 1 : 0;
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if ((first & 0xE0) == 0xC0) {
+        length = 2;
+        code = first & 0x1Fu;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 3;
+        code = first & 0x0Fu;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 4;
+        code = first & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool overlong = code < kSmallest[length];
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    const bool nonCharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
+    return overlong || surrogate || nonCharacter ? 0 : length;
+}
+
+void appendCell(std::string& out, std::string_view type, std::string_view text) {
+    out += "      <ss:Cell><ss:Data ss:Type=\"";
+    out += type;
+    out += "\">";
+    out += XmlText(text);
+    out += "</ss:Data></ss:Cell>\n";
+}
+
+std::string_view cellType(SheetColumn::Type column, const std::string& cleaned) {
+    if (cleaned.empty()) return "String";
+    switch (column) {
+    case SheetColumn::Type::String: return "String";
+    case SheetColumn::Type::Number:
+    case SheetColumn::Type::ByContent: return ReadsAsNumber(cleaned) ? "Number" : "String";
+    }
+    return "String";
+}
+
+}  // namespace
+
+std::string XmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '&' || c == '<' || c == '>') {
+            out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            ++i;
+            continue;
+        }
+        const std::size_t length = allowedSequence(text, i);
+        if (length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            // A control character carries nothing to show; a broken sequence is marked.
+            if (static_cast<unsigned char>(c) >= 0x80) out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string CleanCellText(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    std::string cleaned(text);
+    for (char& c : cleaned) {
+        if (c == ',') c = '.';
+    }
+    return cleaned;
+}
+
+bool ReadsAsNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto digits = [&text] {
+        std::size_t n = 0;
+        while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+        text.remove_prefix(n);
+        return n;
+    };
+    if (digits() == 0) return false;
+    if (text.empty()) return true;
+    if (text.front() != '.') return false;
+    text.remove_prefix(1);
+    return digits() > 0 && text.empty();
+}
+
+std::string SpreadsheetXml(const Sheet& sheet) {
+    std::string out = kHead;
+    out += "  <ss:Table>\n";
+    for (const SheetColumn& column : sheet.columns)
+        out += "      <ss:Column ss:Width=\"" + std::to_string(column.width) + "\"/>\n";
+    for (const std::string& line : sheet.infoLines) {
+        out += "    <ss:Row ss:StyleID=\"1\"><ss:Cell><ss:Data ss:Type=\"String\">";
+        out += XmlText(line);
+        out += " </ss:Data></ss:Cell></ss:Row>\n";
+    }
+    for (int part = 0; part < 2; ++part) {
+        out += "  <ss:Row>\n";
+        for (const SheetColumn& column : sheet.columns) {
+            const auto cut = column.heading.find('\n');
+            const std::string text = part == 0 ? column.heading.substr(0, cut)
+                                     : cut == std::string::npos ? std::string()
+                                                                : column.heading.substr(cut + 1);
+            out += "      <ss:Cell ss:StyleID=\"2\"><ss:Data ss:Type=\"String\"> ";
+            out += XmlText(text);
+            out += " </ss:Data></ss:Cell>\n";
+        }
+        out += "    </ss:Row>\n";
+    }
+    for (const auto& row : sheet.rows) {
+        out += "  <ss:Row>\n";
+        for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+            const std::string cleaned = CleanCellText(c < row.size() ? std::string_view(row[c]) : std::string_view());
+            appendCell(out, cellType(sheet.columns[c].type, cleaned), cleaned);
+        }
+        out += "  </ss:Row>\n";
+    }
+    out += "    </ss:Table>\n";
+    out += kTail;
+    return out;
+}
+
+}  // namespace zvarne::files
