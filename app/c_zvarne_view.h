@@ -15,7 +15,7 @@
 #include "control/serie_presentation.h"
 #include "control/serie_run_controller.h"
 #include "control/session_files.h"
-#include "results/view_fonts.h"
+#include "printing/view_fonts.h"
 
 namespace zvarne::results {
 class ZvarneList;
@@ -71,7 +71,7 @@ private:
     CMainFrame& frame_;
     ui::DialogPrompt& prompt_;
     CZvarneDoc& document_;
-    results::ViewFonts fonts_;
+    printing::ViewFonts fonts_;
     results::ZvarneList* list_;
     control::SessionFiles files_;
     std::unique_ptr<control::SerieRunController> controller_;

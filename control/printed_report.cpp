@@ -23,8 +23,7 @@ int PrintedPageCount(std::size_t rows) {
 
 PageRows RowsOfPage(int page, std::size_t rows) {
     if (page < 1) return {};
-    const std::size_t first =
-        page == 1 ? 0 : kRowsOnFirstPage + static_cast<std::size_t>(page - 2) * kRowsOnLaterPages;
+    const std::size_t first = page == 1 ? 0 : kRowsOnFirstPage + static_cast<std::size_t>(page - 2) * kRowsOnLaterPages;
     const std::size_t end = first + (page == 1 ? kRowsOnFirstPage : kRowsOnLaterPages);
     return {std::min(first, rows), std::min(end, rows)};
 }

@@ -20,8 +20,8 @@ files::Sheet ReportSheet(const ReportModel& report, const engine::SessionStore& 
     const auto columns = report.columns();
     const bool responses = columns.data() == ResponseColumns().data();
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const Type type = responses ? kResponseTypes[c % std::size(kResponseTypes)]
-                                    : kSerieTypes[c % std::size(kSerieTypes)];
+        const Type type =
+            responses ? kResponseTypes[c % std::size(kResponseTypes)] : kSerieTypes[c % std::size(kSerieTypes)];
         sheet.columns.push_back({columns[c].screenWidth, columns[c].header, type});
     }
     const HeaderBoxTexts box = MakeHeaderBoxTexts(store, report.displayMode(), true);

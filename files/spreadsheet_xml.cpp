@@ -137,7 +137,7 @@ std::string SpreadsheetXml(const Sheet& sheet) {
         out += "  <ss:Row>\n";
         for (const SheetColumn& column : sheet.columns) {
             const auto cut = column.heading.find('\n');
-            const std::string text = part == 0 ? column.heading.substr(0, cut)
+            const std::string text = part == 0                  ? column.heading.substr(0, cut)
                                      : cut == std::string::npos ? std::string()
                                                                 : column.heading.substr(cut + 1);
             out += "      <ss:Cell ss:StyleID=\"2\"><ss:Data ss:Type=\"String\"> ";

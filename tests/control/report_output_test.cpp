@@ -65,25 +65,26 @@ std::string infoRow(const char* text) {
 TEST_F(ReportOutput, ResponseListExportCharacterForCharacter) {
     showResponses();
     const std::string expected =
-        std::string("<?xml version=\"1.0\"?>\n"
-                    "<ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-                    "<ss:Styles>\n"
-                    "  <ss:Style ss:ID=\"1\">\n"
-                    "    <ss:Font ss:Bold=\"1\"/>\n"
-                    "  </ss:Style>\n"
-                    "  <ss:Style ss:ID=\"2\">\n"
-                    "    <ss:Font ss:Bold=\"1\"/>\n"
-                    "    <ss:Interior ss:Color=\"#FFFF00\" ss:Pattern=\"Solid\"/>\n"
-                    "  </ss:Style>\n"
-                    "</ss:Styles>\n"
-                    "<ss:Worksheet ss:Name=\"Sheet1\">\n"
-                    "  <ss:Table>\n"
-                    "      <ss:Column ss:Width=\"90\"/>\n"
-                    "      <ss:Column ss:Width=\"150\"/>\n"
-                    "      <ss:Column ss:Width=\"120\"/>\n"
-                    "      <ss:Column ss:Width=\"90\"/>\n"
-                    "      <ss:Column ss:Width=\"130\"/>\n"
-                    "      <ss:Column ss:Width=\"120\"/>\n") +
+        std::string(
+            "<?xml version=\"1.0\"?>\n"
+            "<ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+            "<ss:Styles>\n"
+            "  <ss:Style ss:ID=\"1\">\n"
+            "    <ss:Font ss:Bold=\"1\"/>\n"
+            "  </ss:Style>\n"
+            "  <ss:Style ss:ID=\"2\">\n"
+            "    <ss:Font ss:Bold=\"1\"/>\n"
+            "    <ss:Interior ss:Color=\"#FFFF00\" ss:Pattern=\"Solid\"/>\n"
+            "  </ss:Style>\n"
+            "</ss:Styles>\n"
+            "<ss:Worksheet ss:Name=\"Sheet1\">\n"
+            "  <ss:Table>\n"
+            "      <ss:Column ss:Width=\"90\"/>\n"
+            "      <ss:Column ss:Width=\"150\"/>\n"
+            "      <ss:Column ss:Width=\"120\"/>\n"
+            "      <ss:Column ss:Width=\"90\"/>\n"
+            "      <ss:Column ss:Width=\"130\"/>\n"
+            "      <ss:Column ss:Width=\"120\"/>\n") +
         infoRow("Test No:  1") + infoRow("Name: Anna") + infoRow("Assignment: Warm-up") +
         infoRow("Date: 14.11.2023  at  22:13:20") + infoRow("Test: Custom Random") + infoRow(" ") +
         headingRow({"No", "Reaction time", "Total time", "Hit value", "Generated", "Attempt correctness"}) +
@@ -180,9 +181,9 @@ TEST(PrintedPages, RowsFallOnPagesOf24Then27) {
         int pages;
         PageRows last;
     };
-    for (const Case& c : {Case{0, 1, {0, 0}}, Case{24, 1, {0, 24}}, Case{25, 2, {24, 25}}, Case{51, 2, {24, 51}},
-                          Case{52, 3, {51, 52}}, Case{78, 3, {51, 78}}, Case{79, 4, {78, 79}},
-                          Case{1202, 45, {1185, 1202}}}) {
+    for (const Case& c :
+         {Case{0, 1, {0, 0}}, Case{24, 1, {0, 24}}, Case{25, 2, {24, 25}}, Case{51, 2, {24, 51}}, Case{52, 3, {51, 52}},
+          Case{78, 3, {51, 78}}, Case{79, 4, {78, 79}}, Case{1202, 45, {1185, 1202}}}) {
         EXPECT_EQ(PrintedPageCount(c.rows), c.pages) << c.rows;
         const PageRows last = RowsOfPage(c.pages, c.rows);
         EXPECT_EQ(last.first, c.last.first) << c.rows;

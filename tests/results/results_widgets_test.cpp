@@ -4,10 +4,10 @@
 #include <clocale>
 #include <memory>
 
+#include "printing/view_fonts.h"
 #include "results/c_ml_header_ctrl.h"
 #include "results/header_box.h"
 #include "results/live_display.h"
-#include "results/view_fonts.h"
 #include "results/zvarne_list.h"
 #include "tests/support/recording_paint_device.h"
 
@@ -20,7 +20,7 @@ using testing::RecordingPaintDevice;
 std::vector<DrawnShape> drawLive(int width, int height, const LiveFrame& frame) {
     RecordingPaintDevice device(width, height);
     QPainter painter(&device);
-    DrawLiveDisplay(painter, QRect(0, 0, width, height), frame, ViewFonts().liveFont);
+    DrawLiveDisplay(painter, QRect(0, 0, width, height), frame, printing::ViewFonts().liveFont);
     painter.end();
     return device.shapes();
 }
@@ -91,7 +91,7 @@ TEST(LiveDisplay, FiguresOfTheLastTestBetweenTests) {
     frame.lastFinishedTest = engine::TestRecord{312, 205, 5, 1, 0};
     RecordingPaintDevice device(736, 400);
     QPainter painter(&device);
-    DrawLiveDisplay(painter, QRect(0, 0, 736, 400), frame, ViewFonts().liveFont);
+    DrawLiveDisplay(painter, QRect(0, 0, 736, 400), frame, printing::ViewFonts().liveFont);
     painter.end();
     const auto texts = device.ofKind(DrawnShape::Text);
     ASSERT_EQ(texts.size(), 3u);
@@ -125,7 +125,7 @@ TEST(HeaderBox, TextsInTheirRectangles) {
                                   "Test: Custom Random"};
     RecordingPaintDevice device(800, 200);
     QPainter painter(&device);
-    DrawHeaderBox(painter, kScreenHeaderBox, texts, ViewFonts().boxFont);
+    DrawHeaderBox(painter, kScreenHeaderBox, texts, printing::ViewFonts().boxFont);
     painter.end();
     const auto rects = device.ofKind(DrawnShape::Rect);
     ASSERT_EQ(rects.size(), 1u);

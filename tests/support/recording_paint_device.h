@@ -3,6 +3,7 @@
 // ellipses and texts, each with the brush colour in force, so drawing code is
 // checked by its geometry rather than by pixels.
 
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
@@ -14,12 +15,14 @@
 namespace zvarne::testing {
 
 struct DrawnShape {
-    enum Kind { Rect, Ellipse, Text } kind;
+    enum Kind { Rect, Ellipse, Text, Line } kind;
     QRectF rect;    // Rect, Ellipse
     QPointF point;  // Text: baseline origin
     QString text;
     QColor brush;
     QFont font;
+    double width = 0;  // Text
+    QLineF line;       // Line
 };
 
 class RecordingPaintEngine final : public QPaintEngine {
@@ -32,17 +35,21 @@ public:
         if (changed.state() & QPaintEngine::DirtyFont) font_ = changed.font();
     }
     void drawRects(const QRectF* rects, int count) override {
-        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Rect, rects[i], {}, {}, brush_, font_});
+        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Rect, rects[i], {}, {}, brush_, font_, 0, {}});
     }
     void drawRects(const QRect* rects, int count) override {
-        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Rect, QRectF(rects[i]), {}, {}, brush_, font_});
+        for (int i = 0; i < count; ++i)
+            shapes.push_back({DrawnShape::Rect, QRectF(rects[i]), {}, {}, brush_, font_, 0, {}});
     }
     void drawEllipse(const QRectF& rect) override {
-        shapes.push_back({DrawnShape::Ellipse, rect, {}, {}, brush_, font_});
+        shapes.push_back({DrawnShape::Ellipse, rect, {}, {}, brush_, font_, 0, {}});
     }
     void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
     void drawTextItem(const QPointF& point, const QTextItem& item) override {
-        shapes.push_back({DrawnShape::Text, {}, point, item.text(), brush_, item.font()});
+        shapes.push_back({DrawnShape::Text, {}, point, item.text(), brush_, item.font(), item.width(), {}});
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Line, {}, {}, {}, brush_, font_, 0, lines[i]});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
@@ -57,7 +64,8 @@ private:
 
 class RecordingPaintDevice final : public QPaintDevice {
 public:
-    RecordingPaintDevice(int width, int height) : width_(width), height_(height) {}
+    // At 254 dots per inch one unit is a tenth of a millimetre.
+    RecordingPaintDevice(int width, int height, int dpi = 96) : width_(width), height_(height), dpi_(dpi) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<DrawnShape>& shapes() const { return engine_.shapes; }
 
@@ -76,7 +84,7 @@ protected:
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
+        case PdmPhysicalDpiY: return dpi_;
         case PdmDepth: return 32;
         case PdmDevicePixelRatio: return 1;
         case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
@@ -87,6 +95,7 @@ protected:
 private:
     int width_;
     int height_;
+    int dpi_;
     mutable RecordingPaintEngine engine_;
 };
 

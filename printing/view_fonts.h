@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-namespace zvarne::results {
+namespace zvarne::printing {
 
 struct ViewFonts {
     QFont liveFont = make(36, true);    // live display
@@ -22,4 +22,4 @@ struct ViewFonts {
     }
 };
 
-}  // namespace zvarne::results
+}  // namespace zvarne::printing

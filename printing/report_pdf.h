@@ -1,0 +1,15 @@
+#pragma once
+// The printed pages of a report as a PDF file (A4, 15 mm margins standing
+// for a printer's unprintable edge).
+
+#include <string>
+
+#include "control/printed_report.h"
+
+namespace zvarne::printing {
+
+// Writes the PDF whole or not at all: an older file stays as it was. Empty
+// on success, otherwise why not. Needs a QGuiApplication (for the fonts).
+[[nodiscard]] std::string WriteReportPdf(const control::PrintedReport& report, const std::string& path);
+
+}  // namespace zvarne::printing

@@ -1,0 +1,99 @@
+#include "printing/report_printer.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace zvarne::printing {
+namespace {
+
+constexpr double kUnitsPerInch = 254.0;  // tenths of a millimetre
+
+// The layout's rectangles count y upwards from the top edge (every y at or
+// below 0); the painter counts downwards.
+QRectF paper(int left, int top, int right, int bottom) {
+    return QRectF(left, -top, right - left, top - bottom);
+}
+
+void text(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const std::string& content) {
+    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
+                     QString::fromStdString(content));
+}
+
+std::string onOneLine(std::string header) {
+    for (char& c : header) {
+        if (c == '\n') c = ' ';
+    }
+    return header;
+}
+
+}  // namespace
+
+void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, const QFont& rowFont) {
+    constexpr int kLeft = 0, kTop = -160, kRight = 1800, kBottom = -400;
+    constexpr int kMid = kLeft + (kRight - kLeft) / 2 + 30;
+    constexpr int kQ3 = kLeft + (kRight - kLeft) * 3 / 4 - 60;
+    painter.save();
+    painter.setBrush(Qt::white);
+    painter.drawRect(paper(kLeft, kTop, kRight, kBottom));
+    painter.setFont(rowFont);
+    text(painter, paper(kLeft + 30, kTop - 65, kMid, kTop - 95), Qt::AlignLeft, texts.testNumber);
+    text(painter, paper(kLeft + 30, kTop - 110, kMid, kTop - 140), Qt::AlignLeft, texts.name);
+    if (texts.assignment) text(painter, paper(kMid, kTop - 110, kQ3, kTop - 140), Qt::AlignLeft, *texts.assignment);
+    text(painter, paper(kLeft + 30, kTop - 155, kMid, kTop - 185), Qt::AlignLeft, texts.date);
+    text(painter, paper(kMid, kTop - 155, kQ3, kTop - 185), Qt::AlignLeft, texts.testKind);
+    painter.restore();
+}
+
+void PrintReportPage(QPainter& painter, const control::PrintedReport& report, int page, const ViewFonts& fonts) {
+    const int pages = control::PrintedPageCount(report.rows.size());
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setFont(fonts.titleFont);
+
+    const int headingTop = page == 1 ? -480 : -160;
+    const int firstRowTop = headingTop - 80;
+
+    painter.drawLine(QLineF(0, 0, 1800, 0));
+    painter.drawLine(QLineF(1800, 0, 1800, 80));
+    painter.drawLine(QLineF(1800, 80, 0, 80));
+    painter.drawLine(QLineF(0, 80, 0, 0));
+    text(painter, paper(100, 0, 1000, -80), Qt::AlignLeft, report.title);
+    text(painter, paper(1000, 0, 1700, -80), Qt::AlignRight,
+         "Page: " + std::to_string(page) + "/" + std::to_string(pages));
+    if (page == 1) PrintHeaderBox(painter, report.box, fonts.rowFont);
+
+    std::vector<int> edges{0};
+    for (const control::Column& column : report.columns) edges.push_back(edges.back() + column.printWidth);
+    painter.setFont(fonts.columnFont);
+    for (std::size_t c = 0; c < report.columns.size(); ++c) {
+        text(painter, paper(edges[c], headingTop, edges[c + 1] - 10, headingTop - 80), Qt::AlignRight,
+             onOneLine(report.columns[c].header));
+    }
+    painter.setFont(fonts.rowFont);
+    const control::PageRows rows = control::RowsOfPage(page, report.rows.size());
+    for (std::size_t r = rows.first; r < rows.end; ++r) {
+        const int top = firstRowTop - 80 * static_cast<int>(r - rows.first);
+        const control::Row& row = report.rows[r];
+        for (std::size_t c = 0; c < report.columns.size() && c < row.size(); ++c)
+            text(painter, paper(edges[c], top, edges[c + 1] - 30, top - 80), Qt::AlignRight, row[c]);
+    }
+    painter.restore();
+}
+
+bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report, const ViewFonts& fonts, int first,
+                 int last) {
+    const int pages = control::PrintedPageCount(report.rows.size());
+    if (last <= 0 || last > pages) last = pages;
+    first = std::max(first, 1);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !device.newPage()) return false;
+        painter.resetTransform();
+        painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+        PrintReportPage(painter, report, page, fonts);
+    }
+    return painter.end();
+}
+
+}  // namespace zvarne::printing

@@ -1,0 +1,27 @@
+#pragma once
+// A report on paper. The layout is given in tenths of a millimetre from the
+// top-left corner of the printable area: the title frame with the title and
+// "Page: p/n", the information box on page 1, the column headings, and the
+// rows exactly as the list holds them. It is not scaled to the paper.
+
+#include <QFont>
+
+#include "control/printed_report.h"
+#include "printing/view_fonts.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace zvarne::printing {
+
+// Draws page `page` (1-based) with the painter in tenths of a millimetre.
+void PrintReportPage(QPainter& painter, const control::PrintedReport& report, int page, const ViewFonts& fonts);
+// The information box of page 1.
+void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, const QFont& rowFont);
+
+// Every page from `first` to `last` (0: the last page) on a printer or a PDF
+// writer. False when the device cannot be painted on.
+[[nodiscard]] bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report,
+                               const ViewFonts& fonts, int first = 1, int last = 0);
+
+}  // namespace zvarne::printing
