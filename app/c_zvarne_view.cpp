@@ -28,7 +28,8 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       list_(new results::ZvarneList(this)),
       files_(context, prompt),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
-      reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)) {
+      reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)),
+      printing_(std::make_unique<PrintCommands>(frame, controller_->report(), context, prompt)) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -67,6 +68,7 @@ void CZvarneView::registerHandlers() {
     });
     frame_.setOfferToSave([this] { return files_.OfferToSave(); });
     reports_->registerHandlers();
+    printing_->registerHandlers();
 }
 
 void CZvarneView::ResetSerieBar() { frame_.ResetSerieBar(); }

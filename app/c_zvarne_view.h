@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/print_commands.h"
 #include "app/report_commands.h"
 #include "control/serie_choices.h"
 #include "control/serie_presentation.h"
@@ -76,6 +77,7 @@ private:
     control::SessionFiles files_;
     std::unique_ptr<control::SerieRunController> controller_;
     std::unique_ptr<ReportCommands> reports_;
+    std::unique_ptr<PrintCommands> printing_;
     QTimer timer_;
     int livePhase_ = -4;  // the phase DrawLive was last given
 };

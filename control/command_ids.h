@@ -12,6 +12,7 @@ enum CommandId : int {
     IdFilePrint = 57607,
     IdFilePrintPreview = 57609,
     IdFilePrintSetup = 57606,
+    IdFileExportPdf = 32851,
     IdAppExit = 57665,
     // Subject
     IdSubjectInfo = 32771,

@@ -15,6 +15,7 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdFileOpen:
     case IdFileSave:
     case IdFilePrint:
+    case IdFileExportPdf:
     case IdSubjectInfo:
     case IdPerformNewSerie:
     case IdContinueDifferentSubject:

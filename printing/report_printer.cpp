@@ -10,9 +10,7 @@ constexpr double kUnitsPerInch = 254.0;  // tenths of a millimetre
 
 // The layout's rectangles count y upwards from the top edge (every y at or
 // below 0); the painter counts downwards.
-QRectF paper(int left, int top, int right, int bottom) {
-    return QRectF(left, -top, right - left, top - bottom);
-}
+QRectF paper(int left, int top, int right, int bottom) { return QRectF(left, -top, right - left, top - bottom); }
 
 void text(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const std::string& content) {
     painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),

@@ -21,7 +21,7 @@ void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, con
 
 // Every page from `first` to `last` (0: the last page) on a printer or a PDF
 // writer. False when the device cannot be painted on.
-[[nodiscard]] bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report,
-                               const ViewFonts& fonts, int first = 1, int last = 0);
+[[nodiscard]] bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report, const ViewFonts& fonts,
+                               int first = 1, int last = 0);
 
 }  // namespace zvarne::printing

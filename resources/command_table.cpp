@@ -14,6 +14,7 @@ constexpr std::array kCommands = {
     CommandText{IdFilePrint, "&Print...\tCtrl+P", "Print the report", "Print"},
     CommandText{IdFilePrintPreview, "Print Pre&view", "Preview the report as printed", "Print Preview"},
     CommandText{IdFilePrintSetup, "P&rint Setup...", "Choose the printer and its options", "Print Setup"},
+    CommandText{IdFileExportPdf, "Export &PDF...", "Save the report as printed in a PDF file", "Export PDF"},
     CommandText{IdAppExit, "E&xit", "Quit the application", "Exit"},
     CommandText{IdSubjectInfo, "Subject Info", "Subject info", "Subject Info"},
     CommandText{IdPerformNewSerie, "Perform new serie", "Perform new serie", "Perform new serie"},
@@ -34,12 +35,13 @@ constexpr std::array kCommands = {
     CommandText{IdAppAbout, "&About ZelmoVarne", "Program information and version", "About"},
 };
 
-constexpr std::array<MenuEntry, 8> kFileMenu = {{{IdFileOpen},
+constexpr std::array<MenuEntry, 9> kFileMenu = {{{IdFileOpen},
                                                  {IdFileSave},
                                                  {kSeparator},
                                                  {IdFilePrint},
                                                  {IdFilePrintPreview},
                                                  {IdFilePrintSetup},
+                                                 {IdFileExportPdf},
                                                  {kSeparator},
                                                  {IdAppExit}}};
 constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};

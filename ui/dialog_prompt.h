@@ -2,6 +2,8 @@
 // The prompt of the windowed front end: besides messages, questions and file
 // choosers it runs the modal dialogs, so tests can play the user's part.
 
+#include <string>
+
 #include "control/prompt.h"
 
 class QDialog;
@@ -12,6 +14,8 @@ class DialogPrompt : public control::Prompt {
 public:
     // Runs a dialog modally; true when it closed with OK.
     virtual bool runModal(QDialog& dialog) = 0;
+    // Opens a file in the desktop's program for its type; false when there is none.
+    virtual bool openInDesktopProgram(const std::string& path) = 0;
 };
 
 }  // namespace zvarne::ui

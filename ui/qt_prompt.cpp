@@ -1,9 +1,11 @@
 #include "ui/qt_prompt.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "control/texts.h"
 
@@ -53,5 +55,10 @@ std::optional<std::string> QtPrompt::chooseSaveFile(const FileDialogSpec& spec) 
 }
 
 bool QtPrompt::runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+bool QtPrompt::openInDesktopProgram(const std::string& path) {
+    // The desktop's own opener (xdg-open and its kind): no shell, no program named by us.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
 
 }  // namespace zvarne::ui

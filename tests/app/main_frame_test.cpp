@@ -53,6 +53,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
           {IdFilePrint, "&Print...\tCtrl+P"},
           {IdFilePrintPreview, "Print Pre&view"},
           {IdFilePrintSetup, "P&rint Setup..."},
+          {IdFileExportPdf, "Export &PDF..."},
           {0, nullptr},
           {IdAppExit, "E&xit"}}},
         {"Subject", {{IdSubjectInfo, "Subject Info"}}},
@@ -187,11 +188,8 @@ TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     context->store.sessionActive = false;
 
     // What is not built yet is greyed out, with its accelerator.
-    for (int missing :
-         {IdFilePrint, IdFilePrintPreview, IdFilePrintSetup, IdCheck, IdCreateNewProtocol, IdEditProtocol})
+    for (int missing : {IdCheck, IdCreateNewProtocol, IdEditProtocol})
         EXPECT_FALSE(frame->action(missing)->isEnabled()) << missing;
-    frame->CreateDialogBar(IdResultsBar);
-    EXPECT_FALSE(frame->barControl(IdExportXml)->isEnabled());
 }
 
 TEST_F(MainWindow, SerieBarControlsAndOperations) {

@@ -82,14 +82,12 @@ TEST_F(PrintedPage, FirstPageLaysOutTitleBoxHeadingsAndRows) {
     expectIn(find(shapes, QStringLiteral("Page: 1/1")), paper(1000, 0, 1700, -80), Qt::AlignRight);
 
     bool boxDrawn = false;
-    for (const DrawnShape& s : shapes)
-        boxDrawn |= s.kind == DrawnShape::Rect && s.rect == paper(0, -160, 1800, -400);
+    for (const DrawnShape& s : shapes) boxDrawn |= s.kind == DrawnShape::Rect && s.rect == paper(0, -160, 1800, -400);
     EXPECT_TRUE(boxDrawn);
     expectIn(find(shapes, QStringLiteral("Test No:  1")), paper(30, -225, 930, -255), Qt::AlignLeft);
     expectIn(find(shapes, QStringLiteral("Name: Anna")), paper(30, -270, 930, -300), Qt::AlignLeft);
     expectIn(find(shapes, QStringLiteral("Assignment: Warm-up")), paper(930, -270, 1290, -300), Qt::AlignLeft);
-    expectIn(find(shapes, QStringLiteral("Date: 14.11.2023  at  22:13:20")), paper(30, -315, 930, -345),
-             Qt::AlignLeft);
+    expectIn(find(shapes, QStringLiteral("Date: 14.11.2023  at  22:13:20")), paper(30, -315, 930, -345), Qt::AlignLeft);
     expectIn(find(shapes, QStringLiteral("Test: Custom Random")), paper(930, -315, 1290, -345), Qt::AlignLeft);
 
     // Headings on one line in the band -480..-560, right-aligned 1 mm before each column's edge.

@@ -15,6 +15,13 @@ public:
     std::function<bool(QDialog&)> onModal;
 
     bool runModal(QDialog& dialog) override { return onModal ? onModal(dialog) : false; }
+
+    std::vector<std::string> opened;  // files handed to the desktop's programs
+    bool desktopProgramFound = true;
+    bool openInDesktopProgram(const std::string& path) override {
+        opened.push_back(path);
+        return desktopProgramFound;
+    }
 };
 
 }  // namespace zvarne::testing

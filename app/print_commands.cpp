@@ -1,0 +1,97 @@
+#include "app/print_commands.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+#include "app/c_main_frame.h"
+#include "control/command_ids.h"
+#include "control/report_export.h"
+#include "printing/report_pdf.h"
+#include "printing/report_printer.h"
+
+namespace zvarne::app {
+
+using namespace control;
+
+PrintCommands::PrintCommands(CMainFrame& frame, const ReportModel& report, ZvarneContext& context,
+                             ui::DialogPrompt& prompt)
+    : frame_(frame), report_(report), context_(context), prompt_(prompt) {}
+
+PrintCommands::~PrintCommands() = default;
+
+void PrintCommands::registerHandlers() {
+    frame_.setCommandHandler(IdFilePrint, [this] { OnFilePrint(); });
+    frame_.setCommandHandler(IdFilePrintPreview, [this] { OnFilePrintPreview(); });
+    frame_.setCommandHandler(IdFilePrintSetup, [this] { OnFilePrintSetup(); });
+    frame_.setCommandHandler(IdFileExportPdf, [this] { OnFileExportPdf(); });
+    frame_.setCommandHandler(IdExportXml, [this] { OnExportXml(); });
+}
+
+QPrinter& PrintCommands::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+std::optional<PrintedReport> PrintCommands::reportToPrint() {
+    auto printed = MakePrintedReport(report_, context_.store);
+    if (!printed) prompt_.message(kNothingToPrint);
+    return printed;
+}
+
+void PrintCommands::OnFilePrint() {
+    const auto printed = reportToPrint();
+    if (!printed) return;
+    QPrinter& target = printer();
+    QPrintDialog dialog(&target, &frame_);
+    dialog.setMinMax(1, PrintedPageCount(printed->rows.size()));
+    if (!prompt_.runModal(dialog)) return;
+    if (!printing::PrintReport(target, *printed, printing::ViewFonts(), target.fromPage(), target.toPage()))
+        prompt_.message("The report could not be printed on " + target.printerName().toStdString() + ".");
+}
+
+void PrintCommands::OnFilePrintPreview() {
+    const auto printed = reportToPrint();
+    if (!printed) return;
+    QPrintPreviewDialog preview(&printer(), &frame_);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&printed](QPrinter* target) {
+        (void)printing::PrintReport(*target, *printed, printing::ViewFonts());
+    });
+    // The dialog bar's commands act on the list, not on the preview: it is hidden meanwhile.
+    frame_.ShowDialogBar(false);
+    prompt_.runModal(preview);
+    frame_.ShowDialogBar(true);
+}
+
+void PrintCommands::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&printer(), &frame_);
+    prompt_.runModal(dialog);
+}
+
+void PrintCommands::OnFileExportPdf() {
+    const auto printed = reportToPrint();
+    if (!printed) return;
+    FileDialogSpec spec;
+    spec.filter = "PDF Files (*.pdf)";
+    spec.defaultExtension = "pdf";
+    spec.initialFolder = context_.paths.dataFolder;
+    spec.initialName = printed->title == "SERIE REPORT" ? "serie_report.pdf" : "report.pdf";
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    const std::string problem = printing::WriteReportPdf(*printed, *path);
+    if (!problem.empty()) prompt_.message(problem);
+}
+
+void PrintCommands::OnExportXml() {
+    const std::string path = context_.paths.dataFolder + "/" + kExportFileName;
+    const std::string problem = WriteReportSheet(report_, context_.store, path);
+    if (!problem.empty()) {
+        prompt_.message(problem);  // and no program is started on an older file
+        return;
+    }
+    if (!prompt_.openInDesktopProgram(path))
+        prompt_.message("The report is saved as " + path + ". No program to open spreadsheets was found.");
+}
+
+}  // namespace zvarne::app

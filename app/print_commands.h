@@ -1,0 +1,47 @@
+#pragma once
+// The report on paper and in files: Print, Print Preview, Print Setup,
+// Export PDF and the results bar's "Export xml". Each takes what the list
+// shows; with no report shown, a message says how to get one.
+
+#include <QPrinter>
+
+#include <memory>
+#include <optional>
+
+#include "control/printed_report.h"
+#include "control/report_model.h"
+#include "control/zvarne_context.h"
+#include "ui/dialog_prompt.h"
+
+namespace zvarne::app {
+
+class CMainFrame;
+
+class PrintCommands {
+public:
+    PrintCommands(CMainFrame& frame, const control::ReportModel& report, control::ZvarneContext& context,
+                  ui::DialogPrompt& prompt);
+    ~PrintCommands();
+
+    void registerHandlers();
+
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnFileExportPdf();
+    void OnExportXml();
+
+private:
+    // What prints now, or none after telling the user why nothing does.
+    std::optional<control::PrintedReport> reportToPrint();
+    // One printer for the run, so that Print Setup's choices hold for Print.
+    QPrinter& printer();
+
+    CMainFrame& frame_;
+    const control::ReportModel& report_;
+    control::ZvarneContext& context_;
+    ui::DialogPrompt& prompt_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace zvarne::app

@@ -1,0 +1,127 @@
+// Print, Print Preview, Export PDF and "Export xml" from the main window.
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "app/c_zvarne_view.h"
+#include "control/command_ids.h"
+#include "control/printed_report.h"
+#include "tests/support/app_fixture.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace control;
+
+class PrintCommandsTest : public testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        engine::SessionStore& store = context->store;
+        store.setupName = "Custom";
+        store.subject.name = "Anna";
+        store.currentSerie = 0;
+        store.shownSerie = 0;
+        store.headerValid = true;
+        for (int t = 0; t < 30; ++t) store.series[0].tests[static_cast<std::size_t>(t)] = {200 + t, 400, 5, 1, 0};
+        store.series[0].testCount = 30;
+        // As right after a serie: its responses listed, no report chosen.
+        report().showResponseList(0);
+    }
+    ReportModel& report() { return application.view()->controller().report(); }
+    QString dataFile(const char* name) const { return folder.filePath(QStringLiteral("DATA/%1").arg(name)); }
+    static int pagesIn(const QString& pdf) {
+        QFile file(pdf);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray bytes = file.readAll();
+        return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") +
+                                bytes.count("/Type /Page "));
+    }
+};
+
+TEST_F(PrintCommandsTest, PrintRightAfterASeriePrintsWhatTheScreenShows) {
+    const QString output = dataFile("printed.pdf");
+    int dialogs = 0;
+    prompt.onModal = [&](QDialog& dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        if (print == nullptr) return false;
+        ++dialogs;
+        EXPECT_EQ(print->maxPage(), 2) << "32 rows: two pages";
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(output);
+        return true;
+    };
+    frame->executeCommand(IdFilePrint);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(pagesIn(output), 2);
+}
+
+TEST_F(PrintCommandsTest, NothingToPrintSaysHowToGetAReport) {
+    report().clear();
+    for (int command : {IdFilePrint, IdFilePrintPreview, IdFileExportPdf}) {
+        prompt.messages.clear();
+        bool dialogShown = false;
+        prompt.onModal = [&](QDialog&) { return dialogShown = true; };
+        frame->executeCommand(command);
+        EXPECT_FALSE(dialogShown) << command;
+        ASSERT_EQ(prompt.messages.size(), 1u) << command;
+        EXPECT_EQ(prompt.messages[0], kNothingToPrint);
+    }
+}
+
+TEST_F(PrintCommandsTest, PreviewHidesTheResultsBarWhileOpen) {
+    frame->executeCommand(IdResponseByResponse);
+    ASSERT_NE(frame->dialogBar(), nullptr);
+    bool barHidden = false;
+    prompt.onModal = [&](QDialog& dialog) {
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&dialog), nullptr);
+        barHidden = frame->dialogBar()->isHidden();
+        return false;
+    };
+    frame->executeCommand(IdFilePrintPreview);
+    EXPECT_TRUE(barHidden);
+    EXPECT_FALSE(frame->dialogBar()->isHidden());
+}
+
+TEST_F(PrintCommandsTest, ExportPdfWritesThePagesWhereTheUserSays) {
+    const QString output = dataFile("anna.pdf");
+    prompt.fileAnswers = {output.toStdString()};
+    frame->executeCommand(IdFileExportPdf);
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].initialFolder, context->paths.dataFolder);
+    EXPECT_TRUE(prompt.fileDialogs[0].confirmOverwrite);
+    EXPECT_EQ(pagesIn(output), 2);
+}
+
+TEST_F(PrintCommandsTest, ExportXmlWritesTheSheetAndOpensIt) {
+    frame->executeCommand(IdResponseByResponse);
+    const QString sheet = dataFile("noname.xml");
+    frame->executeCommand(IdExportXml);
+    ASSERT_EQ(prompt.opened, std::vector<std::string>{sheet.toStdString()});
+    EXPECT_TRUE(prompt.messages.empty());
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Name: Anna "));
+
+    prompt.desktopProgramFound = false;
+    frame->executeCommand(IdExportXml);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find(sheet.toStdString()), std::string::npos) << "says where the file is";
+}
+
+TEST_F(PrintCommandsTest, ExportXmlThatCannotBeWrittenOpensNothing) {
+    frame->executeCommand(IdResponseByResponse);
+    ASSERT_TRUE(QDir().mkpath(dataFile("noname.xml")));  // a folder where the file would go
+    frame->executeCommand(IdExportXml);
+    EXPECT_TRUE(prompt.opened.empty());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find("could not be written"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zvarne::app
