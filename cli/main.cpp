@@ -8,10 +8,17 @@
 
 #include "cli/data_commands.h"
 #include "cli/replay_command.h"
+#include "cli/report_file_commands.h"
 #include "cli/run_command.h"
 #include "cli/schedule_command.h"
 #include "cli/subjects_command.h"
 #include "cli/trainer_commands.h"
+
+#ifdef ZVARNE_CLI_PRINTS
+#include <QGuiApplication>
+
+#include "printing/report_pdf.h"
+#endif
 
 namespace {
 
@@ -48,6 +55,11 @@ void printUsage(std::ostream& out) {
            "      --save writes the session as a data file, journaling it while it runs\n"
            "  dump FILE.vrn\n"
            "      print a data file: setup, subject, start, its series and serie report\n"
+           "  export FILE.vrn [--report R] [--serie N] -o OUT.xml\n"
+           "      write one report of a data file as an XML spreadsheet, as \"Export xml\" does;\n"
+           "      R is response (the default), serie, sorted-reaction or sorted-total; N counts from 1\n"
+           "  print FILE.vrn [--report R] [--serie N] -o OUT.pdf\n"
+           "      write one report of a data file as its printed pages (A4) in a PDF file\n"
            "  recover [--data-dir DIR] -o FILE.vrn\n"
            "      write the unsaved session of the journal as a data file (status 1: none)\n"
            "  subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 T] [--comment2 T]\n"
@@ -60,6 +72,19 @@ void printUsage(std::ostream& out) {
            "      Ctrl-C ends it early, keeping what was captured (status 130)\n"
            "  monitor [--simulate] [--foil] [--seconds N]\n"
            "      show the trainer's sensors as they change, until interrupted\n";
+}
+
+int runPrint(int argc, char* argv[], const std::vector<std::string>& rest) {
+#ifdef ZVARNE_CLI_PRINTS
+    // The pages need fonts, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return zvarne::cli::RunPrintCommand(rest, zvarne::printing::WriteReportPdf, std::cout, std::cerr);
+#else
+    (void)argc;
+    (void)argv;
+    return zvarne::cli::RunPrintCommand(rest, {}, std::cout, std::cerr);
+#endif
 }
 
 }  // namespace
@@ -85,6 +110,8 @@ int main(int argc, char* argv[]) {
     }
     if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
     if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
+    if (command == "export") return zvarne::cli::RunExportCommand(rest, std::cout, std::cerr);
+    if (command == "print") return runPrint(argc, argv, rest);
     if (command == "subjects") return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") {

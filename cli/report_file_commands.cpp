@@ -1,0 +1,110 @@
+#include "cli/report_file_commands.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "control/report_export.h"
+#include "control/report_model.h"
+#include "files/data_file.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr const char* kExportUsage =
+    "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml";
+constexpr const char* kPrintUsage =
+    "usage: zvarne-cli print FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.pdf";
+
+// A data file with one of its reports on show, as the list would show it.
+struct ShownReport {
+    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
+    std::unique_ptr<control::ReportModel> report = std::make_unique<control::ReportModel>(*store);
+    std::string output;
+};
+
+std::optional<ShownReport> showReport(const CommandLine& line) {
+    if (line.positional().size() != 1) {
+        line.refuse("one data file is needed");
+        return std::nullopt;
+    }
+    const auto output = line.value("-o");
+    if (!output || output->empty()) {
+        line.refuse("-o OUT is needed");
+        return std::nullopt;
+    }
+    std::int32_t serie = 1;
+    if (!line.readInteger("--serie", 1, engine::kMaxSeries, serie)) return std::nullopt;
+    const std::string kind = line.value("--report").value_or("response");
+    if (kind != "response" && kind != "serie" && kind != "sorted-reaction" && kind != "sorted-total") {
+        line.refuse("--report is response, serie, sorted-reaction or sorted-total, not '" + kind + "'");
+        return std::nullopt;
+    }
+
+    files::SessionData session;
+    const std::string& file = line.positional()[0];
+    const files::DataFileResult read = files::ReadDataFile(file, session);
+    if (!read.ok()) {
+        line.refuse(read.message);
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(serie) > session.series.size()) {
+        line.refuse(file + " holds " + std::to_string(session.series.size()) + " series, not serie " +
+                    std::to_string(serie));
+        return std::nullopt;
+    }
+    ShownReport shown;
+    auto protocol = std::make_unique<setup::Protocol>();
+    files::ApplySession(session, *shown.store, *protocol);
+    shown.output = *output;
+    control::ReportModel& report = *shown.report;
+    shown.store->shownSerie = serie - 1;
+    if (kind == "response") {
+        report.setDisplayMode(control::DisplayMode::ResponseList);
+        report.showResponseList(serie - 1);
+    } else {
+        report.setDisplayMode(control::DisplayMode::SerieReport);
+        report.showSerieReport();
+        if (kind != "serie") {
+            const bool byReaction = kind == "sorted-reaction";
+            report.setDisplayMode(byReaction ? control::DisplayMode::SortedByReactionTime
+                                             : control::DisplayMode::SortedByTotalTime);
+            report.showSortedSerieReport(byReaction ? control::SortKey::ReactionTime : control::SortKey::TotalTime);
+        }
+    }
+    return shown;
+}
+
+constexpr std::initializer_list<OptionSpec> kReportOptions = {{"--report", true}, {"--serie", true}, {"-o", true}};
+
+}  // namespace
+
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto line = CommandLine::Parse("export", kExportUsage, arguments, kReportOptions, err);
+    if (!line) return kBadUsage;
+    const auto shown = showReport(*line);
+    if (!shown) return kBadUsage;
+    const std::string problem = control::WriteReportSheet(*shown->report, *shown->store, shown->output);
+    if (!problem.empty()) return line->refuse(problem);
+    out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';
+    return 0;
+}
+
+int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWriter& writePdf, std::ostream& out,
+                    std::ostream& err) {
+    const auto line = CommandLine::Parse("print", kPrintUsage, arguments, kReportOptions, err);
+    if (!line) return kBadUsage;
+    if (!writePdf) return line->refuse("this zvarne-cli is built without printing");
+    const auto shown = showReport(*line);
+    if (!shown) return kBadUsage;
+    const auto printed = control::MakePrintedReport(*shown->report, *shown->store);
+    if (!printed) return line->refuse("the report has no rows to print");
+    const std::string problem = writePdf(*printed, shown->output);
+    if (!problem.empty()) return line->refuse(problem);
+    const int pages = control::PrintedPageCount(printed->rows.size());
+    out << "printed " << pages << (pages == 1 ? " page to " : " pages to ") << shown->output << '\n';
+    return 0;
+}
+
+}  // namespace zvarne::cli
