@@ -19,8 +19,7 @@ TEST(SpreadsheetReadBack, AFullSerieWithHostileTextsParsesAndKeepsItsNumbers) {
     store->currentSerie = 0;
     store->series[0].assignment = std::string("café \xC3 \xED\xA0\x80 end");  // broken UTF-8 and a surrogate
     for (int t = 0; t < engine::kMaxTests; ++t)
-        store->series[0].tests[static_cast<std::size_t>(t)] = {150 + t % 300, 300 + t % 200, t % 9, 1 + t % 2,
-                                                               0};
+        store->series[0].tests[static_cast<std::size_t>(t)] = {150 + t % 300, 300 + t % 200, t % 9, 1 + t % 2, 0};
     store->series[0].tests[7] = {0, 0, 0, 12, 0};  // a wrong action
     store->series[0].testCount = engine::kMaxTests;
     ReportModel report(*store);
@@ -37,8 +36,8 @@ TEST(SpreadsheetReadBack, AFullSerieWithHostileTextsParsesAndKeepsItsNumbers) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == QStringLiteral("Row")) ++rows;
         if (reader.isStartElement() && reader.name() == QStringLiteral("Data")) {
-            type = reader.attributes().value(QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet"),
-                                             QStringLiteral("Type"))
+            type = reader.attributes()
+                       .value(QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet"), QStringLiteral("Type"))
                        .toString();
             const QString text = reader.readElementText();
             if (rows <= 5) infoTexts << text;
@@ -55,7 +54,8 @@ TEST(SpreadsheetReadBack, AFullSerieWithHostileTextsParsesAndKeepsItsNumbers) {
     EXPECT_EQ(numbers, 4 * engine::kMaxTests + 3);
     ASSERT_GE(infoTexts.size(), 3);
     EXPECT_EQ(infoTexts[1], QStringLiteral("Name: <Anna> & \"Bea\" [31m 100% ]]> "));
-    EXPECT_EQ(infoTexts[2], QString::fromUtf8("Assignment: café \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end "));
+    EXPECT_EQ(infoTexts[2],
+              QString::fromUtf8("Assignment: café \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end "));
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The reports of a full serie (1200 tests): the spreadsheet of its response
+// list, and its 45 printed pages as a PDF, each written to a file.
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "control/printed_report.h"
+#include "control/report_export.h"
+#include "printing/report_pdf.h"
+
+namespace {
+
+using namespace zvarne;
+
+struct FullSerie {
+    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
+    std::unique_ptr<control::ReportModel> report = std::make_unique<control::ReportModel>(*store);
+
+    FullSerie() {
+        store->setupName = "Custom";
+        store->startTime = 1700000000;
+        store->subject.name = "Anna Nováková";
+        store->currentSerie = 0;
+        store->series[0].assignment = "Riposte after parry";
+        for (int t = 0; t < engine::kMaxTests; ++t)
+            store->series[0].tests[static_cast<std::size_t>(t)] = {150 + t % 300, 300 + t % 200, t % 9, 1 + t % 2, 0};
+        store->series[0].testCount = engine::kMaxTests;
+        report->setDisplayMode(control::DisplayMode::ResponseList);
+        report->showResponseList(0);
+    }
+};
+
+std::string scratch(const char* name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zvarne-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+void BM_ExportResponseList(benchmark::State& state) {
+    FullSerie serie;
+    const std::string path = scratch("noname.xml");
+    for (auto _ : state) {
+        if (!control::WriteReportSheet(*serie.report, *serie.store, path).empty()) state.SkipWithError("not written");
+    }
+    state.counters["rows"] = static_cast<double>(serie.report->rows().size());
+}
+BENCHMARK(BM_ExportResponseList)->Unit(benchmark::kMillisecond);
+
+void BM_PrintResponseListToPdf(benchmark::State& state) {
+    FullSerie serie;
+    const auto printed = control::MakePrintedReport(*serie.report, *serie.store);
+    const std::string path = scratch("report.pdf");
+    for (auto _ : state) {
+        if (!printing::WriteReportPdf(*printed, path).empty()) state.SkipWithError("not written");
+    }
+    state.counters["pages"] = control::PrintedPageCount(printed->rows.size());
+}
+BENCHMARK(BM_PrintResponseListToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(std::filesystem::path(scratch("x")).parent_path());
+    return 0;
+}
