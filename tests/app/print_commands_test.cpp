@@ -1,6 +1,7 @@
 // Print, Print Preview, Export PDF and "Export xml" from the main window.
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -86,6 +87,28 @@ TEST_F(PrintCommandsTest, PreviewHidesTheResultsBarWhileOpen) {
     frame->executeCommand(IdFilePrintPreview);
     EXPECT_TRUE(barHidden);
     EXPECT_FALSE(frame->dialogBar()->isHidden());
+}
+
+TEST_F(PrintCommandsTest, PrintSetupChoosesForTheNextPrint) {
+    QPrinter* configured = nullptr;
+    prompt.onModal = [&](QDialog& dialog) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+        if (setup == nullptr) return false;
+        configured = setup->printer();
+        configured->setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    frame->executeCommand(IdFilePrintSetup);
+    ASSERT_NE(configured, nullptr);
+    QPrinter* printing = nullptr;
+    prompt.onModal = [&](QDialog& dialog) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) printing = print->printer();
+        return false;
+    };
+    frame->executeCommand(IdFilePrint);
+    EXPECT_EQ(printing, configured) << "one printer for the run";
+    ASSERT_NE(printing, nullptr);
+    EXPECT_EQ(printing->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(PrintCommandsTest, ExportPdfWritesThePagesWhereTheUserSays) {
