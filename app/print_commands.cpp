@@ -34,8 +34,8 @@ QPrinter& PrintCommands::printer() {
 }
 
 std::optional<PrintedReport> PrintCommands::reportToPrint() {
-    auto printed = MakePrintedReport(report_, context_.store);
-    if (!printed) prompt_.message(kNothingToPrint);
+    auto printed = context_.store.sessionActive ? std::nullopt : MakePrintedReport(report_, context_.store);
+    if (!printed) prompt_.message(context_.store.sessionActive ? kPrintAfterTheSession : kNothingToPrint);
     return printed;
 }
 
@@ -46,8 +46,11 @@ void PrintCommands::OnFilePrint() {
     QPrintDialog dialog(&target, &frame_);
     dialog.setMinMax(1, PrintedPageCount(printed->rows.size()));
     if (!prompt_.runModal(dialog)) return;
-    if (!printing::PrintReport(target, *printed, printing::ViewFonts(), target.fromPage(), target.toPage()))
-        prompt_.message("The report could not be printed on " + target.printerName().toStdString() + ".");
+    if (!printing::PrintReport(target, *printed, printing::ViewFonts(), target.fromPage(), target.toPage())) {
+        const QString where = target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName();
+        prompt_.message("The report could not be printed" +
+                        (where.isEmpty() ? std::string(".") : " on " + where.toStdString() + "."));
+    }
 }
 
 void PrintCommands::OnFilePrintPreview() {
@@ -55,7 +58,10 @@ void PrintCommands::OnFilePrintPreview() {
     if (!printed) return;
     QPrintPreviewDialog preview(&printer(), &frame_);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&printed](QPrinter* target) {
-        (void)printing::PrintReport(*target, *printed, printing::ViewFonts());
+        // The preview shows every page; its Print button prints the range chosen there.
+        const bool range = target->printRange() == QPrinter::PageRange;
+        (void)printing::PrintReport(*target, *printed, printing::ViewFonts(), range ? target->fromPage() : 1,
+                                    range ? target->toPage() : 0);
     });
     // The dialog bar's commands act on the list, not on the preview: it is hidden meanwhile.
     frame_.ShowDialogBar(false);

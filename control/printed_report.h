@@ -43,5 +43,6 @@ struct PageRows {
 
 inline constexpr const char* kNothingToPrint =
     "There is no report to print. Choose View > Response by Response or View > Serie Report first.";
+inline constexpr const char* kPrintAfterTheSession = "The reports can be printed once the session has ended (EXIT).";
 
 }  // namespace zvarne::control

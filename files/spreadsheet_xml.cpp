@@ -23,12 +23,17 @@ constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The length of the well-formed UTF-8 sequence at `at` holding a character
-// XML allows, 0 when there is none.
-std::size_t allowedSequence(std::string_view text, std::size_t at) {
+// The UTF-8 sequence at `at`: its length (0 when the bytes are not UTF-8)
+// and whether XML allows the character it encodes.
+struct Sequence {
+    std::size_t length;
+    bool allowed;
+};
+
+Sequence sequenceAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char first = byte(at);
-    if (first < 0x80) return first >= 0x20 || first == '\t' || first == '\n' || first == '\r' ? 1 : 0;
+    if (first < 0x80) return {1, first >= 0x20 || first == '\t' || first == '\n' || first == '\r'};
     std::size_t length = 0;
     std::uint32_t code = 0;
     if ((first & 0xE0) == 0xC0) {
@@ -41,18 +46,17 @@ std::size_t allowedSequence(std::string_view text, std::size_t at) {
         length = 4;
         code = first & 0x07u;
     } else {
-        return 0;
+        return {0, false};
     }
-    if (at + length > text.size()) return 0;
+    if (at + length > text.size()) return {0, false};
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        if ((byte(at + i) & 0xC0) != 0x80) return {0, false};
         code = (code << 6) | (byte(at + i) & 0x3Fu);
     }
     static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = code < kSmallest[length];
+    if (code < kSmallest[length] || code > 0x10FFFF) return {0, false};  // overlong or beyond Unicode
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    const bool nonCharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
-    return overlong || surrogate || nonCharacter ? 0 : length;
+    return {length, !surrogate && code != 0xFFFE && code != 0xFFFF};
 }
 
 void appendCell(std::string& out, std::string_view type, std::string_view text) {
@@ -85,15 +89,15 @@ std::string XmlText(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = allowedSequence(text, i);
-        if (length > 0) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            // A control character carries nothing to show; a broken sequence is marked.
-            if (static_cast<unsigned char>(c) >= 0x80) out += kReplacement;
+        const Sequence sequence = sequenceAt(text, i);
+        if (sequence.length == 0) {
+            out += kReplacement;  // bytes that are not UTF-8 are marked, one mark a byte
             ++i;
+            continue;
         }
+        // A character XML forbids (a control character, a surrogate) carries nothing to show.
+        if (sequence.allowed) out.append(text.substr(i, sequence.length));
+        i += sequence.length;
     }
     return out;
 }

@@ -29,8 +29,9 @@ struct Sheet {
 [[nodiscard]] std::string CleanCellText(std::string_view text);
 // An optional minus, digits, and optionally a full stop and digits.
 [[nodiscard]] bool ReadsAsNumber(std::string_view text);
-// "&", "<" and ">" as entity references; control characters XML forbids
-// left out; bytes that are not UTF-8 replaced by U+FFFD.
+// "&", "<" and ">" as entity references; characters XML forbids (control
+// characters, surrogates, U+FFFE, U+FFFF) left out; each byte that is not
+// UTF-8 replaced by U+FFFD.
 [[nodiscard]] std::string XmlText(std::string_view text);
 
 }  // namespace zvarne::files

@@ -26,6 +26,11 @@ std::string onOneLine(std::string header) {
 
 }  // namespace
 
+void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device) {
+    painter.resetTransform();
+    painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+}
+
 void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, const QFont& rowFont) {
     constexpr int kLeft = 0, kTop = -160, kRight = 1800, kBottom = -400;
     constexpr int kMid = kLeft + (kRight - kLeft) / 2 + 30;
@@ -87,8 +92,7 @@ bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report
     if (!painter.begin(&device)) return false;
     for (int page = first; page <= last; ++page) {
         if (page > first && !device.newPage()) return false;
-        painter.resetTransform();
-        painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+        UseTenthsOfMillimetre(painter, device);
         PrintReportPage(painter, report, page, fonts);
     }
     return painter.end();

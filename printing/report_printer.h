@@ -10,10 +10,13 @@
 #include "printing/view_fonts.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace zvarne::printing {
 
+// Sets the painter to tenths of a millimetre on the device, from the corner of its page.
+void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device);
 // Draws page `page` (1-based) with the painter in tenths of a millimetre.
 void PrintReportPage(QPainter& painter, const control::PrintedReport& report, int page, const ViewFonts& fonts);
 // The information box of page 1.

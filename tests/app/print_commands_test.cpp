@@ -73,6 +73,12 @@ TEST_F(PrintCommandsTest, NothingToPrintSaysHowToGetAReport) {
         ASSERT_EQ(prompt.messages.size(), 1u) << command;
         EXPECT_EQ(prompt.messages[0], kNothingToPrint);
     }
+    // Print Preview stays offered while a session runs; it says when the reports can print.
+    context->store.sessionActive = true;
+    prompt.messages.clear();
+    frame->executeCommand(IdFilePrintPreview);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{kPrintAfterTheSession});
+    context->store.sessionActive = false;
 }
 
 TEST_F(PrintCommandsTest, PreviewHidesTheResultsBarWhileOpen) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "control/printed_report.h"
 #include "control/report_export.h"
@@ -19,6 +20,7 @@ namespace {
 class ReportOutput : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         store->setupName = "Custom";
@@ -32,12 +34,21 @@ protected:
         store->series[0].tests[1] = {0, 0, 0, 0, 0};
         store->series[0].testCount = 2;
     }
+    void TearDown() override {
+        if (savedZone_) {
+            ::setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
 
     void showResponses() {
         report.setDisplayMode(DisplayMode::ResponseList);
         report.showResponseList(0);
     }
 
+    std::optional<std::string> savedZone_;
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     ReportModel report{*store};
 };

@@ -2,14 +2,18 @@
 // where; at 254 dots per inch one unit is a tenth of a millimetre.
 #include "printing/report_printer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "printing/report_pdf.h"
 #include "tests/support/recording_paint_device.h"
@@ -26,6 +30,7 @@ QRectF paper(int left, int top, int right, int bottom) { return QRectF(left, -to
 class PrintedPage : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         store->setupName = "Custom";
@@ -35,6 +40,14 @@ protected:
         store->shownSerie = 0;
         store->series[0].assignment = "Warm-up";
     }
+    void TearDown() override {
+        if (savedZone_) {
+            ::setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
     // A serie of `tests` correct lunges, its response list shown.
     control::PrintedReport responses(int tests) {
         for (int t = 0; t < tests; ++t) store->series[0].tests[static_cast<std::size_t>(t)] = {200 + t, 400, 5, 1, 0};
@@ -43,9 +56,10 @@ protected:
         report.showResponseList(0);
         return *control::MakePrintedReport(report, *store);
     }
-    std::vector<DrawnShape> draw(const control::PrintedReport& printed, int page) {
-        auto device = std::make_unique<RecordingPaintDevice>(2100, 2970, 254);
+    std::vector<DrawnShape> draw(const control::PrintedReport& printed, int page, int dpi = 254) {
+        auto device = std::make_unique<RecordingPaintDevice>(2100 * dpi / 254, 2970 * dpi / 254, dpi);
         QPainter painter(device.get());
+        UseTenthsOfMillimetre(painter, *device);
         PrintReportPage(painter, printed, page, fonts);
         painter.end();
         return device->shapes();
@@ -67,13 +81,15 @@ protected:
         EXPECT_LT(text->point.y(), rect.bottom()) << text->text.toStdString();
     }
 
+    std::optional<std::string> savedZone_;
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     control::ReportModel report{*store};
     ViewFonts fonts;
 };
 
 TEST_F(PrintedPage, FirstPageLaysOutTitleBoxHeadingsAndRows) {
-    const auto shapes = draw(responses(2), 1);
+    const control::PrintedReport printed = responses(2);
+    const auto shapes = draw(printed, 1);
     std::vector<QLineF> lines;
     for (const DrawnShape& s : shapes)
         if (s.kind == DrawnShape::Line) lines.push_back(s.line);
@@ -96,11 +112,34 @@ TEST_F(PrintedPage, FirstPageLaysOutTitleBoxHeadingsAndRows) {
              Qt::AlignRight);
     // Rows from -560 down, 8 mm each, right-aligned 3 mm before each column's edge.
     expectIn(find(shapes, QStringLiteral("201")), paper(160, -640, 490, -720), Qt::AlignRight);
+    // The cells' texts as the list holds them, padding and all.
+    const auto drawnExactly = [&shapes](const std::string& text) {
+        return std::any_of(shapes.begin(), shapes.end(), [&text](const DrawnShape& s) {
+            return s.kind == DrawnShape::Text && s.text == QString::fromStdString(text);
+        });
+    };
+    ASSERT_EQ(printed.rows.size(), 4u);
+    EXPECT_NE(printed.rows[1][1], "201") << "the list pads its numbers";
+    for (const std::string& cell : {printed.rows[1][1], printed.rows[3][0], printed.rows[0][5]})
+        EXPECT_TRUE(drawnExactly(cell)) << "[" << cell << "]";
     const DrawnShape* total = find(shapes, QStringLiteral(" total: "));
     expectIn(total, paper(0, -800, 130, -880), Qt::AlignRight);
     if (total != nullptr) {
         EXPECT_EQ(total->font.pixelSize(), 30);
         EXPECT_FALSE(total->font.bold());
+    }
+}
+
+TEST_F(PrintedPage, ThePrintersResolutionScalesTheLayout) {
+    for (int dpi : {300, 600, 1200}) {
+        const auto shapes = draw(responses(2), 1, dpi);
+        ASSERT_FALSE(shapes.empty());
+        for (const DrawnShape& s : shapes) {
+            EXPECT_DOUBLE_EQ(s.transform.m11(), dpi / 254.0) << dpi;
+            EXPECT_DOUBLE_EQ(s.transform.m22(), dpi / 254.0) << dpi;
+        }
+        // 180 mm of title frame whatever the resolution.
+        EXPECT_DOUBLE_EQ(shapes.front().transform.map(QPointF(1800, 0)).x(), 1800 * dpi / 254.0);
     }
 }
 
@@ -142,6 +181,16 @@ TEST_F(PrintedPage, PdfHoldsEveryPage) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), 3)
         << "three page objects";
     EXPECT_NE(WriteReportPdf(responses(1), folder.filePath(QStringLiteral("no/such/folder.pdf")).toStdString()), "");
+
+    // A range of pages: pages 2 and 3 of a four-page report.
+    QBuffer range;
+    range.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&range);
+        ASSERT_TRUE(PrintReport(writer, responses(80), fonts, 2, 3));  // 82 rows: 4 pages
+    }
+    const QByteArray& printed = range.data();
+    EXPECT_EQ(printed.count("/Type /Page\n") + printed.count("/Type /Page\r\n") + printed.count("/Type /Page "), 2);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(SpreadsheetReadBack, AFullSerieWithHostileTextsParsesAndKeepsItsNumbers) {
     EXPECT_EQ(numbers, 4 * engine::kMaxTests + 3);
     ASSERT_GE(infoTexts.size(), 3);
     EXPECT_EQ(infoTexts[1], QStringLiteral("Name: <Anna> & \"Bea\" [31m 100% ]]> "));
-    EXPECT_EQ(infoTexts[2],
-              QString::fromUtf8("Assignment: café \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end "));
+    EXPECT_EQ(infoTexts[2], QString::fromUtf8("Assignment: café \xEF\xBF\xBD  end "))
+        << "a broken byte marked, a surrogate left out";
 }
 
 }  // namespace

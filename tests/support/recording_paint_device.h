@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextItem>
+#include <QTransform>
 
 #include <vector>
 
@@ -21,8 +22,9 @@ struct DrawnShape {
     QString text;
     QColor brush;
     QFont font;
-    double width = 0;  // Text
-    QLineF line;       // Line
+    double width = 0;      // Text
+    QLineF line;           // Line
+    QTransform transform;  // from the shape's coordinates to the device's
 };
 
 class RecordingPaintEngine final : public QPaintEngine {
@@ -33,23 +35,26 @@ public:
     void updateState(const QPaintEngineState& changed) override {
         if (changed.state() & QPaintEngine::DirtyBrush) brush_ = changed.brush().color();
         if (changed.state() & QPaintEngine::DirtyFont) font_ = changed.font();
+        if (changed.state() & QPaintEngine::DirtyTransform) transform_ = changed.transform();
     }
     void drawRects(const QRectF* rects, int count) override {
-        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Rect, rects[i], {}, {}, brush_, font_, 0, {}});
+        for (int i = 0; i < count; ++i)
+            shapes.push_back({DrawnShape::Rect, rects[i], {}, {}, brush_, font_, 0, {}, transform_});
     }
     void drawRects(const QRect* rects, int count) override {
         for (int i = 0; i < count; ++i)
-            shapes.push_back({DrawnShape::Rect, QRectF(rects[i]), {}, {}, brush_, font_, 0, {}});
+            shapes.push_back({DrawnShape::Rect, QRectF(rects[i]), {}, {}, brush_, font_, 0, {}, transform_});
     }
     void drawEllipse(const QRectF& rect) override {
-        shapes.push_back({DrawnShape::Ellipse, rect, {}, {}, brush_, font_, 0, {}});
+        shapes.push_back({DrawnShape::Ellipse, rect, {}, {}, brush_, font_, 0, {}, transform_});
     }
     void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
     void drawTextItem(const QPointF& point, const QTextItem& item) override {
-        shapes.push_back({DrawnShape::Text, {}, point, item.text(), brush_, item.font(), item.width(), {}});
+        shapes.push_back({DrawnShape::Text, {}, point, item.text(), brush_, item.font(), item.width(), {}, transform_});
     }
     void drawLines(const QLineF* lines, int count) override {
-        for (int i = 0; i < count; ++i) shapes.push_back({DrawnShape::Line, {}, {}, {}, brush_, font_, 0, lines[i]});
+        for (int i = 0; i < count; ++i)
+            shapes.push_back({DrawnShape::Line, {}, {}, {}, brush_, font_, 0, lines[i], transform_});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
@@ -60,6 +65,7 @@ public:
 private:
     QColor brush_;
     QFont font_;
+    QTransform transform_;
 };
 
 class RecordingPaintDevice final : public QPaintDevice {
