@@ -56,6 +56,8 @@ public:
     [[nodiscard]] bool hasCommandHandler(int commandId) const { return handlers_.contains(commandId); }
     // "Data not saved. Save?" before the window closes; true when it may close.
     void setOfferToSave(std::function<bool()> offer) { offerToSave_ = std::move(offer); }
+    // "Data not saved. Save?" while results are unsaved; true when the caller may go on.
+    [[nodiscard]] bool offerToSave() { return !offerToSave_ || offerToSave_(); }
     // Runs the command's handler, if it has one, then refreshes command states.
     void executeCommand(int commandId);
     // Enabled: it has a handler, and the session state allows it.

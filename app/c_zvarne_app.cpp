@@ -8,6 +8,7 @@
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
+#include "app/check_command.h"
 #include "app/setup_commands.h"
 #include "control/app_paths.h"
 #include "control/command_ids.h"
@@ -62,6 +63,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
                         settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
+    RegisterCheckCommand(*frame_, context_, prompt_);
     frame_->updateCommandStates();  // now that every command that exists has its handler
     frame_->show();
     // Results a crash left unsaved come first; a file named on the command line after them.

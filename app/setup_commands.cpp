@@ -4,6 +4,7 @@
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
+#include "dialogs/c_protocol_dlg.h"
 #include "files/protocol_file.h"
 #include "ui/dialog_prompt.h"
 
@@ -19,6 +20,13 @@ control::FileDialogSpec protocolFileDialog(const control::ZvarneContext& context
     spec.initialFolder = context.paths.moduleFolderNoSeparator;
     spec.confirmOverwrite = save;
     return spec;
+}
+
+void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
+    frame.DestroyDialogBar();
+    dialogs::CProtocolDlg dialog(context.protocol, context.paths.moduleFolderNoSeparator, prompt, &frame);
+    prompt.runModal(dialog);
+    frame.executeCommand(control::IdClearResultView);
 }
 
 }  // namespace
@@ -40,6 +48,22 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
         }
         setup::PutProtocolInForce(context.store, context.protocol);
         frame.executeCommand(control::IdClearResultView);
+    });
+
+    frame.setCommandHandler(control::IdEditProtocol,
+                            [&frame, &context, &prompt] { editProtocol(frame, context, prompt); });
+
+    frame.setCommandHandler(control::IdCreateNewProtocol, [&frame, &context, &prompt] {
+        // The session's series are dropped: unsaved ones are offered for saving first.
+        if (!frame.offerToSave()) return;
+        setup::Protocol& protocol = context.protocol;
+        protocol.name = " ";
+        protocol.header.stepCount = 0;
+        protocol.header.reserved1 = 2;
+        protocol.header.reserved2 = 1;
+        protocol.header.reserved3 = 0;
+        context.store.currentSerie = -1;
+        editProtocol(frame, context, prompt);
     });
 
     frame.setCommandHandler(control::IdSaveProtocol, [&context, &prompt] {

@@ -1,6 +1,6 @@
 #pragma once
 // The commands that edit the test configuration: "Custom Configuration",
-// "Open Protocol" and "Save Protocol".
+// "Create new protocol", "Edit Protocol", "Open Protocol" and "Save Protocol".
 
 namespace zvarne::control {
 struct ZvarneContext;

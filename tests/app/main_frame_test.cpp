@@ -186,10 +186,6 @@ TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     checkEveryCommand("session open");
     frame->DestroyDialogBar();
     context->store.sessionActive = false;
-
-    // What is not built yet is greyed out, with its accelerator.
-    for (int missing : {IdCheck, IdCreateNewProtocol, IdEditProtocol})
-        EXPECT_FALSE(frame->action(missing)->isEnabled()) << missing;
 }
 
 TEST_F(MainWindow, SerieBarControlsAndOperations) {

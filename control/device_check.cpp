@@ -1,0 +1,27 @@
+#include "control/device_check.h"
+
+namespace zvarne::control {
+
+bool DeviceCheck::start() {
+    engine::SessionStore& store = context_.store;
+    // With the custom setup the touch is read for its weapon; a protocol keeps the last serie's.
+    if (store.setupKind == engine::SetupKind::Custom)
+        store.hitPolarity = engine::IsFoil(context_.customSetup.weapon) ? 4 : 0;
+    engine::RunStatus& status = context_.checkStatus;
+    status.checkMode = 1;
+    status.arm();
+    running_ = context_.link->startLink(status);
+    return running_;
+}
+
+engine::CheckFields DeviceCheck::fields() const {
+    return engine::ComputeCheckFields(context_.checkStatus.lastSample.load(), context_.store.hitPolarity.load());
+}
+
+void DeviceCheck::stop() {
+    if (!running_) return;
+    context_.link->stopLink();
+    running_ = false;
+}
+
+}  // namespace zvarne::control

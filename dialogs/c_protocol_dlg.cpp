@@ -1,0 +1,239 @@
+#include "dialogs/c_protocol_dlg.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_controls.h"
+#include "files/protocol_file.h"
+#include "ui/integer_field.h"
+
+namespace zvarne::dialogs {
+namespace {
+
+constexpr ui::IntegerRange kTimeRange{engine::kMinDelayMs, engine::kMaxDelayMs};
+
+QTableWidgetItem* cell(const std::string& text) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder, control::Prompt& prompt,
+                           QWidget* parent)
+    : QDialog(parent),
+      protocol_(protocol),
+      editor_(protocol),
+      programFolder_(std::move(programFolder)),
+      prompt_(prompt) {
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("Protocol setup"));
+
+    name_ = WithId(new QLineEdit(QString::fromStdString(editor_.name()), this), IdName);
+    epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), IdEpeeSabre);
+    foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), IdFoil);
+    (engine::IsFoil(editor_.weapon()) ? foil_ : epeeSabre_)->setChecked(true);
+    auto* weaponGroup = new QButtonGroup(this);
+    weaponGroup->addButton(epeeSabre_);
+    weaponGroup->addButton(foil_);
+
+    steps_ = WithId(new QTableWidget(0, 3, this), IdSteps);
+    steps_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Time (ms)"), QStringLiteral("Action")});
+    steps_->horizontalHeader()->setSectionsClickable(false);
+    steps_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    steps_->verticalHeader()->hide();
+    steps_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    steps_->setSelectionMode(QAbstractItemView::SingleSelection);
+    steps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    steps_->setShowGrid(true);
+    steps_->setMinimumSize(300, 260);
+    // The selection stays visible while another control has the focus.
+    QPalette palette = steps_->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    steps_->setPalette(palette);
+
+    // The time starts at 0 and the action at No reaction at every opening.
+    time_ = WithId(new QLineEdit(QStringLiteral("0"), this), IdGenerationTime);
+    actions_[0] = WithId(new QRadioButton(QStringLiteral("No reaction"), this), IdNoReaction);
+    actions_[1] = WithId(new QRadioButton(QStringLiteral("Lunge"), this), IdLunge);
+    actions_[2] = WithId(new QRadioButton(QStringLiteral("Bounce and Lunge"), this), IdBounceAndLunge);
+    actions_[0]->setChecked(true);
+    auto* actionGroup = new QButtonGroup(this);
+    for (QRadioButton* action : actions_) actionGroup->addButton(action);
+
+    auto* nameRow = new QFormLayout;
+    nameRow->addRow(QStringLiteral("Protocol name:"), name_);
+    auto* weapon = new QGroupBox(QStringLiteral("Typ"), this);
+    auto* weaponLayout = new QHBoxLayout(weapon);
+    weaponLayout->addWidget(epeeSabre_);
+    weaponLayout->addWidget(foil_);
+    auto* timeRow = new QFormLayout;
+    timeRow->addRow(QStringLiteral("Generation time (ms):"), time_);
+    auto* action = new QGroupBox(QStringLiteral("Typ akcie"), this);
+    auto* actionLayout = new QVBoxLayout(action);
+    for (QRadioButton* button : actions_) actionLayout->addWidget(button);
+
+    auto* stepButtons = new QVBoxLayout;
+    for (const auto& [id, text, slot] : {std::tuple{IdAdd, "Add", &CProtocolDlg::onAdd},
+                                         std::tuple{IdInsert, "Insert", &CProtocolDlg::onInsert},
+                                         std::tuple{IdChange, "Change", &CProtocolDlg::onChange},
+                                         std::tuple{IdDelete, "Delete", &CProtocolDlg::onDelete}}) {
+        auto* button = WithId(new QPushButton(QString::fromLatin1(text), this), id);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, slot);
+        stepButtons->addWidget(button);
+    }
+    stepButtons->addStretch();
+    auto* editing = new QVBoxLayout;
+    editing->addLayout(timeRow);
+    editing->addWidget(action);
+    editing->addLayout(stepButtons);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(steps_, 1);
+    middle->addLayout(editing);
+
+    auto* bottom = MakeOkCancelRow(*this);
+    auto* save = WithId(new QPushButton(QStringLiteral("Save"), this), IdSave);
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &CProtocolDlg::onSave);
+    bottom->insertWidget(2, save);  // OK, Save, Cancel
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nameRow);
+    layout->addWidget(weapon);
+    layout->addLayout(middle);
+    layout->addLayout(bottom);
+    showRows(std::nullopt);
+}
+
+void CProtocolDlg::showRows(std::optional<int> selection) {
+    const auto& rows = editor_.rows();
+    steps_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const setup::EditorRow& row = rows[static_cast<std::size_t>(r)];
+        steps_->setItem(r, 0, cell(row.number));
+        steps_->setItem(r, 1, cell(row.time));
+        steps_->setItem(r, 2, cell(row.action));
+    }
+    if (selection && *selection < steps_->rowCount()) {
+        steps_->selectRow(*selection);
+    } else {
+        steps_->clearSelection();
+    }
+}
+
+void CProtocolDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    sizeColumns();
+}
+
+void CProtocolDlg::sizeColumns() {
+    // Time and action share three quarters of the list; the number takes the rest.
+    const int width = steps_->viewport()->width();
+    const int a = 3 * width / 8;
+    steps_->setColumnWidth(0, std::max(0, width - 2 * a - 16));
+    steps_->setColumnWidth(1, a);
+    steps_->setColumnWidth(2, a);
+}
+
+std::optional<engine::ProtocolStep> CProtocolDlg::readStep() {
+    const auto time = ui::ReadIntegerField(*time_, prompt_, kTimeRange);
+    if (!time) return std::nullopt;
+    std::int32_t action = 0;
+    for (std::int32_t a = 0; a < 3; ++a) {
+        if (actions_[a]->isChecked()) action = a;
+    }
+    return engine::ProtocolStep{*time, action};
+}
+
+std::optional<int> CProtocolDlg::selectedRow() {
+    const QModelIndexList rows = steps_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        prompt_.message(setup::kNoItemSelected);
+        return std::nullopt;
+    }
+    int first = rows.front().row();
+    for (const QModelIndex& row : rows) first = std::min(first, row.row());
+    return first;
+}
+
+void CProtocolDlg::readNameAndWeapon() {
+    editor_.setName(name_->text().toStdString());
+    editor_.setWeapon(foil_->isChecked() ? 1 : 0);
+}
+
+void CProtocolDlg::onAdd() {
+    const auto step = readStep();
+    if (!step) return;
+    if (!editor_.add(*step)) {
+        prompt_.message(setup::kProtocolFull);
+        return;
+    }
+    const QModelIndexList selected = steps_->selectionModel()->selectedRows();
+    showRows(selected.isEmpty() ? std::nullopt : std::optional(selected.front().row()));
+}
+
+void CProtocolDlg::onInsert() {
+    const auto step = readStep();
+    if (!step) return;
+    const auto row = selectedRow();
+    if (!row) return;
+    if (editor_.isFull()) {
+        prompt_.message(setup::kProtocolFull);
+        return;
+    }
+    editor_.insert(static_cast<std::size_t>(*row), *step);
+    showRows(row);
+}
+
+void CProtocolDlg::onChange() {
+    const auto step = readStep();
+    if (!step) return;
+    const auto row = selectedRow();
+    if (!row) return;
+    editor_.change(static_cast<std::size_t>(*row), *step);
+    showRows(row);
+}
+
+void CProtocolDlg::onDelete() {
+    const auto row = selectedRow();
+    if (!row) return;
+    editor_.remove(static_cast<std::size_t>(*row));
+    showRows(row);  // the following step takes the selected place
+}
+
+void CProtocolDlg::accept() {
+    if (!readStep()) return;  // a valid time must stand in the field, as for a step
+    readNameAndWeapon();
+    editor_.commitTo(protocol_);
+    QDialog::accept();
+}
+
+void CProtocolDlg::onSave() {
+    if (!readStep()) return;
+    readNameAndWeapon();
+    editor_.commitTo(protocol_);
+    control::FileDialogSpec spec;
+    spec.filter = "ZVARNE protocol Files (*.vrnprt)";
+    spec.defaultExtension = "vrnprt";
+    spec.initialFolder = programFolder_;
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    const files::ProtocolFileResult written = files::WriteProtocolFile(*path, protocol_);
+    if (!written.ok()) prompt_.message(written.message);
+    protocol_.protocolLoaded = true;  // the protocol in memory is complete, written or not
+}
+
+}  // namespace zvarne::dialogs

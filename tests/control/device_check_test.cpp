@@ -1,0 +1,86 @@
+#include "control/device_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "tests/support/recording_bridge.h"
+
+namespace zvarne::control {
+namespace {
+
+class DeviceCheckTest : public ::testing::Test {
+protected:
+    // The context's link on a scripted bridge instead of a trainer.
+    void useBridge(std::vector<std::string> descriptions) {
+        context->link.reset();
+        auto bridge = std::make_unique<testing::RecordingBridge>(std::move(descriptions));
+        recording = bridge.get();
+        context->bridge = std::move(bridge);
+        context->link = std::make_unique<engine::DeviceLink>(*context->bridge, context->machine);
+    }
+    std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
+    testing::RecordingBridge* recording = nullptr;
+};
+
+TEST_F(DeviceCheckTest, FieldsOfASample) {
+    struct Case {
+        int sample;
+        std::int32_t polarity;
+        engine::CheckFields expected;
+    };
+    for (const Case& c : {Case{0x3D, 0, {" ", "OK", " ", "5"}}, Case{0xF0, 4, {"OK", "OK", " ", "1"}},
+                          Case{255, 0, {" ", " ", " ", "0"}}, Case{255, 4, {" ", " ", "OK", "0"}}}) {
+        context->checkStatus.lastSample = c.sample;
+        context->store.hitPolarity = c.polarity;
+        EXPECT_EQ(DeviceCheck(*context).fields(), c.expected) << c.sample << " " << c.polarity;
+    }
+}
+
+TEST_F(DeviceCheckTest, TheCustomSetupsWeaponDecidesWhatCountsAsATouch) {
+    useBridge({"ZeLMOvarne"});
+    struct Case {
+        engine::SetupKind kind;
+        std::int32_t weapon;
+        std::int32_t polarityBefore;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{engine::SetupKind::Custom, 1, 0, 4}, Case{engine::SetupKind::Custom, 0, 4, 0},
+                          Case{engine::SetupKind::Protocol, 1, 0, 0}, Case{engine::SetupKind::Protocol, 0, 4, 4}}) {
+        context->store.setupKind = c.kind;
+        context->customSetup.weapon = c.weapon;
+        context->store.hitPolarity = c.polarityBefore;
+        DeviceCheck check(*context);
+        ASSERT_TRUE(check.start());
+        EXPECT_EQ(context->store.hitPolarity.load(), c.expected);
+        EXPECT_EQ(context->checkStatus.checkMode.load(), 1);
+    }
+}
+
+// Each check stops the link it started, so the next one (or a serie) finds the trainer.
+TEST_F(DeviceCheckTest, OpeningTwiceInARowAndTheLinkStopsEachTime) {
+    useBridge({"ZeLMOvarne"});
+    for (int opening = 0; opening < 2; ++opening) {
+        DeviceCheck check(*context);
+        ASSERT_TRUE(check.start()) << opening;
+        EXPECT_TRUE(check.isRunning());
+        check.stop();
+        EXPECT_FALSE(check.isRunning());
+    }
+    engine::RunStatus serie;
+    EXPECT_TRUE(context->link->startLink(serie)) << "the trainer is free again";
+    context->link->stopLink();
+    const auto calls = recording->callsWithoutWaits();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "close 0"), 3) << ::testing::PrintToString(calls);
+}
+
+TEST_F(DeviceCheckTest, NoTrainerNothingRuns) {
+    useBridge({});
+    DeviceCheck check(*context);
+    EXPECT_FALSE(check.start());
+    EXPECT_FALSE(check.isRunning());
+}
+
+}  // namespace
+}  // namespace zvarne::control
