@@ -1,5 +1,7 @@
 #include "control/device_check.h"
 
+#include "engine/simulated_trainer.h"
+
 namespace zvarne::control {
 
 bool DeviceCheck::start() {
@@ -11,6 +13,8 @@ bool DeviceCheck::start() {
     status.checkMode = 1;
     status.arm();
     running_ = context_.link->startLink(status);
+    // A modelled fencer has no coach to tell it to move: on the simulated trainer it drills meanwhile.
+    if (running_) practise(true);
     return running_;
 }
 
@@ -21,7 +25,13 @@ engine::CheckFields DeviceCheck::fields() const {
 void DeviceCheck::stop() {
     if (!running_) return;
     context_.link->stopLink();
+    practise(false);
     running_ = false;
+}
+
+void DeviceCheck::practise(bool drilling) {
+    if (auto* simulated = dynamic_cast<engine::SimulatedTrainer*>(context_.bridge.get()))
+        simulated->setPractising(drilling);
 }
 
 }  // namespace zvarne::control

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool isRunning() const { return running_; }
 
 private:
+    void practise(bool drilling);
+
     ZvarneContext& context_;
     bool running_ = false;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/c_protocol_dlg.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,13 +56,18 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
     steps_->setSelectionMode(QAbstractItemView::SingleSelection);
     steps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     steps_->setShowGrid(true);
-    steps_->setMinimumSize(300, 260);
+    steps_->setWordWrap(false);
+    steps_->verticalHeader()->setDefaultSectionSize(steps_->fontMetrics().height() + 6);
+    // Wide enough that "Bounce and Lunge" fits its column (three eighths of the list).
+    steps_->setMinimumSize(steps_->fontMetrics().horizontalAdvance(QStringLiteral("Bounce and Lunge")) * 8 / 3 + 40,
+                           260);
     // The selection stays visible while another control has the focus.
     QPalette palette = steps_->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     steps_->setPalette(palette);
+    steps_->viewport()->installEventFilter(this);
 
     // The time starts at 0 and the action at No reaction at every opening.
     time_ = WithId(new QLineEdit(QStringLiteral("0"), this), IdGenerationTime);
@@ -85,10 +91,10 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
     for (QRadioButton* button : actions_) actionLayout->addWidget(button);
 
     auto* stepButtons = new QVBoxLayout;
-    for (const auto& [id, text, slot] : {std::tuple{IdAdd, "Add", &CProtocolDlg::onAdd},
-                                         std::tuple{IdInsert, "Insert", &CProtocolDlg::onInsert},
-                                         std::tuple{IdChange, "Change", &CProtocolDlg::onChange},
-                                         std::tuple{IdDelete, "Delete", &CProtocolDlg::onDelete}}) {
+    for (const auto& [id, text, slot] :
+         {std::tuple{IdAdd, "Add", &CProtocolDlg::onAdd}, std::tuple{IdInsert, "Insert", &CProtocolDlg::onInsert},
+          std::tuple{IdChange, "Change", &CProtocolDlg::onChange},
+          std::tuple{IdDelete, "Delete", &CProtocolDlg::onDelete}}) {
         auto* button = WithId(new QPushButton(QString::fromLatin1(text), this), id);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, slot);
@@ -133,9 +139,9 @@ void CProtocolDlg::showRows(std::optional<int> selection) {
     }
 }
 
-void CProtocolDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    sizeColumns();
+bool CProtocolDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == steps_->viewport() && event->type() == QEvent::Resize) sizeColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CProtocolDlg::sizeColumns() {

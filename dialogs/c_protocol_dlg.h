@@ -46,7 +46,8 @@ public:
     void accept() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The list's columns follow its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The fields as the user left them; none after a refusal.

@@ -63,7 +63,58 @@ void FencerModel::beginStimulus(std::int64_t index, LampCode lamp) {
     state_ = State::Reacting;
 }
 
+void FencerModel::setPractising(bool practising) {
+    if (practising == practising_) return;
+    practising_ = practising;
+    drill_ = Drill::AtStart;
+    drillEnd_ = -1;
+    backFromDrill_ = !practising;
+}
+
+std::uint8_t FencerModel::drillSample(std::int64_t index, std::int32_t polarity) {
+    if (drillEnd_ < 0) drillEnd_ = index + 1000;
+    if (index >= drillEnd_) {
+        switch (drill_) {
+        case Drill::AtStart:
+            drill_ = chance(0.5) ? Drill::Bouncing : Drill::Lunging;
+            drillEnd_ = index + (drill_ == Drill::Bouncing ? uniform(250, 400) : uniform(250, 500));
+            break;
+        case Drill::Bouncing:
+            drill_ = Drill::Lunging;
+            drillEnd_ = index + uniform(250, 500);
+            break;
+        case Drill::Lunging:
+            drill_ = Drill::Touching;
+            touchZone_ = kTouchZones[uniform(0, static_cast<int>(std::size(kTouchZones)) - 1)];
+            drillEnd_ = index + uniform(400, 900);
+            break;
+        case Drill::Touching:
+            drill_ = Drill::Returning;
+            drillEnd_ = index + uniform(profile_.returnMinMs, profile_.returnMaxMs);
+            break;
+        case Drill::Returning:
+            drill_ = Drill::AtStart;
+            drillEnd_ = index + uniform(1200, 2500);
+            break;
+        }
+    }
+    switch (drill_) {
+    case Drill::AtStart: return sample(false, false, false, kIdleZone, polarity);
+    case Drill::Bouncing: return sample(true, true, false, kIdleZone, polarity);
+    case Drill::Touching: return sample(true, false, true, touchZone_, polarity);
+    case Drill::Lunging:
+    case Drill::Returning: break;
+    }
+    return sample(true, false, false, kIdleZone, polarity);
+}
+
 std::uint8_t FencerModel::nextSample(std::int64_t index, LampCode lamp, std::int32_t touchPolarity) {
+    if (practising_) return drillSample(index, touchPolarity);
+    if (backFromDrill_) {
+        backFromDrill_ = false;
+        lastLamp_ = LampCode::LampOff;
+        beginStill(index);
+    }
     const bool lampLit = lamp != LampCode::LampOff;
     const bool newlyLit = lampLit && lastLamp_ == LampCode::LampOff;
     const bool newlyOff = !lampLit && lastLamp_ != LampCode::LampOff;

@@ -45,11 +45,17 @@ public:
     // the level of bit 2 that the target's wiring reports as a touch (0 or 4).
     [[nodiscard]] std::uint8_t nextSample(std::int64_t index, LampCode lamp, std::int32_t touchPolarity);
 
+    // While practising (the device check: no lamp, no serie) the fencer keeps
+    // lunging at the target on its own, sometimes bouncing first, and holds
+    // each touch long enough to be seen. Off again, it waits at the start.
+    void setPractising(bool practising);
+
     [[nodiscard]] const std::vector<StimulusTruth>& truth() const { return truth_; }
     [[nodiscard]] int earlyStarts() const { return earlyStarts_; }
 
 private:
     enum class State { Still, Reacting, Lunging, Touching, Away };
+    enum class Drill { AtStart, Bouncing, Lunging, Touching, Returning };
 
     [[nodiscard]] int uniform(int low, int high);
     [[nodiscard]] bool chance(double rate);
@@ -57,6 +63,7 @@ private:
     void beginAway(std::int64_t index);
     void beginStimulus(std::int64_t index, LampCode lamp);
     [[nodiscard]] std::uint8_t sample(bool away, bool bounce, bool touch, int zone, std::int32_t polarity) const;
+    [[nodiscard]] std::uint8_t drillSample(std::int64_t index, std::int32_t polarity);
 
     FencerProfile profile_;
     std::uint32_t rng_;
@@ -73,6 +80,10 @@ private:
     int touchZone_ = 31;
     std::vector<StimulusTruth> truth_;
     int earlyStarts_ = 0;
+    bool practising_ = false;
+    bool backFromDrill_ = false;  // the next sample starts a still wait
+    Drill drill_ = Drill::AtStart;
+    std::int64_t drillEnd_ = -1;  // -1: the drill begins at the next sample
 };
 
 }  // namespace zvarne::engine

@@ -86,6 +86,13 @@ void SimulatedTrainer::deliver() {
     pending_.clear();
 }
 
+void SimulatedTrainer::setPractising(bool practising) {
+    std::lock_guard lock(mutex_);
+    // Samples up to now were made as the fencer was.
+    if (clock_ == SimulationClock::RealTime) produceUpTo(nowSample());
+    fencer_.setPractising(practising);
+}
+
 void SimulatedTrainer::purge(BridgeHandle handle) {
     std::lock_guard lock(mutex_);
     if (!isOpen(handle)) return;

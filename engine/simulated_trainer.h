@@ -40,6 +40,8 @@ public:
     void setHonoursLowLatency(bool honours);
     // From now on the trainer is gone: waits fail, listing finds nothing.
     void unplug();
+    // The modelled fencer drills on its own (lunges, bounces, touches) while no serie runs.
+    void setPractising(bool practising);
 
     [[nodiscard]] std::vector<StimulusTruth> truth() const;
     [[nodiscard]] int earlyStarts() const;

@@ -25,8 +25,7 @@ protected:
         TemporaryFolder::SetUp();
         protocol->name = "Three";
         protocol->header = {3, 0, 2, 1, 0, 0, 0};
-        for (int i = 0; i < 3; ++i)
-            protocol->steps[static_cast<std::size_t>(i)] = {1000 * (i + 1), 1};
+        for (int i = 0; i < 3; ++i) protocol->steps[static_cast<std::size_t>(i)] = {1000 * (i + 1), 1};
         dialog = std::make_unique<CProtocolDlg>(*protocol, folder.string(), prompt);
     }
     // Types a time, picks an action and presses a button.

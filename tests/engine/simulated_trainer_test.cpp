@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "engine/action_code.h"
 #include "engine/device_link.h"
+#include "engine/hit_value_table.h"
 
 namespace zvarne::engine {
 namespace {
@@ -110,6 +112,41 @@ TEST(SimulatedTrainer, SixteenMillisecondBurstsDelayTheLampByLessThanABurst) {
 TEST(SimulatedTrainer, FoilTouchesAreValidWithFoilPolarity) {
     const SerieOutcome o = runSerie(busyFencer(), true, /*foil=*/true);
     expectMeasuredMatchesTruth(o, 0);
+}
+
+// The device check: with no lamp the modelled fencer drills on its own, each
+// position held long enough for a 50 ms refresh to show it; then it waits again.
+TEST(FencerDrill, LeavesTheStartBouncesAndTouchesThenWaitsAgain) {
+    FencerModel fencer(FencerProfile{});
+    fencer.setPractising(true);
+    constexpr std::int64_t kSamples = 30000;
+    int longestTouch = 0;
+    int touch = 0;
+    bool away = false;
+    bool bounce = false;
+    bool valueShown = false;
+    for (std::int64_t i = 0; i < kSamples; ++i) {
+        const std::uint8_t s = fencer.nextSample(i, LampCode::LampOff, 4);
+        away |= (s & 1) != 0;
+        bounce |= (s & 2) == 0;
+        const bool touching = (s & 4) == 4;
+        touch = touching ? touch + 1 : 0;
+        longestTouch = std::max(longestTouch, touch);
+        valueShown |= touching && HitValueOfSample(s) != 0;
+    }
+    EXPECT_TRUE(away);
+    EXPECT_TRUE(bounce);
+    EXPECT_TRUE(valueShown);
+    EXPECT_GE(longestTouch, 400);
+    EXPECT_TRUE(fencer.truth().empty()) << "a drill is no stimulus";
+
+    fencer.setPractising(false);
+    const std::uint8_t still = fencer.nextSample(kSamples, LampCode::LampOff, 4);
+    EXPECT_EQ(still & 1, 0) << "back at the start";
+    EXPECT_NE(still & 2, 0) << "no bounce";
+    for (std::int64_t i = kSamples + 1; i < kSamples + 3000; ++i) (void)fencer.nextSample(i, LampCode::LampLunge, 4);
+    ASSERT_EQ(fencer.truth().size(), 1u);
+    EXPECT_GT(fencer.truth()[0].reactionMs, 0) << "a lamp is answered again";
 }
 
 TEST(SimulatedTrainer, SameSeedSameSerie) {
