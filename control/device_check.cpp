@@ -24,8 +24,8 @@ engine::CheckFields DeviceCheck::fields() const {
 
 void DeviceCheck::stop() {
     if (!running_) return;
-    context_.link->stopLink();
     practise(false);
+    context_.link->stopLink();
     running_ = false;
 }
 

@@ -50,6 +50,11 @@ CCheckDlg::CCheckDlg(const control::DeviceCheck& check, QWidget* parent) : QDial
     timer_.start();
 }
 
+void CCheckDlg::done(int result) {
+    timer_.stop();
+    QDialog::done(result);
+}
+
 void CCheckDlg::refresh() {
     const engine::CheckFields fields = check_.fields();
     start_->setText(QString::fromStdString(fields.start));

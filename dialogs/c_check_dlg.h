@@ -29,6 +29,9 @@ public:
 
     // Shows the fields of the check's current sample.
     void refresh();
+    [[nodiscard]] const QTimer& refreshTimer() const { return timer_; }
+    // The refresh stops before whoever opened the dialog stops the check.
+    void done(int result) override;
 
 private:
     const control::DeviceCheck& check_;

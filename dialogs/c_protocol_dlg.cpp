@@ -12,6 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+
 #include "dialogs/dialog_controls.h"
 #include "files/protocol_file.h"
 #include "ui/integer_field.h"

@@ -4,8 +4,8 @@
 // and the commit of OK and Save. It works on a copy of the protocol, so
 // Cancel leaves the protocol exactly as it was.
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -74,6 +74,7 @@ TEST_F(ProtocolDialog, AddInsertChangeDeleteAsTheListShowsThem) {
     select(0);
     press(CProtocolDlg::IdInsert, "500", CProtocolDlg::IdNoReaction);
     EXPECT_EQ(column(0), (std::vector<std::string>{"  1", "  2", "  3", "  4", "  5"}));
+    EXPECT_EQ(list()->selectionModel()->selectedRows().front().row(), 0) << "the new step, selected in its place";
     EXPECT_EQ(column(1), (std::vector<std::string>{"  500", " 1000", " 2000", " 3000", " 4000"}));
 
     select(2);
@@ -143,6 +144,17 @@ TEST_F(ProtocolDialog, SaveWritesTheFileAndCancelAfterItKeepsWhatWasSaved) {
     }
     EXPECT_TRUE(protocol->protocolLoaded);
     EXPECT_NE(protocol->steps[4], (engine::ProtocolStep{8000, 1})) << "the edit after the Save was cancelled";
+}
+
+TEST_F(ProtocolDialog, AFailedSaveSaysSoAndKeepsTheCommit) {
+    int closed = 0;
+    QObject::connect(dialog.get(), &QDialog::finished, [&closed] { ++closed; });
+    prompt.fileAnswers = {path("no/such/folder/p.vrnprt")};
+    control<QLineEdit>(*dialog, CProtocolDlg::IdName)->setText(QStringLiteral("Kept"));
+    press(CProtocolDlg::IdSave, "700");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(protocol->name, "Kept") << "committed before the file was tried";
+    EXPECT_EQ(closed, 0) << "the editor stays open";
 }
 
 TEST_F(ProtocolDialog, AFullProtocolTakesNoMoreSteps) {
