@@ -11,6 +11,7 @@
 #include "cli/report_file_commands.h"
 #include "cli/run_command.h"
 #include "cli/schedule_command.h"
+#include "cli/stats_command.h"
 #include "cli/subjects_command.h"
 #include "cli/trainer_commands.h"
 
@@ -58,6 +59,10 @@ void printUsage(std::ostream& out) {
            "  export FILE.vrn [--report R] [--serie N] -o OUT.xml\n"
            "      write one report of a data file as an XML spreadsheet, as \"Export xml\" does;\n"
            "      R is response (the default), serie, sorted-reaction or sorted-total; N counts from 1\n"
+           "  export --csv FILE.vrn -o OUT.csv\n"
+           "      write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180)\n"
+           "  stats FILE.vrn\n"
+           "      print the statistics of each serie and of the session as one JSON object\n"
            "  print FILE.vrn [--report R] [--serie N] -o OUT.pdf\n"
            "      write one report of a data file as its printed pages (A4) in a PDF file\n"
            "  recover [--data-dir DIR] -o FILE.vrn\n"
@@ -111,6 +116,7 @@ int main(int argc, char* argv[]) {
     if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
     if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
     if (command == "export") return zvarne::cli::RunExportCommand(rest, std::cout, std::cerr);
+    if (command == "stats") return zvarne::cli::RunStatsCommand(rest, std::cout, std::cerr);
     if (command == "print") return runPrint(argc, argv, rest);
     if (command == "subjects") return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);

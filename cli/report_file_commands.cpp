@@ -7,13 +7,15 @@
 #include "cli/command_line.h"
 #include "control/report_export.h"
 #include "control/report_model.h"
+#include "control/session_csv.h"
 #include "files/data_file.h"
 
 namespace zvarne::cli {
 namespace {
 
 constexpr const char* kExportUsage =
-    "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml";
+    "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml"
+    " | export --csv FILE.vrn -o OUT.csv";
 constexpr const char* kPrintUsage =
     "usage: zvarne-cli print FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.pdf";
 
@@ -77,14 +79,22 @@ std::optional<ShownReport> showReport(const CommandLine& line) {
 }
 
 constexpr std::initializer_list<OptionSpec> kReportOptions = {{"--report", true}, {"--serie", true}, {"-o", true}};
+constexpr std::initializer_list<OptionSpec> kExportOptions = {
+    {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}};
 
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("export", kExportUsage, arguments, kReportOptions, err);
+    const auto line = CommandLine::Parse("export", kExportUsage, arguments, kExportOptions, err);
     if (!line) return kBadUsage;
     const auto shown = showReport(*line);
     if (!shown) return kBadUsage;
+    if (line->has("--csv")) {
+        const std::string problem = control::WriteSessionCsv(*shown->store, shown->output);
+        if (!problem.empty()) return line->refuse(problem);
+        out << "exported the tests to " << shown->output << '\n';
+        return 0;
+    }
     const std::string problem = control::WriteReportSheet(*shown->report, *shown->store, shown->output);
     if (!problem.empty()) return line->refuse(problem);
     out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';

@@ -1,0 +1,85 @@
+#include "cli/stats_command.h"
+
+#include <charconv>
+#include <memory>
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "files/data_file.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr const char* kStatsUsage = "usage: zvarne-cli stats FILE.vrn";
+
+std::string number(const std::optional<double>& value) {
+    if (!value) return "null";
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, *value);  // shortest exact form
+    return std::string(text, written.ptr);
+}
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string figures(const control::Figures& f) {
+    return "{\"n\": " + std::to_string(f.n) + ", \"mean\": " + number(f.mean) + ", \"median\": " + number(f.median) +
+           ", \"sd\": " + number(f.sd) + ", \"min\": " + number(f.min) + ", \"max\": " + number(f.max) +
+           ", \"cv\": " + number(f.cv) + "}";
+}
+
+std::string group(const control::GroupStatistics& g) {
+    const control::OutcomeCounts& o = g.outcomes;
+    return "\"tests\": " + std::to_string(o.tests) + ", \"correct\": " + std::to_string(o.correct) +
+           ", \"wrong_action\": " + std::to_string(o.wrongAction) +
+           ", \"moved_on_no_reaction\": " + std::to_string(o.movedOnNoReaction) +
+           ", \"early_start\": " + std::to_string(o.earlyStart) + ", \"other\": " + std::to_string(o.other) +
+           ", \"reaction_ms\": " + figures(g.reactionMs) + ", \"total_ms\": " + figures(g.totalMs) +
+           ", \"hit_value_mean\": " + number(g.hitValueMean);
+}
+
+}  // namespace
+
+std::string StatisticsJson(const control::SessionStatistics& statistics) {
+    std::string json = "{\"series\": [";
+    for (std::size_t i = 0; i < statistics.series.size(); ++i) {
+        const control::SerieStatistics& s = statistics.series[i];
+        json += (i == 0 ? "\n  " : ",\n  ");
+        json += "{\"serie\": " + std::to_string(s.serie + 1) + ", \"assignment\": " + jsonText(s.assignment) + ", " +
+                group(s.figures.all) + "}";
+    }
+    json += statistics.series.empty() ? "]" : "\n]";
+    json += ",\n\"session\": {\"assignment\": null, " + group(statistics.session.all) + "}}\n";
+    return json;
+}
+
+int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto line = CommandLine::Parse("stats", kStatsUsage, arguments, {}, err);
+    if (!line) return kBadUsage;
+    if (line->positional().size() != 1) return line->refuse("one data file is needed");
+    files::SessionData session;
+    const files::DataFileResult read = files::ReadDataFile(line->positional()[0], session);
+    if (!read.ok()) return line->refuse(read.message);
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    files::ApplySession(session, *store, *protocol);
+    out << StatisticsJson(control::ComputeStatistics(*store));
+    return 0;
+}
+
+}  // namespace zvarne::cli

@@ -1,0 +1,20 @@
+#pragma once
+// `zvarne-cli stats FILE.vrn`: the session's statistics as one JSON object,
+// and `export --csv` (through report_file_commands) the tidy table.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "control/statistics.h"
+
+namespace zvarne::cli {
+
+int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// {"series": [...], "session": {...}}: counts, then reaction_ms and total_ms
+// (n, mean, median, sd, min, max, cv; null where a figure does not exist)
+// and hit_value_mean.
+[[nodiscard]] std::string StatisticsJson(const control::SessionStatistics& statistics);
+
+}  // namespace zvarne::cli
