@@ -175,6 +175,7 @@ void CMainFrame::executeCommand(int commandId) {
     if (handler) handler();
     updateCommandStates();
     updateSubjectPane();
+    for (const auto& follow : afterCommand_) follow();
 }
 
 void CMainFrame::updateSubjectPane() {

@@ -10,6 +10,7 @@
 #include "app/c_zvarne_view.h"
 #include "app/check_command.h"
 #include "app/setup_commands.h"
+#include "app/statistics_commands.h"
 #include "control/app_paths.h"
 #include "control/command_ids.h"
 #include "control/recovery.h"
@@ -64,6 +65,9 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     registerAppCommands();
     RegisterSetupCommands(*frame_, context_, prompt_);
     RegisterCheckCommand(*frame_, context_, prompt_);
+    statistics_ = std::make_unique<StatisticsCommands>(*frame_, context_, prompt_);
+    if (subjectLibrary_ != nullptr) statistics_->setHistory(SubjectHistory(*subjectLibrary_));
+    statistics_->registerHandlers();
     frame_->updateCommandStates();  // now that every command that exists has its handler
     frame_->show();
     // Results a crash left unsaved come first; a file named on the command line after them.

@@ -28,6 +28,7 @@ namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
+class StatisticsCommands;
 class CZvarneApp {
 public:
     CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt);
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<dialogs::SubjectDialogs> subjectDialogs_;
+    std::unique_ptr<StatisticsCommands> statistics_;
     subjects::SqliteSubjectLibrary* subjectLibrary_ = nullptr;  // owned by the context
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;

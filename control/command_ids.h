@@ -13,6 +13,7 @@ enum CommandId : int {
     IdFilePrintPreview = 57609,
     IdFilePrintSetup = 57606,
     IdFileExportPdf = 32851,
+    IdFileExportCsv = 32853,
     IdAppExit = 57665,
     // Subject
     IdSubjectInfo = 32771,
@@ -24,6 +25,7 @@ enum CommandId : int {
     // View
     IdResponseByResponse = 32774,
     IdSerieReport = 32801,
+    IdStatistics = 32852,
     // Setup
     IdCustomConfiguration = 32793,
     IdCreateNewProtocol = 32800,

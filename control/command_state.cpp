@@ -11,11 +11,13 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     switch (commandId) {
     case IdResponseByResponse:
     case IdSerieReport:
+    case IdStatistics:
     case IdContinueSameSubject: return idle && store.currentSerie.load() >= 0;
     case IdFileOpen:
     case IdFileSave:
     case IdFilePrint:
     case IdFileExportPdf:
+    case IdFileExportCsv:
     case IdSubjectInfo:
     case IdPerformNewSerie:
     case IdContinueDifferentSubject:

@@ -26,11 +26,9 @@ bool IsInFolder(const std::string& path, const std::string& folder) {
     return true;
 }
 
-std::string SessionFiles::ProposedFileName() const {
-    const engine::SessionStore& store = context_.store;
-    // Letters and digits of any alphabet stay; every run of other characters becomes one '_'.
+std::string FileNameStem(const std::string& subjectName) {
     std::string name;
-    for (const char c : store.subject.name) {
+    for (const char c : subjectName) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || byte >= 0x80) {
             name += c;
@@ -39,11 +37,17 @@ std::string SessionFiles::ProposedFileName() const {
         }
     }
     if (!name.empty() && name.back() == '_') name.pop_back();
+    return name.empty() ? std::string("session") : name;
+}
+
+std::string SessionFiles::ProposedFileName() const {
+    const engine::SessionStore& store = context_.store;
+    const std::string name = FileNameStem(store.subject.name);
     const std::time_t start = store.startTime;
     std::tm local{};
     char stamp[32] = "";
     if (localtime_r(&start, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M", &local);
-    return (name.empty() ? std::string("session") : name) + "_" + stamp + "." + kDataFileExtension;
+    return name + "_" + stamp + "." + kDataFileExtension;
 }
 
 void SessionFiles::SubjectInfo() {

@@ -50,6 +50,10 @@ private:
     Prompt& prompt_;
 };
 
+// A subject's name as the start of a file name: its letters and digits in any
+// alphabet, every run of other characters one '_'; "session" for no name.
+[[nodiscard]] std::string FileNameStem(const std::string& subjectName);
+
 // True when `path` lies in `folder` (compared as the file dialogs' paths are, ignoring case).
 [[nodiscard]] bool IsInFolder(const std::string& path, const std::string& folder);
 

@@ -15,6 +15,7 @@ constexpr std::array kCommands = {
     CommandText{IdFilePrintPreview, "Print Pre&view", "Preview the report as printed", "Print Preview"},
     CommandText{IdFilePrintSetup, "P&rint Setup...", "Choose the printer and its options", "Print Setup"},
     CommandText{IdFileExportPdf, "Export &PDF...", "Save the report as printed in a PDF file", "Export PDF"},
+    CommandText{IdFileExportCsv, "Export &CSV...", "Save every test of the session as a table (CSV)", "Export CSV"},
     CommandText{IdAppExit, "E&xit", "Quit the application", "Exit"},
     CommandText{IdSubjectInfo, "Subject Info", "Subject info", "Subject Info"},
     CommandText{IdPerformNewSerie, "Perform new serie", "Perform new serie", "Perform new serie"},
@@ -25,6 +26,7 @@ constexpr std::array kCommands = {
     CommandText{IdCheck, "Check", "Check the trainer's sensors", "Check"},
     CommandText{IdResponseByResponse, "Response by Response", "Digital report", "Digital report"},
     CommandText{IdSerieReport, "Serie Report", "Digital serie ", "Digital serie"},
+    CommandText{IdStatistics, "Statistics", "Statistics and charts of the session", "Statistics"},
     CommandText{IdCustomConfiguration, "Custom Configuration", "Create protocol", "Create"},
     CommandText{IdCreateNewProtocol, "Create new protocol", "Create new protocol", "Create new protocol"},
     CommandText{IdEditProtocol, "Edit Protocol", "Edit protocol", "Edit protocol"},
@@ -35,19 +37,20 @@ constexpr std::array kCommands = {
     CommandText{IdAppAbout, "&About ZelmoVarne", "Program information and version", "About"},
 };
 
-constexpr std::array<MenuEntry, 9> kFileMenu = {{{IdFileOpen},
-                                                 {IdFileSave},
-                                                 {kSeparator},
-                                                 {IdFilePrint},
-                                                 {IdFilePrintPreview},
-                                                 {IdFilePrintSetup},
-                                                 {IdFileExportPdf},
-                                                 {kSeparator},
-                                                 {IdAppExit}}};
+constexpr std::array<MenuEntry, 10> kFileMenu = {{{IdFileOpen},
+                                                  {IdFileSave},
+                                                  {kSeparator},
+                                                  {IdFilePrint},
+                                                  {IdFilePrintPreview},
+                                                  {IdFilePrintSetup},
+                                                  {IdFileExportPdf},
+                                                  {IdFileExportCsv},
+                                                  {kSeparator},
+                                                  {IdAppExit}}};
 constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};
 constexpr std::array<MenuEntry, 4> kExerciseMenu = {
     {{IdPerformNewSerie}, {IdContinueSameSubject}, {IdContinueDifferentSubject}, {IdCheck}}};
-constexpr std::array<MenuEntry, 2> kViewMenu = {{{IdResponseByResponse}, {IdSerieReport}}};
+constexpr std::array<MenuEntry, 3> kViewMenu = {{{IdResponseByResponse}, {IdSerieReport}, {IdStatistics}}};
 constexpr std::array<MenuEntry, 8> kSetupMenu = {{{IdCustomConfiguration},
                                                   {IdCreateNewProtocol},
                                                   {IdEditProtocol},

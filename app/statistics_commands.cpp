@@ -1,0 +1,119 @@
+#include "app/statistics_commands.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/c_main_frame.h"
+#include "control/command_ids.h"
+#include "control/session_csv.h"
+#include "control/session_files.h"
+#include "files/atomic_file.h"
+#include "subjects/sqlite_subject_library.h"
+
+namespace zvarne::app {
+namespace {
+
+// The whole window on one page, as large as the page allows.
+bool paintOnPage(QPagedPaintDevice& device, QWidget& window) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRect page = painter.viewport();
+    const double scale = std::min(static_cast<double>(page.width()) / window.width(),
+                                  static_cast<double>(page.height()) / window.height());
+    painter.scale(scale, scale);
+    window.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painter.end();
+}
+
+}  // namespace
+
+StatisticsCommands::StatisticsCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
+    : frame_(frame), context_(context), prompt_(prompt) {}
+
+StatisticsCommands::~StatisticsCommands() { delete view_.data(); }
+
+void StatisticsCommands::registerHandlers() {
+    frame_.setCommandHandler(control::IdStatistics, [this] { OnStatistics(); });
+    frame_.setCommandHandler(control::IdFileExportCsv, [this] { OnFileExportCsv(); });
+    frame_.addAfterCommand([this] {
+        if (view_ && view_->isVisible()) view_->refresh();
+    });
+}
+
+void StatisticsCommands::OnStatistics() {
+    if (!view_) {
+        view_ = new results::StatisticsView(context_.store, history_, &frame_);
+        QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
+        QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
+    } else {
+        view_->refresh();
+    }
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+}
+
+void StatisticsCommands::printView() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, view_);
+    if (!prompt_.runModal(dialog)) return;
+    if (!paintOnPage(printer, *view_)) prompt_.message("The statistics could not be printed.");
+}
+
+void StatisticsCommands::exportViewPdf() {
+    control::FileDialogSpec spec;
+    spec.filter = "PDF Files (*.pdf)";
+    spec.defaultExtension = "pdf";
+    spec.initialFolder = context_.paths.dataFolder;
+    spec.initialName = "statistics.pdf";
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageOrientation(QPageLayout::Landscape);
+        painted = paintOnPage(writer, *view_);
+    }
+    std::string reason = "it could not be drawn";
+    const QByteArray& bytes = pdf.data();
+    if (painted && files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
+        return;
+    prompt_.message("The statistics could not be written to " + *path + ": " + reason);
+}
+
+void StatisticsCommands::OnFileExportCsv() {
+    control::FileDialogSpec spec;
+    spec.filter = "CSV Files (*.csv)";
+    spec.defaultExtension = "csv";
+    spec.initialFolder = context_.paths.dataFolder;
+    spec.initialName = control::FileNameStem(context_.store.subject.name) + ".csv";
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    const std::string problem = control::WriteSessionCsv(context_.store, *path);
+    if (!problem.empty()) prompt_.message(problem);
+}
+
+results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library) {
+    return [&library] {
+        std::vector<results::ProgressPoint> points;
+        const auto subject = library.currentSubject();
+        if (!subject) return points;
+        for (const subjects::SessionEntry& session : library.database().sessionsOf(subject->id)) {
+            if (session.meanReactionMs) points.push_back({session.startTime, *session.meanReactionMs});
+        }
+        return points;
+    };
+}
+
+}  // namespace zvarne::app

@@ -1,0 +1,47 @@
+#pragma once
+// View > Statistics (a window beside the main one, following the session
+// after every command, printable and exportable to PDF) and File > Export
+// CSV (every test of the session as a tidy table).
+
+#include <QPointer>
+
+#include "control/zvarne_context.h"
+#include "results/statistics_view.h"
+#include "ui/dialog_prompt.h"
+
+namespace zvarne::subjects {
+class SqliteSubjectLibrary;
+}
+
+namespace zvarne::app {
+
+class CMainFrame;
+
+class StatisticsCommands {
+public:
+    StatisticsCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
+    ~StatisticsCommands();
+
+    void registerHandlers();
+    // Where the subject's saved sessions come from; none keeps the progress chart empty.
+    void setHistory(results::StatisticsView::History history) { history_ = std::move(history); }
+
+    void OnStatistics();
+    void OnFileExportCsv();
+    [[nodiscard]] results::StatisticsView* view() const { return view_; }
+
+private:
+    void printView();
+    void exportViewPdf();
+
+    CMainFrame& frame_;
+    control::ZvarneContext& context_;
+    ui::DialogPrompt& prompt_;
+    results::StatisticsView::History history_;
+    QPointer<results::StatisticsView> view_;
+};
+
+// The saved sessions of the library's current subject, for the progress chart.
+[[nodiscard]] results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library);
+
+}  // namespace zvarne::app

@@ -1,0 +1,110 @@
+// View > Statistics and File > Export CSV from the main window.
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QFile>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "app/c_zvarne_app.h"
+#include "control/command_ids.h"
+#include "control/statistics.h"
+#include "results/statistics_view.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/csv_reader.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace control;
+
+class StatisticsCommandsTest : public testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        engine::SessionStore& store = context->store;
+        store.subject.name = "Smith, \"Bo\"";
+        store.startTime = 1700000000;
+        store.currentSerie = 1;
+        store.shownSerie = 0;
+        store.headerValid = true;
+        store.series[0].assignment = "one, two";
+        store.series[0].tests[0] = {200, 400, 5, 1, 0};
+        store.series[0].tests[1] = {300, 500, 3, 2, 0};
+        store.series[0].tests[2] = {260, 0, 0, 11, 0};
+        store.series[0].testCount = 3;
+        store.series[1].tests[0] = {220, 420, 9, 1, 0};
+        store.series[1].testCount = 1;
+    }
+    results::StatisticsView* open() {
+        frame->executeCommand(IdStatistics);
+        return frame->findChild<results::StatisticsView*>();
+    }
+};
+
+TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
+    results::StatisticsView* view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->isWindow()) << "a window of its own, not a modal box";
+    QTableWidget* table = view->table();
+    ASSERT_EQ(table->rowCount(), 3) << "two series and the session";
+    const auto cell = [table](int row, const char* column) {
+        const auto& columns = results::StatisticsColumns();
+        const int c = static_cast<int>(std::find_if(columns.begin(), columns.end(),
+                                                    [column](const char* name) { return std::string(name) == column; }) -
+                                       columns.begin());
+        return table->item(row, c)->text().toStdString();
+    };
+    EXPECT_EQ(cell(0, "Tests"), "3");
+    EXPECT_EQ(cell(0, "Wrong action"), "1");
+    EXPECT_EQ(cell(0, "RT mean"), "250.0");
+    EXPECT_EQ(cell(0, "RT sd"), "70.7");
+    EXPECT_EQ(cell(2, "Serie"), "Session");
+    EXPECT_EQ(cell(2, "RT mean"), "240.0");
+    EXPECT_EQ(cell(2, "RT median"), "220.0");
+
+    // The shown serie's reaction times: 200 (Lunge), 300 (Bounce and Lunge), 260 (false) in 10 ms bins.
+    const auto series = view->distribution()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto* bars = qobject_cast<QBarSeries*>(series.front());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 3);
+    EXPECT_EQ(bars->barSets()[0]->count(), 11) << "200 to 300 ms";
+    EXPECT_EQ(bars->barSets()[0]->at(0), 1.0);
+    EXPECT_EQ(bars->barSets()[1]->at(10), 1.0);
+    EXPECT_EQ(bars->barSets()[2]->at(6), 1.0) << "the false answer marked apart";
+    EXPECT_EQ(view->serieMeans()->series().size(), 3) << "mean and mean ± sd";
+}
+
+TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
+    results::StatisticsView* view = open();
+    ASSERT_NE(view, nullptr);
+    context->store.series[0].testCount = 1;  // as Delete leaves it
+    frame->executeCommand(IdClearResultView);
+    EXPECT_EQ(view->table()->item(0, 2)->text(), QStringLiteral("1"));
+    context->store.shownSerie = 1;
+    frame->executeCommand(IdClearResultView);
+    EXPECT_TRUE(view->distribution()->title().contains(QStringLiteral("serie 2")));
+    EXPECT_EQ(open(), view) << "one window, shown again";
+}
+
+TEST_F(StatisticsCommandsTest, ExportCsvReadsBackOneRecordPerTest) {
+    const QString path = folder.filePath(QStringLiteral("DATA/s.csv"));
+    prompt.fileAnswers = {path.toStdString()};
+    frame->executeCommand(IdFileExportCsv);
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].initialName, "Smith_Bo.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto records = testing::ReadCsv(file.readAll().toStdString());
+    ASSERT_EQ(records.size(), 5u) << "the header and four tests";
+    EXPECT_EQ(records[0].size(), 11u);
+    EXPECT_EQ(records[1], (std::vector<std::string>{"Smith, \"Bo\"", "2023-11-14T22:13:20Z", "1", "one, two", "1",
+                                                   "Lunge", "200", "400", "5", "1", "correct"}));
+    EXPECT_EQ(records[3][10], "wrong_action");
+    EXPECT_EQ(records[4][2], "2");
+}
+
+}  // namespace
+}  // namespace zvarne::app
