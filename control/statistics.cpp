@@ -32,12 +32,15 @@ struct Collected {
         hitValues.push_back(test.hitValue);
     }
 
-    [[nodiscard]] GroupStatistics figures() const {
+    // Consumes the collected values.
+    [[nodiscard]] GroupStatistics figures() {
         GroupStatistics group;
         group.outcomes = outcomes;
-        group.reactionMs = Describe(reactions);
-        group.totalMs = Describe(totals);
-        group.hitValueMean = Describe(hitValues).mean;
+        group.reactionMs = Describe(std::move(reactions));
+        group.totalMs = Describe(std::move(totals));
+        if (!hitValues.empty())
+            group.hitValueMean =
+                std::accumulate(hitValues.begin(), hitValues.end(), 0.0) / static_cast<double>(hitValues.size());
         return group;
     }
 };
@@ -51,7 +54,7 @@ struct CollectedSplit {
         if (expected == 1) lunge.add(test);
         if (expected == 2) bounceAndLunge.add(test);
     }
-    [[nodiscard]] SplitStatistics figures() const { return {all.figures(), lunge.figures(), bounceAndLunge.figures()}; }
+    [[nodiscard]] SplitStatistics figures() { return {all.figures(), lunge.figures(), bounceAndLunge.figures()}; }
 };
 
 }  // namespace
@@ -93,14 +96,16 @@ Figures Describe(std::vector<double> values) {
     Figures figures;
     figures.n = values.size();
     if (values.empty()) return figures;
-    std::sort(values.begin(), values.end());
     const double n = static_cast<double>(values.size());
     const double mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
     figures.mean = mean;
-    const std::size_t middle = values.size() / 2;
-    figures.median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-    figures.min = values.front();
-    figures.max = values.back();
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    figures.min = *lowest;
+    figures.max = *highest;
+    // The median without sorting: the middle value, and for an even count the largest below it.
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    figures.median = values.size() % 2 == 1 ? *middle : (*std::max_element(values.begin(), middle) + *middle) / 2.0;
     if (values.size() >= 2) {
         double squares = 0;
         for (const double v : values) squares += (v - mean) * (v - mean);

@@ -15,8 +15,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +51,9 @@ void clear(QChart& chart) {
 
 const std::vector<const char*>& StatisticsColumns() {
     static const std::vector<const char*> columns = {
-        "Serie",   "Assignment", "Tests", "Correct", "Wrong action", "Moved on No reaction", "Early start", "Other",
-        "n",       "RT mean",    "RT median", "RT sd", "RT min",     "RT max",               "RT cv",       "TT mean",
-        "TT sd",   "Hit value mean"};
+        "Serie",       "Assignment", "Tests", "Correct", "Wrong action", "Moved on No reaction",
+        "Early start", "Other",      "n",     "RT mean", "RT median",    "RT sd",
+        "RT min",      "RT max",     "RT cv", "TT mean", "TT sd",        "Hit value mean"};
     return columns;
 }
 

@@ -51,9 +51,10 @@ TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
     ASSERT_EQ(table->rowCount(), 3) << "two series and the session";
     const auto cell = [table](int row, const char* column) {
         const auto& columns = results::StatisticsColumns();
-        const int c = static_cast<int>(std::find_if(columns.begin(), columns.end(),
-                                                    [column](const char* name) { return std::string(name) == column; }) -
-                                       columns.begin());
+        const int c =
+            static_cast<int>(std::find_if(columns.begin(), columns.end(),
+                                          [column](const char* name) { return std::string(name) == column; }) -
+                             columns.begin());
         return table->item(row, c)->text().toStdString();
     };
     EXPECT_EQ(cell(0, "Tests"), "3");
@@ -101,7 +102,7 @@ TEST_F(StatisticsCommandsTest, ExportCsvReadsBackOneRecordPerTest) {
     ASSERT_EQ(records.size(), 5u) << "the header and four tests";
     EXPECT_EQ(records[0].size(), 11u);
     EXPECT_EQ(records[1], (std::vector<std::string>{"Smith, \"Bo\"", "2023-11-14T22:13:20Z", "1", "one, two", "1",
-                                                   "Lunge", "200", "400", "5", "1", "correct"}));
+                                                    "Lunge", "200", "400", "5", "1", "correct"}));
     EXPECT_EQ(records[3][10], "wrong_action");
     EXPECT_EQ(records[4][2], "2");
 }

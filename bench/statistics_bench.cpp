@@ -1,0 +1,66 @@
+// The statistics of a full session (20 series of 1200 tests) and opening the
+// statistics window on it (figures, table, the three charts, first paint).
+// Runs on Qt's offscreen platform unless another is set.
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "control/statistics.h"
+#include "results/statistics_view.h"
+
+#include <QTableWidget>
+
+namespace {
+
+using namespace zvarne;
+
+std::unique_ptr<engine::SessionStore> fullSession() {
+    auto store = std::make_unique<engine::SessionStore>();
+    for (int s = 0; s < engine::kMaxSeries; ++s) {
+        engine::Serie& serie = store->series[static_cast<std::size_t>(s)];
+        serie.assignment = "Serie " + std::to_string(s + 1);
+        for (int t = 0; t < engine::kMaxTests; ++t) {
+            const std::int32_t code = t % 17 == 0 ? 11 : t % 5 == 0 ? 0 : 1 + t % 2;
+            serie.tests[static_cast<std::size_t>(t)] = {150 + (t * 37 + s) % 300, 300 + t % 250, t % 9, code, 0};
+        }
+        serie.testCount = engine::kMaxTests;
+    }
+    store->currentSerie = engine::kMaxSeries - 1;
+    store->shownSerie = 0;
+    return store;
+}
+
+void BM_SessionStatistics(benchmark::State& state) {
+    const auto store = fullSession();
+    for (auto _ : state) benchmark::DoNotOptimize(control::ComputeStatistics(*store));
+}
+BENCHMARK(BM_SessionStatistics)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStatisticsView(benchmark::State& state) {
+    const auto store = fullSession();
+    const auto history = [] {
+        std::vector<results::ProgressPoint> points;
+        for (int i = 0; i < 50; ++i) points.push_back({1700000000 + i * 86400, 250.0 - i});
+        return points;
+    };
+    for (auto _ : state) {
+        results::StatisticsView view(*store, history);
+        view.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(view.table()->rowCount());
+    }
+}
+BENCHMARK(BM_OpenStatisticsView)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
