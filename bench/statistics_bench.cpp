@@ -3,14 +3,13 @@
 // Runs on Qt's offscreen platform unless another is set.
 
 #include <QApplication>
+#include <QTableWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "control/statistics.h"
 #include "results/statistics_view.h"
-
-#include <QTableWidget>
 
 namespace {
 

@@ -197,9 +197,16 @@ void StatisticsView::drawDistribution() {
     chart.addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QStringLiteral("ms"));
+    x->setTitleText(QStringLiteral("ms (bins from)"));
+    x->setLabelsAngle(-90);
+    QFont small = x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    x->setLabelsFont(small);
     auto* y = new QValueAxis;
-    y->setRange(0, highest);
+    // Whole tests on whole ticks.
+    const int top = std::max(highest, 1);
+    y->setRange(0, top);
+    y->setTickCount(top <= 10 ? top + 1 : 6);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("tests"));
     chart.addAxis(x, Qt::AlignBottom);
@@ -242,9 +249,11 @@ void StatisticsView::drawSerieMeans() {
     }
     for (QLineSeries* line : {mean, upper, lower}) chart.addSeries(line);
     auto* x = new QValueAxis;
-    x->setRange(0.5, static_cast<double>(statistics_.series.size()) + 0.5);
-    x->setTickCount(std::min(static_cast<int>(statistics_.series.size()), 10) + 1);
-    x->setLabelFormat(QStringLiteral("%.0f"));
+    // A tick on every serie number.
+    const int series = static_cast<int>(statistics_.series.size());
+    x->setRange(0, series + 1);
+    x->setTickCount(series + 2);
+    x->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QStringLiteral("serie"));
     auto* y = new QValueAxis;
     y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
@@ -260,12 +269,12 @@ void StatisticsView::drawSerieMeans() {
 void StatisticsView::drawProgress() {
     QChart& chart = *progress_->chart();
     clear(chart);
-    chart.setTitle(QStringLiteral("The subject's progress: mean reaction time per saved session"));
+    chart.setTitle(QStringLiteral("Progress over the saved sessions"));
     std::vector<ProgressPoint> points = history_ ? history_() : std::vector<ProgressPoint>{};
     std::sort(points.begin(), points.end(),
               [](const ProgressPoint& a, const ProgressPoint& b) { return a.startTime < b.startTime; });
     if (points.empty()) {
-        chart.setTitle(QStringLiteral("The subject's progress: no saved session of a chosen subject yet"));
+        chart.setTitle(QStringLiteral("Progress: no saved session of a chosen subject yet"));
         return;
     }
     auto* line = new QLineSeries;
@@ -280,9 +289,16 @@ void StatisticsView::drawProgress() {
     }
     chart.addSeries(line);
     auto* x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("dd.MM.yy"));
     const qint64 first = points.front().startTime;
     const qint64 last = std::max<qint64>(points.back().startTime, first + 3600);
+    // Sessions of one day are told apart by their time, the day named below.
+    if (last - first < 86400) {
+        x->setFormat(QStringLiteral("hh:mm"));
+        x->setTitleText(QDateTime::fromSecsSinceEpoch(first).toString(QStringLiteral("dd.MM.yyyy")));
+    } else {
+        x->setFormat(QStringLiteral("dd.MM.yy"));
+    }
+    x->setLabelsAngle(-45);
     x->setRange(QDateTime::fromSecsSinceEpoch(first - 1800), QDateTime::fromSecsSinceEpoch(last + 1800));
     auto* y = new QValueAxis;
     y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
