@@ -175,7 +175,7 @@ void CMainFrame::executeCommand(int commandId) {
     if (handler) handler();
     updateCommandStates();
     updateSubjectPane();
-    for (const auto& follow : afterCommand_) follow();
+    for (const auto& follow : afterCommand_) follow(commandId);
 }
 
 void CMainFrame::updateSubjectPane() {

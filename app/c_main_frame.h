@@ -45,8 +45,8 @@ public:
     [[nodiscard]] QLabel* subjectPane() const { return subjectPane_; }
     // Names the session's subject in the status bar (after every command).
     void updateSubjectPane();
-    // Runs after every command, so that windows beside the main one follow the session.
-    void addAfterCommand(std::function<void()> follow) { afterCommand_.push_back(std::move(follow)); }
+    // Runs after every command with its id, so that windows beside the main one follow the session.
+    void addAfterCommand(std::function<void(int)> follow) { afterCommand_.push_back(std::move(follow)); }
 
     // The caption: the document's title and the application's, and a plain
     // warning while the simulated trainer stands in for the real one. Shown
@@ -96,7 +96,7 @@ private:
     QHash<int, QAction*> actions_;
     QHash<int, std::function<void()>> handlers_;
     std::function<bool()> offerToSave_;
-    std::vector<std::function<void()>> afterCommand_;
+    std::vector<std::function<void(int)>> afterCommand_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;

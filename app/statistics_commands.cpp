@@ -41,8 +41,16 @@ StatisticsCommands::~StatisticsCommands() { delete view_.data(); }
 void StatisticsCommands::registerHandlers() {
     frame_.setCommandHandler(control::IdStatistics, [this] { OnStatistics(); });
     frame_.setCommandHandler(control::IdFileExportCsv, [this] { OnFileExportCsv(); });
-    frame_.addAfterCommand([this] {
-        if (view_ && view_->isVisible()) view_->refresh();
+    frame_.addAfterCommand([this](int commandId) {
+        if (!view_ || !view_->isVisible()) return;
+        // On the serie's 50 ms tick only when a test has finished: the live display comes first.
+        const engine::SessionStore& store = context_.store;
+        const int serie = std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1);
+        const std::array<int, 3> seen{store.currentSerie.load(),
+                                      store.series[static_cast<std::size_t>(serie)].testCount.load(), store.shownSerie};
+        if (commandId == control::IdDisplayTick && seen == lastSeen_) return;
+        lastSeen_ = seen;
+        view_->refresh();
     });
 }
 

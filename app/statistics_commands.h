@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 #include "control/zvarne_context.h"
 #include "results/statistics_view.h"
 #include "ui/dialog_prompt.h"
@@ -39,6 +41,7 @@ private:
     ui::DialogPrompt& prompt_;
     results::StatisticsView::History history_;
     QPointer<results::StatisticsView> view_;
+    std::array<int, 3> lastSeen_{};  // current serie, its finished tests, shown serie at the last refresh
 };
 
 // The saved sessions of the library's current subject, for the progress chart.

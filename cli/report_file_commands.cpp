@@ -78,6 +78,25 @@ std::optional<ShownReport> showReport(const CommandLine& line) {
     return shown;
 }
 
+// Every test of the file, whatever report the other options would choose.
+int exportCsv(const CommandLine& line, std::ostream& out) {
+    if (line.has("--report") || line.has("--serie"))
+        return line.refuse("--csv writes every test: no --report or --serie");
+    if (line.positional().size() != 1) return line.refuse("one data file is needed");
+    const auto output = line.value("-o");
+    if (!output || output->empty()) return line.refuse("-o OUT is needed");
+    files::SessionData session;
+    const files::DataFileResult read = files::ReadDataFile(line.positional()[0], session);
+    if (!read.ok()) return line.refuse(read.message);
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    files::ApplySession(session, *store, *protocol);
+    const std::string problem = control::WriteSessionCsv(*store, *output);
+    if (!problem.empty()) return line.refuse(problem);
+    out << "exported the tests to " << *output << '\n';
+    return 0;
+}
+
 constexpr std::initializer_list<OptionSpec> kReportOptions = {{"--report", true}, {"--serie", true}, {"-o", true}};
 constexpr std::initializer_list<OptionSpec> kExportOptions = {
     {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}};
@@ -87,14 +106,9 @@ constexpr std::initializer_list<OptionSpec> kExportOptions = {
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const auto line = CommandLine::Parse("export", kExportUsage, arguments, kExportOptions, err);
     if (!line) return kBadUsage;
+    if (line->has("--csv")) return exportCsv(*line, out);
     const auto shown = showReport(*line);
     if (!shown) return kBadUsage;
-    if (line->has("--csv")) {
-        const std::string problem = control::WriteSessionCsv(*shown->store, shown->output);
-        if (!problem.empty()) return line->refuse(problem);
-        out << "exported the tests to " << shown->output << '\n';
-        return 0;
-    }
     const std::string problem = control::WriteReportSheet(*shown->report, *shown->store, shown->output);
     if (!problem.empty()) return line->refuse(problem);
     out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';

@@ -1,11 +1,13 @@
 #include "cli/stats_command.h"
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 
 #include "cli/command_line.h"
 #include "files/data_file.h"
+#include "files/utf8_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -19,9 +21,9 @@ std::string number(const std::optional<double>& value) {
     return std::string(text, written.ptr);
 }
 
-std::string jsonText(const std::string& text) {
+std::string jsonText(const std::string& raw) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : files::ValidUtf8(raw)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -43,7 +45,7 @@ std::string figures(const control::Figures& f) {
            ", \"cv\": " + number(f.cv) + "}";
 }
 
-std::string group(const control::GroupStatistics& g) {
+std::string counts(const control::GroupStatistics& g) {
     const control::OutcomeCounts& o = g.outcomes;
     return "\"tests\": " + std::to_string(o.tests) + ", \"correct\": " + std::to_string(o.correct) +
            ", \"wrong_action\": " + std::to_string(o.wrongAction) +
@@ -51,6 +53,12 @@ std::string group(const control::GroupStatistics& g) {
            ", \"early_start\": " + std::to_string(o.earlyStart) + ", \"other\": " + std::to_string(o.other) +
            ", \"reaction_ms\": " + figures(g.reactionMs) + ", \"total_ms\": " + figures(g.totalMs) +
            ", \"hit_value_mean\": " + number(g.hitValueMean);
+}
+
+// The figures of all tests, then the same for each stimulus apart.
+std::string group(const control::SplitStatistics& s) {
+    return counts(s.all) + ", \"by_stimulus\": {\"lunge\": {" + counts(s.lunge) + "}, \"bounce_and_lunge\": {" +
+           counts(s.bounceAndLunge) + "}}";
 }
 
 }  // namespace
@@ -61,10 +69,10 @@ std::string StatisticsJson(const control::SessionStatistics& statistics) {
         const control::SerieStatistics& s = statistics.series[i];
         json += (i == 0 ? "\n  " : ",\n  ");
         json += "{\"serie\": " + std::to_string(s.serie + 1) + ", \"assignment\": " + jsonText(s.assignment) + ", " +
-                group(s.figures.all) + "}";
+                group(s.figures) + "}";
     }
     json += statistics.series.empty() ? "]" : "\n]";
-    json += ",\n\"session\": {\"assignment\": null, " + group(statistics.session.all) + "}}\n";
+    json += ",\n\"session\": {\"assignment\": null, " + group(statistics.session) + "}}\n";
     return json;
 }
 

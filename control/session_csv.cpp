@@ -6,6 +6,7 @@
 #include "control/statistics.h"
 #include "files/atomic_file.h"
 #include "files/csv_text.h"
+#include "files/utf8_text.h"
 
 namespace zvarne::control {
 namespace {
@@ -30,11 +31,11 @@ std::string SessionCsv(const engine::SessionStore& store) {
         const int count = std::clamp(serie.testCount.load(), 0, engine::kMaxTests);
         for (int t = 0; t < count; ++t) {
             const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(t)];
-            csv += files::CsvRecord({store.subject.name, start, std::to_string(s + 1), serie.assignment,
-                                     std::to_string(t + 1), ExpectedName(test.actionCode),
-                                     std::to_string(test.reactionTime), std::to_string(test.totalTime),
-                                     std::to_string(test.hitValue), std::to_string(test.actionCode),
-                                     OutcomeName(OutcomeOf(test.actionCode))});
+            csv += files::CsvRecord({files::ValidUtf8(store.subject.name), start, std::to_string(s + 1),
+                                     files::ValidUtf8(serie.assignment), std::to_string(t + 1),
+                                     ExpectedName(test.actionCode), std::to_string(test.reactionTime),
+                                     std::to_string(test.totalTime), std::to_string(test.hitValue),
+                                     std::to_string(test.actionCode), OutcomeName(OutcomeOf(test.actionCode))});
         }
     }
     return csv;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "files/utf8_text.h"
+
 namespace zvarne::files {
 namespace {
 
@@ -19,44 +21,14 @@ constexpr const char* kHead =
     "</ss:Styles>\n"
     "<ss:Worksheet ss:Name=\"Sheet1\">\n";
 constexpr const char* kTail = "</ss:Worksheet>\n</ss:Workbook>\n";
-constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The UTF-8 sequence at `at`: its length (0 when the bytes are not UTF-8)
-// and whether XML allows the character it encodes.
-struct Sequence {
-    std::size_t length;
-    bool allowed;
-};
-
-Sequence sequenceAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    if (first < 0x80) return {1, first >= 0x20 || first == '\t' || first == '\n' || first == '\r'};
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if ((first & 0xE0) == 0xC0) {
-        length = 2;
-        code = first & 0x1Fu;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3;
-        code = first & 0x0Fu;
-    } else if ((first & 0xF8) == 0xF0) {
-        length = 4;
-        code = first & 0x07u;
-    } else {
-        return {0, false};
-    }
-    if (at + length > text.size()) return {0, false};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {0, false};
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF) return {0, false};  // overlong or beyond Unicode
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return {length, !surrogate && code != 0xFFFE && code != 0xFFFF};
+// XML 1.0 leaves out control characters other than tab, line feed and
+// carriage return, the surrogates, U+FFFE and U+FFFF.
+bool xmlAllows(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
 }
 
 void appendCell(std::string& out, std::string_view type, std::string_view text) {
@@ -89,14 +61,14 @@ std::string XmlText(std::string_view text) {
             ++i;
             continue;
         }
-        const Sequence sequence = sequenceAt(text, i);
+        const Utf8Sequence sequence = Utf8SequenceAt(text, i);
         if (sequence.length == 0) {
-            out += kReplacement;  // bytes that are not UTF-8 are marked, one mark a byte
+            out += kReplacementCharacter;  // bytes that are not UTF-8 are marked, one mark a byte
             ++i;
             continue;
         }
         // A character XML forbids (a control character, a surrogate) carries nothing to show.
-        if (sequence.allowed) out.append(text.substr(i, sequence.length));
+        if (xmlAllows(sequence.character)) out.append(text.substr(i, sequence.length));
         i += sequence.length;
     }
     return out;

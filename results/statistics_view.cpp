@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/action_code.h"
@@ -51,9 +52,10 @@ void clear(QChart& chart) {
 
 const std::vector<const char*>& StatisticsColumns() {
     static const std::vector<const char*> columns = {
-        "Serie",       "Assignment", "Tests", "Correct", "Wrong action", "Moved on No reaction",
-        "Early start", "Other",      "n",     "RT mean", "RT median",    "RT sd",
-        "RT min",      "RT max",     "RT cv", "TT mean", "TT sd",        "Hit value mean"};
+        "Serie",       "Assignment", "Tests", "Correct",       "Wrong action", "Moved on No reaction",
+        "Early start", "Other",      "n",     "RT mean",       "RT median",    "RT sd",
+        "RT min",      "RT max",     "RT cv", "TT mean",       "TT median",    "TT sd",
+        "TT min",      "TT max",     "TT cv", "Hit value mean"};
     return columns;
 }
 
@@ -138,7 +140,11 @@ void StatisticsView::fillTable() {
                                    figure(g.reactionMs.max, 0),
                                    figure(g.reactionMs.cv, 3),
                                    figure(g.totalMs.mean),
+                                   figure(g.totalMs.median),
                                    figure(g.totalMs.sd),
+                                   figure(g.totalMs.min, 0),
+                                   figure(g.totalMs.max, 0),
+                                   figure(g.totalMs.cv, 3),
                                    figure(g.hitValueMean, 2)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -160,16 +166,26 @@ void StatisticsView::drawDistribution() {
     chart.setTitle(QStringLiteral("Reaction times, serie %1 (10 ms bins)").arg(serie + 1));
     if (serie < 0 || serie > store_.currentSerie.load() || serie >= engine::kMaxSeries) return;
     const engine::Serie& shown = store_.series[static_cast<std::size_t>(serie)];
-    // Bin -> count, for Lunge, Bounce and Lunge, and the false answers that moved.
-    std::map<int, std::array<int, 3>> bins;
+    // Bin -> count, for Lunge, Bounce and Lunge, and the false answers that moved. Times beyond the
+    // last bin shown (a damaged file may hold any) count in it.
+    std::map<std::int64_t, std::array<int, 3>> bins;
     const int count = std::clamp(shown.testCount.load(), 0, engine::kMaxTests);
+    std::int64_t fastest = std::numeric_limits<std::int64_t>::max();
+    for (int t = 0; t < count; ++t) {
+        const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
+        if (test.reactionTime > 0) fastest = std::min<std::int64_t>(fastest, test.reactionTime);
+    }
+    const std::int64_t firstBin = fastest / kBinMs * kBinMs;
+    const std::int64_t lastBin = firstBin + (kMaxBins - 1) * kBinMs;
     for (int t = 0; t < count; ++t) {
         const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
         if (test.reactionTime <= 0) continue;
         const bool counted = engine::IsCorrectAnswer(test.actionCode) && test.actionCode != 0;
         const std::int32_t expected = engine::ExpectedAction(test.actionCode);
+        if (counted && expected != 1 && expected != 2) continue;  // no stimulus of its own to colour
         const int kind = !counted ? 2 : expected == 2 ? 1 : 0;
-        ++bins[test.reactionTime / kBinMs * kBinMs][static_cast<std::size_t>(kind)];
+        const std::int64_t bin = std::min<std::int64_t>(test.reactionTime / kBinMs * kBinMs, lastBin);
+        ++bins[bin][static_cast<std::size_t>(kind)];
     }
     if (bins.empty()) {
         chart.setTitle(chart.title() + QStringLiteral(": no reaction times"));
@@ -183,7 +199,7 @@ void StatisticsView::drawDistribution() {
     falseAnswers->setColor(QColor(120, 120, 120));
     QStringList categories;
     int highest = 0;
-    for (int bin = bins.begin()->first; bin <= bins.rbegin()->first; bin += kBinMs) {
+    for (std::int64_t bin = bins.begin()->first; bin <= bins.rbegin()->first; bin += kBinMs) {
         const auto found = bins.find(bin);
         const std::array<int, 3> counts = found == bins.end() ? std::array<int, 3>{} : found->second;
         *lunge << counts[0];

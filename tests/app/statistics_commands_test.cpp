@@ -36,6 +36,14 @@ protected:
         store.series[1].tests[0] = {220, 420, 9, 1, 0};
         store.series[1].testCount = 1;
     }
+    // The text of the table's cell in `row` under the heading `column`.
+    static std::string cell(const results::StatisticsView& view, int row, const char* column) {
+        const auto& columns = results::StatisticsColumns();
+        const auto found = std::find_if(columns.begin(), columns.end(),
+                                        [column](const char* name) { return std::string(name) == column; });
+        EXPECT_NE(found, columns.end()) << column;
+        return view.table()->item(row, static_cast<int>(found - columns.begin()))->text().toStdString();
+    }
     results::StatisticsView* open() {
         frame->executeCommand(IdStatistics);
         return frame->findChild<results::StatisticsView*>();
@@ -47,23 +55,15 @@ TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->isWindow()) << "a window of its own, not a modal box";
-    QTableWidget* table = view->table();
-    ASSERT_EQ(table->rowCount(), 3) << "two series and the session";
-    const auto cell = [table](int row, const char* column) {
-        const auto& columns = results::StatisticsColumns();
-        const int c =
-            static_cast<int>(std::find_if(columns.begin(), columns.end(),
-                                          [column](const char* name) { return std::string(name) == column; }) -
-                             columns.begin());
-        return table->item(row, c)->text().toStdString();
-    };
-    EXPECT_EQ(cell(0, "Tests"), "3");
-    EXPECT_EQ(cell(0, "Wrong action"), "1");
-    EXPECT_EQ(cell(0, "RT mean"), "250.0");
-    EXPECT_EQ(cell(0, "RT sd"), "70.7");
-    EXPECT_EQ(cell(2, "Serie"), "Session");
-    EXPECT_EQ(cell(2, "RT mean"), "240.0");
-    EXPECT_EQ(cell(2, "RT median"), "220.0");
+    ASSERT_EQ(view->table()->rowCount(), 3) << "two series and the session";
+    EXPECT_EQ(cell(*view, 0, "Tests"), "3");
+    EXPECT_EQ(cell(*view, 0, "Wrong action"), "1");
+    EXPECT_EQ(cell(*view, 0, "RT mean"), "250.0");
+    EXPECT_EQ(cell(*view, 0, "RT sd"), "70.7");
+    EXPECT_EQ(cell(*view, 0, "TT median"), "450.0");
+    EXPECT_EQ(cell(*view, 2, "Serie"), "Session");
+    EXPECT_EQ(cell(*view, 2, "RT mean"), "240.0");
+    EXPECT_EQ(cell(*view, 2, "RT median"), "220.0");
 
     // The shown serie's reaction times: 200 (Lunge), 300 (Bounce and Lunge), 260 (false) in 10 ms bins.
     const auto series = view->distribution()->series();
@@ -83,7 +83,7 @@ TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
     ASSERT_NE(view, nullptr);
     context->store.series[0].testCount = 1;  // as Delete leaves it
     frame->executeCommand(IdClearResultView);
-    EXPECT_EQ(view->table()->item(0, 2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(cell(*view, 0, "Tests"), "1");
     context->store.shownSerie = 1;
     frame->executeCommand(IdClearResultView);
     EXPECT_TRUE(view->distribution()->title().contains(QStringLiteral("serie 2")));

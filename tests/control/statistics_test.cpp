@@ -46,6 +46,11 @@ TEST(Describe, FiguresByHand) {
     EXPECT_EQ(four.max, 320.0);
 
     EXPECT_EQ(Describe({100, 300}).median, 200.0) << "even count: the middle two averaged";
+    EXPECT_EQ(Describe({5, 1, 4, 2, 6, 3}).median, 3.5) << "unsorted, the lower middle found";
+    const Figures balanced = Describe({-10, 10});
+    EXPECT_EQ(balanced.mean, 0.0);
+    ASSERT_TRUE(balanced.sd);
+    EXPECT_FALSE(balanced.cv) << "no coefficient of variation around a mean of 0";
 }
 
 TEST(Outcomes, EveryCodeHasOne) {
@@ -54,12 +59,13 @@ TEST(Outcomes, EveryCodeHasOne) {
         const char* outcome;
         const char* expected;
     };
-    for (const Case& c : {Case{0, "correct", "No reaction"}, Case{1, "correct", "Lunge"},
-                          Case{2, "correct", "Bounce and Lunge"}, Case{5, "correct", "action 5"},
-                          Case{11, "wrong_action", "Lunge"}, Case{12, "wrong_action", "Bounce and Lunge"},
-                          Case{20, "moved_on_no_reaction", "No reaction"}, Case{23, "early_start", "action 3"},
-                          Case{31, "early_start", "Lunge"}, Case{32, "early_start", "Bounce and Lunge"},
-                          Case{21, "other", "Lunge"}, Case{6, "other", "action 6"}, Case{99, "other", "action 9"}}) {
+    for (const Case& c :
+         {Case{0, "correct", "No reaction"}, Case{1, "correct", "Lunge"}, Case{2, "correct", "Bounce and Lunge"},
+          Case{5, "correct", "action 5"}, Case{11, "wrong_action", "Lunge"},
+          Case{12, "wrong_action", "Bounce and Lunge"}, Case{20, "moved_on_no_reaction", "No reaction"},
+          Case{23, "early_start", "action 3"}, Case{31, "early_start", "Lunge"},
+          Case{32, "early_start", "Bounce and Lunge"}, Case{21, "other", "Lunge"}, Case{6, "other", "action 6"},
+          Case{99, "other", "action 9"}, Case{-3, "correct", "action -3"}}) {
         EXPECT_STREQ(OutcomeName(OutcomeOf(c.code)), c.outcome) << c.code;
         EXPECT_EQ(ExpectedName(c.code), c.expected) << c.code;
     }
