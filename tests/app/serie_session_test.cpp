@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "app/c_zvarne_view.h"
 #include "control/command_ids.h"
 #include "dialogs/c_input_dlg.h"
+#include "dialogs/c_perform_dlg.h"
+#include "dialogs/c_protocol_dlg.h"
 #include "engine/action_code.h"
 #include "engine/simulated_trainer.h"
 #include "results/zvarne_list.h"
@@ -205,6 +208,39 @@ TEST_F(SerieSession, ComboInAnotherReportIsAnInternalError) {
     frame->executeCommand(IdSerieCombo);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Internal error: testno"});
     EXPECT_EQ(view->list().rowCount(), 0);
+}
+
+// A protocol edited in the editor is what the next serie plays, step by step.
+TEST_F(SerieSession, ASerieFromTheEditedProtocolRunsItsSteps) {
+    context->protocol.protocolLoaded = true;  // as after "Load protocol"
+    const auto defaultModal = prompt.onModal;
+    prompt.onModal = [&defaultModal](QDialog& dialog) {
+        if (dialog.objectName() == QString::number(dialogs::CProtocolDlg::kDialogId)) {
+            const auto field = [&dialog](int id) { return dialog.findChild<QLineEdit*>(QString::number(id)); };
+            field(dialogs::CProtocolDlg::IdName)->setText(QStringLiteral("Drill"));
+            for (const auto& [time, action] : {std::pair{"600", dialogs::CProtocolDlg::IdLunge},
+                                               std::pair{"800", dialogs::CProtocolDlg::IdBounceAndLunge},
+                                               std::pair{"700", dialogs::CProtocolDlg::IdNoReaction}}) {
+                field(dialogs::CProtocolDlg::IdGenerationTime)->setText(QString::fromLatin1(time));
+                dialog.findChild<QRadioButton*>(QString::number(action))->setChecked(true);
+                dialog.findChild<QPushButton*>(QString::number(dialogs::CProtocolDlg::IdAdd))->click();
+            }
+        }
+        if (dialog.objectName() == QString::number(dialogs::CPerformDlg::kDialogId))
+            dialog.findChild<QRadioButton*>(QString::number(dialogs::CPerformDlg::IdProtocol))->setChecked(true);
+        return defaultModal(dialog);
+    };
+    frame->executeCommand(IdEditProtocol);
+    ASSERT_EQ(context->protocol.header.stepCount, 3);
+
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    const engine::Serie& serie = context->store.series[0];
+    ASSERT_EQ(serie.testCount.load(), 3);
+    const std::int32_t expected[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(engine::ExpectedAction(serie.tests[static_cast<std::size_t>(i)].actionCode), expected[i]) << i;
+    EXPECT_EQ(context->store.setupName, "Protocol");
 }
 
 }  // namespace

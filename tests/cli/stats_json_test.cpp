@@ -46,10 +46,8 @@ TEST(StatsJson, ParsesWithTheKeysAndNullsItPromises) {
     EXPECT_FALSE(session.contains(QStringLiteral("serie")));
     EXPECT_EQ(session.value(QStringLiteral("tests")).toInt(), 4);
     EXPECT_EQ(session.value(QStringLiteral("total_ms")).toObject().value(QStringLiteral("median")).toDouble(), 410.0);
-    const QJsonObject bounce = session.value(QStringLiteral("by_stimulus"))
-                                   .toObject()
-                                   .value(QStringLiteral("bounce_and_lunge"))
-                                   .toObject();
+    const QJsonObject bounce =
+        session.value(QStringLiteral("by_stimulus")).toObject().value(QStringLiteral("bounce_and_lunge")).toObject();
     EXPECT_EQ(bounce.value(QStringLiteral("reaction_ms")).toObject().value(QStringLiteral("mean")).toDouble(), 250.0);
     EXPECT_EQ(bounce.value(QStringLiteral("wrong_action")).toInt(), 1);
 }
