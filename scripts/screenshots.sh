@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build-test
 mkdir -p docs/screenshots
-build-test/app/zvarne-screenshots docs/screenshots
+build-test/tools/zvarne-screenshots docs/screenshots
 ls docs/screenshots

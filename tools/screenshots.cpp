@@ -58,10 +58,14 @@ void waitForStop(app::CZvarneView& view) {
     }
 }
 
+int unwritten = 0;  // pictures that could not be written: the run fails
+
 void save(app::CMainFrame& frame, const QString& folder, const char* name) {
     QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-    if (!frame.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (frame.grab().save(path)) return;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    ++unwritten;
 }
 
 }  // namespace
@@ -136,5 +140,5 @@ int main(int argc, char* argv[]) {
     save(frame, output, "serie-report");
     click(frame, control::IdSortReactionTime);
     save(frame, output, "serie-report-sorted");
-    return 0;
+    return unwritten == 0 ? 0 : 1;
 }
