@@ -28,6 +28,19 @@ std::string localTime(std::int32_t seconds) {
 
 }  // namespace
 
+std::unique_ptr<engine::SessionStore> ReadSessionStore(const CommandLine& line, const std::string& path) {
+    files::SessionData session;
+    const files::DataFileResult read = files::ReadDataFile(path, session);
+    if (!read.ok()) {
+        line.refuse(read.message);
+        return nullptr;
+    }
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    files::ApplySession(session, *store, *protocol);
+    return store;
+}
+
 std::string DataFolderOf(const CommandLine& line) {
     if (const auto folder = line.value("--data-dir")) return *folder;
     std::error_code error;
@@ -42,13 +55,8 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
         err << kDumpUsage << '\n';
         return kBadUsage;
     }
-    files::SessionData session;
-    const files::DataFileResult read = files::ReadDataFile(line->positional()[0], session);
-    if (!read.ok()) return line->refuse(read.message);
-
-    auto store = std::make_unique<engine::SessionStore>();
-    auto protocol = std::make_unique<setup::Protocol>();
-    files::ApplySession(session, *store, *protocol);
+    const auto store = ReadSessionStore(*line, line->positional()[0]);
+    if (!store) return kBadUsage;
     out << "setup: " << store->setupName << '\n';
     out << "subject: " << store->subject.name << " (sex " << store->subject.sex << ", age " << store->subject.age
         << ", weight " << store->subject.weight << ")\n";

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/data_commands.h"
 #include "control/report_export.h"
 #include "control/report_model.h"
 #include "control/session_csv.h"
@@ -21,8 +22,8 @@ constexpr const char* kPrintUsage =
 
 // A data file with one of its reports on show, as the list would show it.
 struct ShownReport {
-    std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
-    std::unique_ptr<control::ReportModel> report = std::make_unique<control::ReportModel>(*store);
+    std::unique_ptr<engine::SessionStore> store;
+    std::unique_ptr<control::ReportModel> report;
     std::string output;
 };
 
@@ -44,21 +45,17 @@ std::optional<ShownReport> showReport(const CommandLine& line) {
         return std::nullopt;
     }
 
-    files::SessionData session;
     const std::string& file = line.positional()[0];
-    const files::DataFileResult read = files::ReadDataFile(file, session);
-    if (!read.ok()) {
-        line.refuse(read.message);
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(serie) > session.series.size()) {
-        line.refuse(file + " holds " + std::to_string(session.series.size()) + " series, not serie " +
-                    std::to_string(serie));
+    auto store = ReadSessionStore(line, file);
+    if (!store) return std::nullopt;
+    const int series = store->currentSerie.load() + 1;
+    if (serie > series) {
+        line.refuse(file + " holds " + std::to_string(series) + " series, not serie " + std::to_string(serie));
         return std::nullopt;
     }
     ShownReport shown;
-    auto protocol = std::make_unique<setup::Protocol>();
-    files::ApplySession(session, *shown.store, *protocol);
+    shown.store = std::move(store);
+    shown.report = std::make_unique<control::ReportModel>(*shown.store);
     shown.output = *output;
     control::ReportModel& report = *shown.report;
     shown.store->shownSerie = serie - 1;
@@ -85,12 +82,8 @@ int exportCsv(const CommandLine& line, std::ostream& out) {
     if (line.positional().size() != 1) return line.refuse("one data file is needed");
     const auto output = line.value("-o");
     if (!output || output->empty()) return line.refuse("-o OUT is needed");
-    files::SessionData session;
-    const files::DataFileResult read = files::ReadDataFile(line.positional()[0], session);
-    if (!read.ok()) return line.refuse(read.message);
-    auto store = std::make_unique<engine::SessionStore>();
-    auto protocol = std::make_unique<setup::Protocol>();
-    files::ApplySession(session, *store, *protocol);
+    const auto store = ReadSessionStore(line, line.positional()[0]);
+    if (!store) return kBadUsage;
     const std::string problem = control::WriteSessionCsv(*store, *output);
     if (!problem.empty()) return line.refuse(problem);
     out << "exported the tests to " << *output << '\n';

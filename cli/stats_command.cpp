@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
-#include "files/data_file.h"
+#include "cli/data_commands.h"
 #include "files/utf8_text.h"
 
 namespace zvarne::cli {
@@ -80,12 +80,8 @@ int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out
     const auto line = CommandLine::Parse("stats", kStatsUsage, arguments, {}, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) return line->refuse("one data file is needed");
-    files::SessionData session;
-    const files::DataFileResult read = files::ReadDataFile(line->positional()[0], session);
-    if (!read.ok()) return line->refuse(read.message);
-    auto store = std::make_unique<engine::SessionStore>();
-    auto protocol = std::make_unique<setup::Protocol>();
-    files::ApplySession(session, *store, *protocol);
+    const auto store = ReadSessionStore(*line, line->positional()[0]);
+    if (!store) return kBadUsage;
     out << StatisticsJson(control::ComputeStatistics(*store));
     return 0;
 }
