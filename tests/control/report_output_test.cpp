@@ -12,6 +12,7 @@
 #include "control/report_export.h"
 #include "files/atomic_file.h"
 #include "files/spreadsheet_xml.h"
+#include "tests/support/utc_time_zone.h"
 
 namespace zvarne::control {
 namespace {
@@ -20,9 +21,6 @@ namespace {
 class ReportOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         store->setupName = "Custom";
         store->startTime = 1700000000;  // 14.11.2023 22:13:20 UTC
         store->subject.name = "Anna";
@@ -34,21 +32,13 @@ protected:
         store->series[0].tests[1] = {0, 0, 0, 0, 0};
         store->series[0].testCount = 2;
     }
-    void TearDown() override {
-        if (savedZone_) {
-            ::setenv("TZ", savedZone_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
 
     void showResponses() {
         report.setDisplayMode(DisplayMode::ResponseList);
         report.showResponseList(0);
     }
 
-    std::optional<std::string> savedZone_;
+    zvarne::testing::UtcTimeZone utc;  // dates in the texts are known
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     ReportModel report{*store};
 };

@@ -17,6 +17,7 @@
 
 #include "printing/report_pdf.h"
 #include "tests/support/recording_paint_device.h"
+#include "tests/support/utc_time_zone.h"
 
 namespace zvarne::printing {
 namespace {
@@ -30,23 +31,12 @@ QRectF paper(int left, int top, int right, int bottom) { return QRectF(left, -to
 class PrintedPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         store->setupName = "Custom";
         store->startTime = 1700000000;
         store->subject.name = "Anna";
         store->currentSerie = 0;
         store->shownSerie = 0;
         store->series[0].assignment = "Warm-up";
-    }
-    void TearDown() override {
-        if (savedZone_) {
-            ::setenv("TZ", savedZone_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
     }
     // A serie of `tests` correct lunges, its response list shown.
     control::PrintedReport responses(int tests) {
@@ -81,7 +71,7 @@ protected:
         EXPECT_LT(text->point.y(), rect.bottom()) << text->text.toStdString();
     }
 
-    std::optional<std::string> savedZone_;
+    testing::UtcTimeZone utc;  // dates in the texts are known
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
     control::ReportModel report{*store};
     ViewFonts fonts;
