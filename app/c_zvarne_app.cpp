@@ -16,11 +16,13 @@
 #include "control/recovery.h"
 #include "control/startup.h"
 #include "control/texts.h"
+#include "control/trainer_latency.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_about_dlg.h"
 #include "dialogs/c_subject_dlg.h"
 #include "dialogs/subject_dialogs.h"
 #include "files/in_memory_subject_library.h"
+#include "files/protocol_file.h"
 #include "subjects/sqlite_subject_library.h"
 #include "ui/dialog_prompt.h"
 
@@ -73,12 +75,22 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     // Results a crash left unsaved come first; a file named on the command line after them.
     if (control::OfferRecovery(context_, prompt_)) {
         frame_->executeCommand(control::IdClearResultView);
-    } else if (!fileRequested_.empty() && view_->sessionFiles().OpenFile(fileRequested_)) {
-        frame_->executeCommand(control::IdClearResultView);
+    } else if (!fileRequested_.empty()) {
+        openRequestedFile();
     }
     frame_->updateSubjectPane();
 
     return true;
+}
+
+// A protocol file (told by its first bytes, as the desktop does) is put in
+// force as Open Protocol would; anything else is opened as a data file.
+void CZvarneApp::openRequestedFile() {
+    if (files::StartsAsProtocolFile(fileRequested_)) {
+        OpenProtocolFile(*frame_, context_, prompt_, fileRequested_);
+    } else if (view_->sessionFiles().OpenFile(fileRequested_)) {
+        frame_->executeCommand(control::IdClearResultView);
+    }
 }
 
 void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
@@ -112,17 +124,24 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
                                      QStringLiteral("The folder for sessions and exports instead of the default."),
                                      QStringLiteral("DIR"));
     parser.addOption(dataDir);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A data file (.vrn) to open."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A data file (.vrn) to open, or a protocol file (.vrnprt) to use."),
+                                 QStringLiteral("[FILE]"));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fprintf(stdout, "%s", qPrintable(parser.helpText()));
+        // Under the program's name, not the path it was started by (the manual page is made from this).
+        QString help = parser.helpText();
+        if (!arguments.isEmpty()) help.replace(arguments.first() + QLatin1Char(' '), QStringLiteral("zvarne "));
+        std::fprintf(stdout, "%s", qPrintable(help));
+        startupExitCode_ = 0;
         return false;
     }
     if (parser.isSet(QStringLiteral("version"))) {
         std::fprintf(stdout, "zvarne %s\n", ZVARNE_VERSION);
+        startupExitCode_ = 0;
         return false;
     }
     simulateRequested_ = parser.isSet(simulate);
@@ -137,7 +156,7 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
 
 void CZvarneApp::registerAppCommands() {
     frame_->setCommandHandler(control::IdAppAbout, [this] {
-        dialogs::CAboutDlg about(context_.paths, frame_.get());
+        dialogs::CAboutDlg about(context_.paths, control::FindTrainerLatency(*context_.bridge), frame_.get());
         prompt_.runModal(about);
     });
     frame_->setCommandHandler(control::IdAppExit, [this] { frame_->close(); });

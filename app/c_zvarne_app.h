@@ -42,6 +42,9 @@ public:
                                     const QString& userDataFolder);
     // Saves what outlives the run; returns the exit code to use.
     int ExitInstance(int exitCode);
+    // After InitInstance returned false: 0 when it only answered --help or
+    // --version, 1 for a failure.
+    [[nodiscard]] int startupExitCode() const { return startupExitCode_; }
 
     [[nodiscard]] CMainFrame* mainFrame() const { return frame_.get(); }
     [[nodiscard]] CZvarneView* view() const { return view_; }
@@ -49,6 +52,7 @@ public:
 
 private:
     bool processCommandLine(const QStringList& arguments);
+    void openRequestedFile();
     void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     CZvarneView* view_ = nullptr;
     bool simulateRequested_ = false;
+    int startupExitCode_ = 1;
     std::string dataFolderRequested_;  // --data-dir
     std::string fileRequested_;        // a data file to open at start-up
 };

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zvarne");
     if (!application.InitInstance(QCoreApplication::arguments(), QCoreApplication::applicationFilePath(),
                                   userDataFolder)) {
-        return 1;
+        return application.startupExitCode();
     }
     prompt.setParent(application.mainFrame());
     return application.ExitInstance(qtApplication.exec());

@@ -31,6 +31,16 @@ void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::Dialog
 
 }  // namespace
 
+void OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
+                      const std::string& path) {
+    if (const auto read = files::ReadProtocolFile(path, context.protocol); !read.ok()) {
+        prompt.message(read.message);
+        return;
+    }
+    setup::PutProtocolInForce(context.store, context.protocol);
+    frame.executeCommand(control::IdClearResultView);
+}
+
 void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
     frame.setCommandHandler(control::IdCustomConfiguration, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
@@ -41,13 +51,7 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
     frame.setCommandHandler(control::IdOpenProtocol, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
         const auto path = prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
-        if (!path) return;
-        if (const auto read = files::ReadProtocolFile(*path, context.protocol); !read.ok()) {
-            prompt.message(read.message);
-            return;
-        }
-        setup::PutProtocolInForce(context.store, context.protocol);
-        frame.executeCommand(control::IdClearResultView);
+        if (path) OpenProtocolFile(frame, context, prompt, *path);
     });
 
     frame.setCommandHandler(control::IdEditProtocol,

@@ -2,6 +2,8 @@
 // The commands that edit the test configuration: "Custom Configuration",
 // "Create new protocol", "Edit Protocol", "Open Protocol" and "Save Protocol".
 
+#include <string>
+
 namespace zvarne::control {
 struct ZvarneContext;
 }
@@ -13,5 +15,10 @@ namespace zvarne::app {
 
 class CMainFrame;
 void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
+
+// What "Open Protocol" does once the file is chosen: the protocol is read and
+// put in force, or the reason it cannot be is shown and nothing changes.
+void OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
+                      const std::string& path);
 
 }  // namespace zvarne::app

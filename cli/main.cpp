@@ -43,8 +43,11 @@ int interruptedStatus(int status) {
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: zvarne-cli COMMAND [ARGS]\n"
-           "commands:\n"
+    out << "Usage: zvarne-cli COMMAND [ARGS]\n"
+           "The fencing reaction trainer's engine from the command line: run series on the trainer,\n"
+           "replay recorded samples, read, export and print data files, keep the subject database.\n"
+           "\n"
+           "Commands:\n"
            "  replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE\n"
            "      evaluate a recorded sample stream (FILE, or - for standard input)\n"
            "  schedule [--config FILE] [--protocol FILE] [--count N] [--series K]\n"
@@ -76,7 +79,11 @@ void printUsage(std::ostream& out) {
            "      capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours);\n"
            "      Ctrl-C ends it early, keeping what was captured (status 130)\n"
            "  monitor [--simulate] [--foil] [--seconds N]\n"
-           "      show the trainer's sensors as they change, until interrupted\n";
+           "      show the trainer's sensors as they change, until interrupted\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     print this help and exit\n"
+           "  --version      print the version and exit\n";
 }
 
 int runPrint(int argc, char* argv[], const std::vector<std::string>& rest) {
@@ -99,6 +106,10 @@ int main(int argc, char* argv[]) {
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         printUsage(arguments.empty() ? std::cerr : std::cout);
         return arguments.empty() ? 2 : 0;
+    }
+    if (arguments[0] == "--version") {
+        std::cout << "zvarne-cli " << ZVARNE_VERSION << '\n';
+        return 0;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     const std::string& command = arguments[0];

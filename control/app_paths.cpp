@@ -30,6 +30,12 @@ AppPaths layoutIn(const std::string& folderWithSeparator) {
     return paths;
 }
 
+// The system's program folders belong to the package manager, even for root:
+// nothing of a session may be left in them.
+bool isSystemProgramFolder(const std::string& folder) {
+    return folder == "/usr" || folder.rfind("/usr/", 0) == 0 || folder == "/bin" || folder == "/sbin";
+}
+
 }  // namespace
 
 AppPaths PathsBesideProgram(const std::string& programFile) {
@@ -41,7 +47,9 @@ AppPaths PathsBesideProgram(const std::string& programFile) {
 AppPaths ResolveAppPaths(const std::string& programFile, const std::string& userDataFolder,
                          const std::function<bool(const std::string&)>& isWritableFolder) {
     AppPaths beside = PathsBesideProgram(programFile);
-    if (isWritableFolder(beside.moduleFolderNoSeparator) || userDataFolder.empty()) return beside;
+    const bool besideIsUsable =
+        !isSystemProgramFolder(beside.moduleFolderNoSeparator) && isWritableFolder(beside.moduleFolderNoSeparator);
+    if (besideIsUsable || userDataFolder.empty()) return beside;
     AppPaths moved = layoutIn(withoutTrailingSeparator(userDataFolder) + "/");
     moved.inUserDataFolder = true;
     moved.sharedConfigPath = beside.configPath;

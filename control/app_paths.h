@@ -1,8 +1,8 @@
 #pragma once
 // The working folders, computed once at start-up from the program file.
 // The configuration file and the data folder live beside the program; when
-// that folder cannot be written (a system-wide install) they move to the
-// user's data folder, decided once at start-up.
+// that folder cannot be written or is a system folder (a system-wide install)
+// they move to the user's data folder, decided once at start-up.
 
 #include <functional>
 #include <string>
@@ -26,7 +26,8 @@ struct AppPaths {
 [[nodiscard]] AppPaths PathsBesideProgram(const std::string& programFile);
 
 // PathsBesideProgram, or the same layout rooted in userDataFolder when the
-// program's folder is not writable.
+// program's folder is not writable or is one of the system's (an installed
+// package, also when run by root).
 [[nodiscard]] AppPaths ResolveAppPaths(const std::string& programFile, const std::string& userDataFolder,
                                        const std::function<bool(const std::string&)>& isWritableFolder);
 

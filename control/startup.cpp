@@ -20,9 +20,20 @@ std::string configToRead(const AppPaths& paths) {
     return paths.sharedConfigPath;
 }
 
+// Without any configuration this is the user's first start: say where the work goes.
+std::string firstStartText(const AppPaths& paths) {
+    return "Welcome to Zvarne.\n\nSessions, exports and the subject database are kept in\n" + paths.dataFolder +
+           "\n\nThe setup is kept in\n" + paths.configPath + "\n\nAbout > About ZelmoVarne shows both again.";
+}
+
 void readConfiguration(ZvarneContext& context, Prompt& prompt) {
     const std::string path = configToRead(context.paths);
     const auto outcome = files::ReadConfigFile(path, context.customSetup, context.store, context.protocol);
+    if (outcome == files::ConfigReadOutcome::Missing) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) prompt.message(firstStartText(context.paths));
+        return;
+    }
     if (outcome != files::ConfigReadOutcome::Damaged) return;
 
     // The damaged file is the user's: keep it where the exit cannot overwrite it.

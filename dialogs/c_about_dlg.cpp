@@ -4,33 +4,42 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "control/app_paths.h"
 #include "resources/command_icons.h"
 
 namespace zvarne::dialogs {
+namespace {
 
-CAboutDlg::CAboutDlg(const control::AppPaths& paths, QWidget* parent) : QDialog(parent) {
+QLabel* addText(QVBoxLayout* layout, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, layout->parentWidget());
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(const control::AppPaths& paths, const control::TrainerLatency& trainer, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("About ZelmoVarne"));
+    setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(resources::ApplicationIcon().pixmap(32, 32));
     layout->addWidget(icon);
+    addText(layout, QStringLiteral("versionText"),
+            QStringLiteral("ZelmoVarne Version %1").arg(QStringLiteral(ZVARNE_VERSION)));
 
-    auto* name = new QLabel(QStringLiteral("ZelmoVarne Version %1").arg(QStringLiteral(ZVARNE_VERSION)), this);
-    name->setObjectName(QStringLiteral("versionText"));
-    layout->addWidget(name);
+    QString folders = QStringLiteral("Configuration: %1\nData (sessions, exports, subject database): %2")
+                          .arg(QString::fromStdString(paths.configPath), QString::fromStdString(paths.dataFolder));
+    if (paths.inUserDataFolder) folders += QStringLiteral("\nThe program's folder is read-only, so both are your own.");
+    addText(layout, QStringLiteral("foldersText"), folders);
 
-    const QString where = paths.inUserDataFolder
-                              ? QStringLiteral("Configuration and data (program folder is read-only):")
-                              : QStringLiteral("Configuration and data:");
-    auto* folders =
-        new QLabel(QStringLiteral("%1\n%2\n%3")
-                       .arg(where, QString::fromStdString(paths.configPath), QString::fromStdString(paths.dataFolder)),
-                   this);
-    folders->setObjectName(QStringLiteral("foldersText"));
-    folders->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(folders);
+    QLabel* latency =
+        addText(layout, QStringLiteral("trainerText"), QString::fromStdString(control::TrainerLatencyText(trainer)));
+    if (control::LatencyTooHigh(trainer)) latency->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,9 +1,11 @@
 #pragma once
-// The About box: the program's name and version, and the folders it works in.
+// The About box: the program's name and version, the folders it works in, and
+// the latency timer of the attached trainer (with a warning when it delays the samples).
 
 #include <QDialog>
 
 #include "control/app_paths.h"
+#include "control/trainer_latency.h"
 
 namespace zvarne::dialogs {
 
@@ -11,7 +13,7 @@ class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(const control::AppPaths& paths, QWidget* parent = nullptr);
+    CAboutDlg(const control::AppPaths& paths, const control::TrainerLatency& trainer, QWidget* parent = nullptr);
 };
 
 }  // namespace zvarne::dialogs

@@ -56,6 +56,12 @@ std::string SimulatedTrainer::description(int index) {
     return !unplugged_ && index == 0 ? "ZeLMOvarne" : std::string();
 }
 
+int SimulatedTrainer::latencyTimerMs(int index) {
+    std::lock_guard lock(mutex_);
+    if (unplugged_ || index != 0) return -1;
+    return honoursLowLatency_ ? kLowLatencyMs : kDefaultLatencyMs;
+}
+
 void SimulatedTrainer::requestLowLatency(BridgeHandle handle) {
     std::lock_guard lock(mutex_);
     if (isOpen(handle) && honoursLowLatency_) latencyMs_ = kLowLatencyMs;

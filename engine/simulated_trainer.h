@@ -53,6 +53,8 @@ public:
     void setBaudRate(BridgeHandle, int) override {}
     void setDataCharacteristics8N1(BridgeHandle) override {}
     void requestLowLatency(BridgeHandle handle) override;
+    // What a link gets once it asks for low latency.
+    int latencyTimerMs(int index) override;
     void purge(BridgeHandle handle) override;
     WaitResult waitForData(BridgeHandle handle, std::chrono::milliseconds timeout) override;
     int queueStatus(BridgeHandle handle) override;

@@ -40,9 +40,7 @@ std::string usbProductOf(const fs::path& ttyClassEntry) {
 std::string openErrorText(const std::string& path, int error) {
     switch (error) {
     case EACCES:
-    case EPERM:
-        return "Permission denied opening " + path +
-               ". Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log in again.";
+    case EPERM: return "Permission denied opening " + path + ". " + kTrainerAccessHelp;
     case EBUSY: return path + " is in use by another program.";
     default: return "Cannot open " + path + ": " + std::strerror(error);
     }
@@ -75,6 +73,16 @@ int TtyBridge::deviceCount() {
 std::string TtyBridge::location(int index) {
     if (index < 0 || index >= static_cast<int>(ports_.size())) return {};
     return deviceRoot_ + "/" + ports_[static_cast<std::size_t>(index)].name;
+}
+
+int TtyBridge::latencyTimerMs(int index) {
+    if (index < 0 || index >= static_cast<int>(ports_.size())) return -1;
+    const fs::path attribute = fs::path(sysfsRoot_) / "class" / "tty" / ports_[static_cast<std::size_t>(index)].name /
+                               "device" / "latency_timer";
+    std::ifstream in(attribute);
+    int milliseconds = -1;
+    if (!(in >> milliseconds) || milliseconds < 0) return -1;
+    return milliseconds;
 }
 
 std::string TtyBridge::description(int index) {

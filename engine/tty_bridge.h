@@ -11,6 +11,13 @@
 
 namespace zvarne::engine {
 
+// What a user without access to the trainer's port can do: the package's udev
+// rule gives the logged-in user access; without it, the 'dialout' group does.
+inline constexpr const char* kTrainerAccessHelp =
+    "Zvarne's udev rule (/usr/lib/udev/rules.d/60-zvarne-trainer.rules, installed with its package) "
+    "gives the logged-in user access: unplug the trainer and plug it in again. Without the rule, add "
+    "your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log in again.";
+
 class TtyBridge final : public Bridge {
 public:
     explicit TtyBridge(std::string sysfsRoot = "/sys", std::string deviceRoot = "/dev");
@@ -37,6 +44,8 @@ public:
     void close(BridgeHandle handle) override;
     std::string lastError() override { return lastError_; }
     std::string location(int index) override;
+    // The driver's latency_timer (USB serial bridges that have one, such as FTDI's).
+    int latencyTimerMs(int index) override;
 
 private:
     struct Port {

@@ -1,6 +1,9 @@
 #include "files/protocol_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
@@ -49,6 +52,16 @@ ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& pr
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol.steps.begin());  // later entries keep theirs
     protocol.protocolLoaded = true;
     return {};
+}
+
+bool StartsAsProtocolFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const std::string tag(kProtocolTag);
+    std::string start(tag.size() + 1, '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(start.data(), static_cast<std::streamsize>(start.size()))) return false;
+    return static_cast<unsigned char>(start[0]) == tag.size() && start.compare(1, tag.size(), tag) == 0;
 }
 
 }  // namespace zvarne::files

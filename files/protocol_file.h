@@ -44,4 +44,8 @@ ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Proto
 // protocol" (also for a file far larger than a protocol can be).
 ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
 
+// True when the file is a regular file that starts as a protocol file does,
+// whatever its name: a file handed over by the desktop may have none.
+[[nodiscard]] bool StartsAsProtocolFile(const std::string& path);
+
 }  // namespace zvarne::files

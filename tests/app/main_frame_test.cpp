@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "app/c_zvarne_app.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
+#include "files/protocol_file.h"
 #include "resources/command_table.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scripted_dialog_prompt.h"
@@ -279,14 +281,20 @@ TEST_F(MainWindow, CloseWithUnsavedResultsWaitsUntilTheyAreSavedOrLetGo) {
     EXPECT_EQ(prompt.questions, (std::vector<std::string>{"Data not saved. Save?", "Data not saved. Save?"}));
 }
 
-TEST_F(MainWindow, AboutBoxIsShownModally) {
-    bool shown = false;
+TEST_F(MainWindow, AboutBoxShowsTheFoldersAndTheTrainersLatencyTimer) {
+    frame->action(IdSimulatedTrainer)->trigger();
+    QString title, folders, trainer;
     prompt.onModal = [&](QDialog& dialog) {
-        shown = dialog.windowTitle() == QStringLiteral("About ZelmoVarne");
+        title = dialog.windowTitle();
+        folders = dialog.findChild<QLabel*>(QStringLiteral("foldersText"))->text();
+        trainer = dialog.findChild<QLabel*>(QStringLiteral("trainerText"))->text();
         return true;
     };
     frame->action(IdAppAbout)->trigger();
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("About ZelmoVarne"));
+    EXPECT_TRUE(folders.contains(QString::fromStdString(context->paths.dataFolder))) << folders.toStdString();
+    EXPECT_TRUE(folders.contains(QString::fromStdString(context->paths.configPath))) << folders.toStdString();
+    EXPECT_EQ(trainer, QStringLiteral("Trainer: simulated, latency timer 1 ms."));
 }
 
 TEST_F(MainWindow, RealTrainerByDefault) {
@@ -324,6 +332,61 @@ TEST(MainWindowStartup, SimulateOptionStartsOnTheSimulatedTrainer) {
     EXPECT_TRUE(application.mainFrame()->windowTitle().endsWith(QStringLiteral(" - Simulated trainer")));
     EXPECT_FALSE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool())
         << "the option holds for this run only";
+}
+
+// A file handed over by the desktop, with or without its usual name: a data
+// file is opened, a protocol file put in force, whatever the name says.
+TEST(MainWindowStartup, FileOnTheCommandLineIsOpenedByWhatItHolds) {
+    QTemporaryDir folder;
+    const QString dataFile = folder.filePath(QStringLiteral("afternoon"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZVARNE_TEST_DATA "/worked_example.vrn"), dataFile));
+    const QString protocolFile = folder.filePath(QStringLiteral("plan.vrn"));
+    setup::Protocol written;
+    written.name = "Parry drill";
+    written.header.stepCount = 2;
+    written.steps[0] = {1500, 1};
+    written.steps[1] = {2500, 2};
+    ASSERT_TRUE(files::WriteProtocolFile(protocolFile.toStdString(), written).ok());
+
+    {
+        auto context = std::make_unique<ZvarneContext>();
+        testing::ScriptedDialogPrompt prompt;
+        CZvarneApp application(*context, prompt);
+        ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), dataFile},
+                                             folder.filePath(QStringLiteral("zvarne")), folder.path()));
+        EXPECT_EQ(context->dataFilePath, dataFile.toStdString());
+        EXPECT_EQ(context->store.subject.name, "Fencer A");
+        EXPECT_FALSE(context->protocol.protocolLoaded);
+    }
+    {
+        auto context = std::make_unique<ZvarneContext>();
+        testing::ScriptedDialogPrompt prompt;
+        CZvarneApp application(*context, prompt);
+        ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), protocolFile},
+                                             folder.filePath(QStringLiteral("zvarne")), folder.path()));
+        EXPECT_TRUE(context->protocol.protocolLoaded);
+        EXPECT_EQ(context->protocol.name, "Parry drill");
+        ASSERT_EQ(context->store.activeSteps.size(), 2u);
+        EXPECT_EQ(context->store.activeSteps[1].generationTimeMs, 2500);
+        EXPECT_TRUE(context->dataFilePath.empty()) << "no data file was opened";
+    }
+}
+
+TEST(MainWindowStartup, HelpAndVersionEndStartupWithoutAFailure) {
+    const struct {
+        const char* option;
+        int exitCode;
+    } cases[] = {{"--help", 0}, {"--version", 0}, {"--no-such-option", 1}};
+    for (const auto& each : cases) {
+        QTemporaryDir folder;
+        auto context = std::make_unique<ZvarneContext>();
+        testing::ScriptedDialogPrompt prompt;
+        CZvarneApp application(*context, prompt);
+        EXPECT_FALSE(application.InitInstance({QStringLiteral("zvarne"), QString::fromLatin1(each.option)},
+                                              folder.filePath(QStringLiteral("zvarne")), folder.path()));
+        EXPECT_EQ(application.startupExitCode(), each.exitCode) << each.option;
+        EXPECT_EQ(application.mainFrame(), nullptr) << each.option;
+    }
 }
 
 TEST(MainWindowStartup, UnknownOptionEndsStartup) {

@@ -31,6 +31,19 @@ TEST(AppPaths, ReadOnlyProgramFolderMovesToTheUserDataFolder) {
     EXPECT_EQ(paths.moduleFolderNoSeparator, "/home/u/.local/share/zvarne");
 }
 
+TEST(AppPaths, InstalledProgramUsesTheUserDataFolderEvenWhenItsFolderIsWritable) {
+    // root can write /usr/bin, but the package manager owns it.
+    for (const char* program : {"/usr/bin/zvarne", "/usr/local/bin/zvarne", "/bin/zvarne"}) {
+        const AppPaths paths =
+            ResolveAppPaths(program, "/root/.local/share/zvarne", [](const std::string&) { return true; });
+        EXPECT_TRUE(paths.inUserDataFolder) << program;
+        EXPECT_EQ(paths.dataFolder, "/root/.local/share/zvarne/DATA") << program;
+    }
+    const AppPaths inUsrlike =
+        ResolveAppPaths("/usrlocal/zvarne", "/root/.local/share/zvarne", [](const std::string&) { return true; });
+    EXPECT_FALSE(inUsrlike.inUserDataFolder) << "only the system's own folders count";
+}
+
 TEST(AppPaths, WritableProgramFolderIsKept) {
     std::string asked;
     const AppPaths paths =

@@ -72,6 +72,23 @@ TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
     EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
 }
 
+TEST_F(Startup, FirstStartSaysWhereTheDataFolderIsAndLaterStartsDoNot) {
+    const AppPaths paths = ResolveAppPaths("/usr/bin/zvarne", (root / "home" / "share" / "zvarne").string(),
+                                           [](const std::string&) { return false; });
+    RunStartupSequence(*context, paths, prompt);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find("\n" + (root / "home" / "share" / "zvarne" / "DATA").string() + "\n"),
+              std::string::npos)
+        << prompt.messages[0];
+    EXPECT_NE(prompt.messages[0].find(paths.configPath), std::string::npos) << prompt.messages[0];
+
+    RunExitSequence(*context);
+    prompt.messages.clear();
+    auto next = std::make_unique<ZvarneContext>();
+    RunStartupSequence(*next, paths, prompt);
+    EXPECT_TRUE(prompt.messages.empty()) << "the configuration written at exit marks the first start as past";
+}
+
 TEST_F(Startup, RandomSourceStartsFromSeedZeroEveryRun) {
     for (int run = 0; run < 2; ++run) {
         auto fresh = std::make_unique<ZvarneContext>();
@@ -91,6 +108,7 @@ TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
     context->store.setupKind = engine::SetupKind::Protocol;
     RunExitSequence(*context);
     EXPECT_EQ(fs::file_size(paths.configPath), 71u);
+    prompt.messages.clear();  // the first start's welcome
 
     auto next = std::make_unique<ZvarneContext>();
     RunStartupSequence(*next, paths, prompt);

@@ -114,6 +114,20 @@ TEST_F(FakeSystem, ListsUsbSerialPortsByNameWithTheirProductStrings) {
     bridge.close(handle);
 }
 
+TEST_F(FakeSystem, LatencyTimerIsReadFromTheDriverWhereItHasOne) {
+    std::ofstream(root / "sys/devices/usb1/1-2/1-2:1.0/ttyUSB1/latency_timer") << "16\n";
+    std::ofstream(root / "sys/devices/usb1/1-1/1-1:1.0/ttyUSB0/latency_timer") << "garbage\n";
+    TtyBridge bridge((root / "sys").string(), (root / "dev").string());
+    ASSERT_EQ(bridge.deviceCount(), 3);
+    EXPECT_EQ(bridge.latencyTimerMs(2), 16) << "the trainer's bridge";
+    EXPECT_EQ(bridge.latencyTimerMs(1), -1) << "an unreadable value is not a value";
+    EXPECT_EQ(bridge.latencyTimerMs(0), -1) << "a driver without the attribute";
+    EXPECT_EQ(bridge.latencyTimerMs(3), -1);
+
+    std::ofstream(root / "sys/devices/usb1/1-2/1-2:1.0/ttyUSB1/latency_timer") << "1\n";
+    EXPECT_EQ(bridge.latencyTimerMs(2), 1) << "read as it is now, as the udev rule or a user changes it";
+}
+
 TEST_F(FakeSystem, StartingTheLinkLeavesEveryOtherPortAlone) {
     const int other = ::open(::ptsname(otherMaster), O_RDWR | O_NOCTTY);
     ASSERT_GE(other, 0);
@@ -200,7 +214,7 @@ TEST_F(FakeSystem, LinkFeedsWhatTheTrainerSendsAndNoticesTheUnplug) {
     EXPECT_FALSE(link.isStarted());
 }
 
-TEST(TtyOpenErrors, PermissionProblemNamesTheDialoutGroup) {
+TEST(TtyOpenErrors, PermissionProblemNamesTheUdevRuleAndTheDialoutGroup) {
     const fs::path dir = fs::temp_directory_path() / ("zvarne-perm-" + std::to_string(::getpid()));
     fs::create_directories(dir / "sys/class/tty/ttyUSB0");
     fs::create_directories(dir / "dev");
@@ -215,6 +229,8 @@ TEST(TtyOpenErrors, PermissionProblemNamesTheDialoutGroup) {
         GTEST_SKIP() << "running with rights that ignore file permissions";
     }
     EXPECT_NE(bridge.lastError().find("dialout"), std::string::npos) << bridge.lastError();
+    EXPECT_NE(bridge.lastError().find("/usr/lib/udev/rules.d/60-zvarne-trainer.rules"), std::string::npos)
+        << bridge.lastError();
     fs::remove_all(dir);
 }
 

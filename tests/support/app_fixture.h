@@ -12,6 +12,7 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "control/zvarne_context.h"
+#include "files/config_file.h"
 #include "tests/support/scripted_dialog_prompt.h"
 
 namespace zvarne::testing {
@@ -23,6 +24,10 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
         QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
         QSettings().clear();
+        // Not the first start: that one only adds its welcome (tested on its own).
+        files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
+        ASSERT_TRUE(files::WriteConfigFile(folder.filePath(QStringLiteral("default.vrncfg")).toStdString(),
+                                           context->customSetup, context->store.setupKind));
         ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne")}, folder.filePath(QStringLiteral("zvarne")),
                                              folder.filePath(QStringLiteral("user"))));
         frame = application.mainFrame();
