@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need and
-# that are not installed yet. Uses sudo when not run as root.
+# that are not installed yet; with --packaging also what building and checking
+# the Debian package needs. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
 )
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
