@@ -6,11 +6,14 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "control/zvarne_context.h"
+#include "resources/command_icons.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZVARNE_VERSION));
+    // So the desktop finds the entry, icon and file types installed with the package.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zvarne::resources::kDesktopId));
 
     auto context = std::make_unique<zvarne::control::ZvarneContext>();
     zvarne::ui::QtPrompt prompt;

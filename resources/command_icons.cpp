@@ -165,6 +165,9 @@ QIcon CommandIcon(int commandId) {
     return QIcon(pixmap);
 }
 
-QIcon ApplicationIcon() { return CommandIcon(IdPerformNewSerie); }
+QIcon ApplicationIcon() {
+    // The installed icon where there is one; the drawn one in a build folder.
+    return QIcon::fromTheme(QString::fromLatin1(kDesktopId), CommandIcon(IdPerformNewSerie));
+}
 
 }  // namespace zvarne::resources

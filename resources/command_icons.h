@@ -7,6 +7,9 @@
 namespace zvarne::resources {
 
 [[nodiscard]] QIcon CommandIcon(int commandId);
+// The name the desktop knows Zvarne by: its desktop entry, icon and metadata.
+inline constexpr const char* kDesktopId = "org.zvarne.Zvarne";
+
 [[nodiscard]] QIcon ApplicationIcon();
 
 }  // namespace zvarne::resources
