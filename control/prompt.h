@@ -23,6 +23,8 @@ public:
 
     // A message with an OK button.
     virtual void message(const std::string& text) = 0;
+    // The same for news that is no warning; shown as a message where nothing tells them apart.
+    virtual void inform(const std::string& text) { message(text); }
     // A question with Yes and No buttons and a question icon; true for Yes.
     virtual bool askYesNo(const std::string& text) = 0;
     // The chosen path, or nothing when cancelled.

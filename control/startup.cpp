@@ -31,7 +31,7 @@ void readConfiguration(ZvarneContext& context, Prompt& prompt) {
     const auto outcome = files::ReadConfigFile(path, context.customSetup, context.store, context.protocol);
     if (outcome == files::ConfigReadOutcome::Missing) {
         std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored)) prompt.message(firstStartText(context.paths));
+        if (!std::filesystem::exists(path, ignored)) prompt.inform(firstStartText(context.paths));
         return;
     }
     if (outcome != files::ConfigReadOutcome::Damaged) return;

@@ -34,7 +34,7 @@ CAboutDlg::CAboutDlg(const control::AppPaths& paths, const control::TrainerLaten
 
     QString folders = QStringLiteral("Configuration: %1\nData (sessions, exports, subject database): %2")
                           .arg(QString::fromStdString(paths.configPath), QString::fromStdString(paths.dataFolder));
-    if (paths.inUserDataFolder) folders += QStringLiteral("\nThe program's folder is read-only, so both are your own.");
+    if (paths.inUserDataFolder) folders += QStringLiteral("\nBoth are in your own folder, not beside the program.");
     addText(layout, QStringLiteral("foldersText"), folders);
 
     QLabel* latency =

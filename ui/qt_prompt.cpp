@@ -41,6 +41,10 @@ void QtPrompt::message(const std::string& text) {
     QMessageBox::warning(parent_, caption(), fromBytes(text), QMessageBox::Ok);
 }
 
+void QtPrompt::inform(const std::string& text) {
+    QMessageBox::information(parent_, caption(), fromBytes(text), QMessageBox::Ok);
+}
+
 bool QtPrompt::askYesNo(const std::string& text) {
     return QMessageBox::question(parent_, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

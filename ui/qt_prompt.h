@@ -13,6 +13,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const std::string& text) override;
+    void inform(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override;
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override;
