@@ -13,7 +13,7 @@ packages=(
   fonts-liberation
 )
 if [ "${1:-}" = "--packaging" ]; then
-  packages+=(dpkg-dev help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info)
+  packages+=(dpkg-dev file help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info man-db)
 fi
 
 missing=()
