@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStatusBar>
 
 #include <cstdio>
 
@@ -87,7 +88,11 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
 // force as Open Protocol would; anything else is opened as a data file.
 void CZvarneApp::openRequestedFile() {
     if (files::StartsAsProtocolFile(fileRequested_)) {
-        OpenProtocolFile(*frame_, context_, prompt_, fileRequested_);
+        // Nothing else on the screen changes: say what the double-click did.
+        if (OpenProtocolFile(*frame_, context_, prompt_, fileRequested_))
+            frame_->statusBar()->showMessage(
+                QStringLiteral("Protocol \"%1\" is in force (from %2).")
+                    .arg(QString::fromStdString(context_.protocol.name), QString::fromStdString(fileRequested_)));
     } else if (view_->sessionFiles().OpenFile(fileRequested_)) {
         frame_->executeCommand(control::IdClearResultView);
     }

@@ -31,14 +31,15 @@ void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::Dialog
 
 }  // namespace
 
-void OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
+bool OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
                       const std::string& path) {
     if (const auto read = files::ReadProtocolFile(path, context.protocol); !read.ok()) {
         prompt.message(read.message);
-        return;
+        return false;
     }
     setup::PutProtocolInForce(context.store, context.protocol);
     frame.executeCommand(control::IdClearResultView);
+    return true;
 }
 
 void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {

@@ -17,8 +17,8 @@ class CMainFrame;
 void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
 
 // What "Open Protocol" does once the file is chosen: the protocol is read and
-// put in force, or the reason it cannot be is shown and nothing changes.
-void OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
+// put in force, or the reason it cannot be is shown and nothing changes (false).
+bool OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
                       const std::string& path);
 
 }  // namespace zvarne::app

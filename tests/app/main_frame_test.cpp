@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -369,6 +370,8 @@ TEST(MainWindowStartup, FileOnTheCommandLineIsOpenedByWhatItHolds) {
         ASSERT_EQ(context->store.activeSteps.size(), 2u);
         EXPECT_EQ(context->store.activeSteps[1].generationTimeMs, 2500);
         EXPECT_TRUE(context->dataFilePath.empty()) << "no data file was opened";
+        EXPECT_TRUE(application.mainFrame()->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Protocol \"Parry drill\" is in force")));
     }
 }
 
