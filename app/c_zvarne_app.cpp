@@ -84,7 +84,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     return true;
 }
 
-// A protocol file (told by its first bytes, as the desktop does) is put in
+// A protocol file (told by its first bytes, whatever its name) is put in
 // force as Open Protocol would; anything else is opened as a data file.
 void CZvarneApp::openRequestedFile() {
     if (files::StartsAsProtocolFile(fileRequested_)) {

@@ -24,13 +24,16 @@ std::string TrainerLatencyText(const TrainerLatency& latency) {
     const std::string timer = ", latency timer " + std::to_string(latency.latencyMs) + " ms";
     if (!LatencyTooHigh(latency)) return trainer + timer + ".";
 
-    const auto slash = latency.location.find_last_of('/');
-    const std::string port = slash == std::string::npos ? latency.location : latency.location.substr(slash + 1);
-    return trainer + timer + ". The samples arrive in bursts of " + std::to_string(latency.latencyMs) +
-           " ms and a lamp can light up to " + std::to_string(latency.latencyMs - 1) +
-           " ms late. Zvarne's udev rule sets it to 1 ms when the trainer is plugged in; to set it now:\n"
-           "echo 1 | sudo tee /sys/bus/usb-serial/devices/" +
-           port + "/latency_timer";
+    std::string text = trainer + timer + ". At " + std::to_string(latency.latencyMs) +
+                       " ms the samples arrive in bursts and a lamp can light up to " +
+                       std::to_string(latency.latencyMs - 1) +
+                       " ms late. Zvarne asks the bridge for low latency when a serie starts, which not every "
+                       "driver follows; Zvarne's udev rule sets 1 ms when the trainer is plugged in.";
+    const std::string devices = "/dev/";
+    if (latency.location.rfind(devices, 0) == 0)
+        text += " To set it now:\necho 1 | sudo tee /sys/bus/usb-serial/devices/" +
+                latency.location.substr(devices.size()) + "/latency_timer";
+    return text;
 }
 
 }  // namespace zvarne::control

@@ -57,9 +57,9 @@ public:
     virtual std::string lastError() { return {}; }
     // Where the bridge with this index lives (a device path), for listings.
     virtual std::string location(int /*index*/) { return {}; }
-    // How long, in ms, the bridge with this index holds received bytes before
-    // handing them over (as of the last deviceCount()); negative when it
-    // cannot tell. Above 1 ms the samples arrive in bursts.
+    // How long, in ms, the bridge with this index (as listed by the last
+    // deviceCount()) holds received bytes before handing them over, as it is
+    // now; negative when it cannot tell. Above 1 ms the samples arrive in bursts.
     virtual int latencyTimerMs(int /*index*/) { return -1; }
 };
 

@@ -59,7 +59,7 @@ std::string SimulatedTrainer::description(int index) {
 int SimulatedTrainer::latencyTimerMs(int index) {
     std::lock_guard lock(mutex_);
     if (unplugged_ || index != 0) return -1;
-    return honoursLowLatency_ ? kLowLatencyMs : kDefaultLatencyMs;
+    return latencyMs_;
 }
 
 void SimulatedTrainer::requestLowLatency(BridgeHandle handle) {

@@ -53,7 +53,7 @@ public:
     void setBaudRate(BridgeHandle, int) override {}
     void setDataCharacteristics8N1(BridgeHandle) override {}
     void requestLowLatency(BridgeHandle handle) override;
-    // What a link gets once it asks for low latency.
+    // 16 ms until a link asks for low latency (and the trainer honours it), as a bridge's driver does.
     int latencyTimerMs(int index) override;
     void purge(BridgeHandle handle) override;
     WaitResult waitForData(BridgeHandle handle, std::chrono::milliseconds timeout) override;

@@ -8,7 +8,7 @@ namespace zvarne::resources {
 
 [[nodiscard]] QIcon CommandIcon(int commandId);
 // The name the desktop knows Zvarne by: its desktop entry, icon and metadata.
-inline constexpr const char* kDesktopId = "org.zvarne.Zvarne";
+inline constexpr const char* kDesktopId = ZVARNE_DESKTOP_ID;
 
 [[nodiscard]] QIcon ApplicationIcon();
 

@@ -295,6 +295,12 @@ TEST_F(MainWindow, AboutBoxShowsTheFoldersAndTheTrainersLatencyTimer) {
     EXPECT_EQ(title, QStringLiteral("About ZelmoVarne"));
     EXPECT_TRUE(folders.contains(QString::fromStdString(context->paths.dataFolder))) << folders.toStdString();
     EXPECT_TRUE(folders.contains(QString::fromStdString(context->paths.configPath))) << folders.toStdString();
+    EXPECT_TRUE(trainer.startsWith(QStringLiteral("Trainer: simulated, latency timer 16 ms. At 16 ms")))
+        << "no link has asked for low latency yet: " << trainer.toStdString();
+
+    ASSERT_TRUE(context->link->startLink(context->checkStatus));
+    context->link->stopLink();
+    frame->action(IdAppAbout)->trigger();
     EXPECT_EQ(trainer, QStringLiteral("Trainer: simulated, latency timer 1 ms."));
 }
 

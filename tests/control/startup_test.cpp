@@ -76,17 +76,17 @@ TEST_F(Startup, FirstStartSaysWhereTheDataFolderIsAndLaterStartsDoNot) {
     const AppPaths paths = ResolveAppPaths("/usr/bin/zvarne", (root / "home" / "share" / "zvarne").string(),
                                            [](const std::string&) { return false; });
     RunStartupSequence(*context, paths, prompt);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_NE(prompt.messages[0].find("\n" + (root / "home" / "share" / "zvarne" / "DATA").string() + "\n"),
+    EXPECT_TRUE(prompt.messages.empty()) << "news, not a warning";
+    ASSERT_EQ(prompt.news.size(), 1u);
+    EXPECT_NE(prompt.news[0].find("\n" + (root / "home" / "share" / "zvarne" / "DATA").string() + "\n"),
               std::string::npos)
-        << prompt.messages[0];
-    EXPECT_NE(prompt.messages[0].find(paths.configPath), std::string::npos) << prompt.messages[0];
+        << prompt.news[0];
+    EXPECT_NE(prompt.news[0].find(paths.configPath), std::string::npos) << prompt.news[0];
 
     RunExitSequence(*context);
-    prompt.messages.clear();
     auto next = std::make_unique<ZvarneContext>();
     RunStartupSequence(*next, paths, prompt);
-    EXPECT_TRUE(prompt.messages.empty()) << "the configuration written at exit marks the first start as past";
+    EXPECT_EQ(prompt.news.size(), 1u) << "the configuration written at exit marks the first start as past";
 }
 
 TEST_F(Startup, RandomSourceStartsFromSeedZeroEveryRun) {
@@ -108,7 +108,6 @@ TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
     context->store.setupKind = engine::SetupKind::Protocol;
     RunExitSequence(*context);
     EXPECT_EQ(fs::file_size(paths.configPath), 71u);
-    prompt.messages.clear();  // the first start's welcome
 
     auto next = std::make_unique<ZvarneContext>();
     RunStartupSequence(*next, paths, prompt);

@@ -32,29 +32,43 @@ TEST(TrainerLatency, IsTheTrainersOwnNotAnotherBridges) {
 TEST(TrainerLatency, TextSaysWhatTheTimerMeansAndHowToLowerIt) {
     const struct {
         TrainerLatency latency;
+        bool tooHigh;
         const char* text;
     } cases[] = {
-        {{false, "", -1}, "Trainer: none attached."},
-        {{true, "/dev/ttyUSB0", 1}, "Trainer: /dev/ttyUSB0, latency timer 1 ms."},
-        {{true, "simulated", 1}, "Trainer: simulated, latency timer 1 ms."},
-        {{true, "/dev/ttyACM0", -1}, "Trainer: /dev/ttyACM0 (its latency timer cannot be read)."},
+        {{false, "", -1}, false, "Trainer: none attached."},
+        {{true, "/dev/ttyUSB0", 1}, false, "Trainer: /dev/ttyUSB0, latency timer 1 ms."},
+        {{true, "/dev/ttyACM0", -1}, false, "Trainer: /dev/ttyACM0 (its latency timer cannot be read)."},
         {{true, "/dev/ttyUSB2", 16},
-         "Trainer: /dev/ttyUSB2, latency timer 16 ms. The samples arrive in bursts of 16 ms and a lamp can light up "
-         "to 15 ms late. Zvarne's udev rule sets it to 1 ms when the trainer is plugged in; to set it now:\n"
+         true,
+         "Trainer: /dev/ttyUSB2, latency timer 16 ms. At 16 ms the samples arrive in bursts and a lamp can light up "
+         "to 15 ms late. Zvarne asks the bridge for low latency when a serie starts, which not every driver follows; "
+         "Zvarne's udev rule sets 1 ms when the trainer is plugged in. To set it now:\n"
          "echo 1 | sudo tee /sys/bus/usb-serial/devices/ttyUSB2/latency_timer"},
+        {{true, "simulated", 2},
+         true,
+         "Trainer: simulated, latency timer 2 ms. At 2 ms the samples arrive in bursts and a lamp can light up to "
+         "1 ms late. Zvarne asks the bridge for low latency when a serie starts, which not every driver follows; "
+         "Zvarne's udev rule sets 1 ms when the trainer is plugged in."},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(TrainerLatencyText(each.latency), each.text);
-        EXPECT_EQ(LatencyTooHigh(each.latency), each.latency.latencyMs > 1) << each.text;
+        EXPECT_EQ(LatencyTooHigh(each.latency), each.tooHigh) << each.text;
     }
 }
 
-TEST(TrainerLatency, SimulatedTrainerReportsWhatALinkGets) {
+TEST(TrainerLatency, SimulatedTrainerBurstsUntilALinkAsksForLowLatency) {
     engine::SimulatedTrainer honouring(engine::SimulationClock::Virtual, {});
+    EXPECT_EQ(FindTrainerLatency(honouring).latencyMs, engine::SimulatedTrainer::kDefaultLatencyMs);
+    const engine::BridgeHandle handle = honouring.open(0);
+    honouring.requestLowLatency(handle);
+    honouring.close(handle);
     EXPECT_EQ(FindTrainerLatency(honouring).latencyMs, engine::SimulatedTrainer::kLowLatencyMs);
 
     engine::SimulatedTrainer bursting(engine::SimulationClock::Virtual, {});
     bursting.setHonoursLowLatency(false);
+    const engine::BridgeHandle ignored = bursting.open(0);
+    bursting.requestLowLatency(ignored);
+    bursting.close(ignored);
     EXPECT_TRUE(LatencyTooHigh(FindTrainerLatency(bursting)));
 
     bursting.unplug();

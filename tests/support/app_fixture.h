@@ -24,7 +24,7 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
         QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
         QSettings().clear();
-        // Not the first start: that one only adds its welcome (tested on its own).
+        // Not the first start, which only adds its welcome (tested on its own).
         files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
         ASSERT_TRUE(files::WriteConfigFile(folder.filePath(QStringLiteral("default.vrncfg")).toStdString(),
                                            context->customSetup, context->store.setupKind));

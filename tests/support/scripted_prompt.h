@@ -14,12 +14,14 @@ template <typename Interface>
 class ScriptedPromptOf : public Interface {
 public:
     std::vector<std::string> messages;                   // every message shown, in order
+    std::vector<std::string> news;                       // every message shown as news (inform), in order
     std::vector<std::string> questions;                  // every question asked, in order
     std::deque<bool> yesNoAnswers;                       // answers to questions; No when empty
     std::deque<std::optional<std::string>> fileAnswers;  // chosen paths; cancel when empty
     std::vector<control::FileDialogSpec> fileDialogs;
 
     void message(const std::string& text) override { messages.push_back(text); }
+    void inform(const std::string& text) override { news.push_back(text); }
 
     bool askYesNo(const std::string& text) override {
         questions.push_back(text);

@@ -1,0 +1,89 @@
+#include "cli/usage.h"
+
+#include <sstream>
+#include <string>
+
+namespace zvarne::cli {
+namespace {
+
+struct Entry {
+    const char* synopsis;  // one line, single spaces
+    const char* description;
+};
+
+constexpr Entry kCommands[] = {
+    {"replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE",
+     "evaluate a recorded sample stream (FILE, or - for standard input)"},
+    {"schedule [--config FILE] [--protocol FILE] [--count N] [--series K]",
+     "print the schedules of K consecutive series: serie test delayMs action"},
+    {"run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil] "
+     "[--save FILE.vrn [--subject ID]] [--data-dir DIR]",
+     "run a session of K series and print its response lists and serie report; Ctrl-C stops the running "
+     "serie and still prints them (status 130); --save writes the session as a data file, journaling it while "
+     "it runs"},
+    {"dump FILE.vrn", "print a data file: setup, subject, start, its series and serie report"},
+    {"export FILE.vrn [--report R] [--serie N] -o OUT.xml",
+     "write one report of a data file as an XML spreadsheet, as \"Export xml\" does; R is response (the "
+     "default), serie, sorted-reaction or sorted-total; N counts from 1"},
+    {"export --csv FILE.vrn -o OUT.csv",
+     "write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180)"},
+    {"stats FILE.vrn", "print the statistics of each serie and of the session as one JSON object"},
+    {"print FILE.vrn [--report R] [--serie N] -o OUT.pdf",
+     "write one report of a data file as its printed pages (A4) in a PDF file"},
+    {"recover [--data-dir DIR] -o FILE.vrn",
+     "write the unsaved session of the journal as a data file (status 1: none)"},
+    {"subjects list [--data-dir DIR]", "list the subject database, one subject a line: ID, name, sex, age, weight"},
+    {"subjects add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 T] [--comment2 T] [--data-dir DIR]",
+     "add a subject and print its ID"},
+    {"subjects edit ID [the options of add]", "change the given fields of a subject"},
+    {"subjects remove ID [--data-dir DIR]", "remove a subject; its session files stay"},
+    {"subjects sessions ID [--data-dir DIR]",
+     "list a subject's sessions: start, file, series, tests, mean reaction time"},
+    {"devices [--simulate]", "list the attached bridges: index, description, device path"},
+    {"record [--simulate] --seconds N FILE",
+     "capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours); Ctrl-C ends it early, "
+     "keeping what was captured (status 130)"},
+    {"monitor [--simulate] [--foil] [--seconds N]", "show the trainer's sensors as they change, until interrupted"},
+};
+
+constexpr Entry kOptions[] = {
+    {"-h, --help", "print this help and exit"},
+    {"--version", "print the version and exit"},
+};
+
+constexpr std::size_t kDescriptionIndent = 20;  // the page maker takes 20 and more for a description
+constexpr std::size_t kWidth = 79;
+
+void printWrapped(std::ostream& out, const char* text) {
+    std::istringstream words(text);
+    std::string word, line;
+    const std::string indent(kDescriptionIndent, ' ');
+    while (words >> word) {
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > kWidth) {
+            out << indent << line << '\n';
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out << indent << line << '\n';
+}
+
+}  // namespace
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: zvarne-cli COMMAND [ARGS]\n"
+           "The fencing reaction trainer's engine from the command line: run series on the trainer,\n"
+           "replay recorded samples, read, export and print data files, keep the subject database.\n"
+           "\nCommands:\n";
+    for (const Entry& command : kCommands) {
+        out << "  " << command.synopsis << '\n';
+        printWrapped(out, command.description);
+    }
+    out << "\nOptions:\n";
+    for (const Entry& option : kOptions) {
+        out << "  " << option.synopsis << '\n';
+        printWrapped(out, option.description);
+    }
+}
+
+}  // namespace zvarne::cli
