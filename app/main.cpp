@@ -6,11 +6,15 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
 #include "control/zvarne_context.h"
+#include "files/atomic_file.h"
 #include "resources/command_icons.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
+    // A signal that ends the window during a save leaves no half-written file;
+    // the journal still holds the unsaved results.
+    zvarne::files::RemoveUnfinishedFilesOnSignals();
     QCoreApplication::setApplicationVersion(QStringLiteral(ZVARNE_VERSION));
     // So the desktop finds the entry, icon and file types installed with the package.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zvarne::resources::kDesktopId));

@@ -96,7 +96,7 @@ void PrintCommands::OnExportXml() {
         prompt_.message(problem);  // and no program is started on an older file
         return;
     }
-    if (!prompt_.openInDesktopProgram(path))
+    if (!prompt_.openInSpreadsheetProgram(path))
         prompt_.message("The report is saved as " + path + ". No program to open spreadsheets was found.");
 }
 

@@ -117,7 +117,9 @@ results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& 
         std::vector<results::ProgressPoint> points;
         const auto subject = library.currentSubject();
         if (!subject) return points;
-        for (const subjects::SessionEntry& session : library.database().sessionsOf(subject->id)) {
+        const std::vector<subjects::SessionEntry> sessions = library.database().sessionsOf(subject->id);
+        if (library.database().lastQueryFailed()) return points;  // a history read in part would mislead
+        for (const subjects::SessionEntry& session : sessions) {
             if (session.meanReactionMs) points.push_back({session.startTime, *session.meanReactionMs});
         }
         return points;

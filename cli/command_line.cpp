@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/terminal_text.h"
 #include "control/parse_integer.h"
 
 namespace zvarne::cli {
@@ -12,7 +13,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::string& command, const 
     CommandLine line(command, err);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "-" || argument.empty() || argument[0] != '-') {
+        if (argument.empty()) {
+            err << "zvarne-cli " << command << ": an empty argument; " << usage << '\n';
+            return std::nullopt;
+        }
+        if (argument == "-" || argument[0] != '-') {
             line.positional_.push_back(argument);
             continue;
         }
@@ -22,11 +27,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::string& command, const 
             err << "zvarne-cli " << command << ": unknown option '" << argument << "'; " << usage << '\n';
             return std::nullopt;
         }
+        if (line.given_.count(argument) > 0) {
+            err << "zvarne-cli " << command << ": " << argument << " is given twice; " << usage << '\n';
+            return std::nullopt;
+        }
         if (!spec->takesValue) {
             line.given_[argument] = "";
-        } else if (i + 1 < arguments.size()) {
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].empty()) {
             line.given_[argument] = arguments[++i];
         } else {
+            // An empty value would quietly mean something else: "" as a folder is the root.
             err << "zvarne-cli " << command << ": " << argument << " needs a value; " << usage << '\n';
             return std::nullopt;
         }
@@ -61,8 +71,17 @@ bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::in
 }
 
 int CommandLine::refuse(const std::string& text) const {
-    *err_ << "zvarne-cli " << command_ << ": " << text << '\n';
+    *err_ << "zvarne-cli " << command_ << ": " << TerminalText(OneLine(text)) << '\n';
     return kBadUsage;
+}
+
+bool CommandLine::refuseAny(std::initializer_list<const char*> options, const std::string& what) const {
+    for (const char* option : options) {
+        if (!has(option)) continue;
+        refuse(std::string(option) + " does not go with " + what);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace zvarne::cli

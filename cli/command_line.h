@@ -1,8 +1,9 @@
 #pragma once
 // The one parser of zvarne-cli's arguments: flags ("--foil"), options with a
 // value ("--seconds N") and positional arguments ("-" included). A command
-// names what it accepts; anything else is refused with one line and the
-// command's usage, on one line.
+// names what it accepts; anything else (an unknown option, one given twice, an
+// empty value or argument) is refused with one line and the command's usage,
+// on one line.
 
 #include <cstdint>
 #include <initializer_list>
@@ -37,8 +38,11 @@ public:
     [[nodiscard]] bool readInteger(const std::string& name, std::int32_t low, std::int32_t high,
                                    std::optional<std::int32_t>& value) const;
 
-    // One line "zvarne-cli COMMAND: TEXT" on err; returns the status for bad usage.
+    // One line "zvarne-cli COMMAND: TEXT" on err (line breaks in TEXT joined);
+    // returns the status for bad usage.
     int refuse(const std::string& text) const;
+    // Refuses the first of `options` that was given, saying it does not go with `what`.
+    [[nodiscard]] bool refuseAny(std::initializer_list<const char*> options, const std::string& what) const;
 
 private:
     CommandLine(std::string command, std::ostream& err) : command_(std::move(command)), err_(&err) {}
@@ -50,5 +54,8 @@ private:
 };
 
 inline constexpr int kBadUsage = 2;
+// Standard output did not take what the command printed (a full disk, a closed
+// pipe); the program says why when it ends.
+inline constexpr int kOutputFailed = 2;
 
 }  // namespace zvarne::cli

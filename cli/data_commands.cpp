@@ -5,7 +5,9 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/output_checks.h"
 #include "cli/session_printer.h"
+#include "cli/terminal_text.h"
 #include "control/app_paths.h"
 #include "control/unsaved_journal.h"
 #include "files/data_file.h"
@@ -15,8 +17,9 @@ namespace zvarne::cli {
 namespace {
 
 constexpr const char* kDumpUsage = "usage: zvarne-cli dump FILE.vrn";
-constexpr const char* kRecoverUsage = "usage: zvarne-cli recover [--data-dir DIR] -o FILE.vrn";
+constexpr const char* kRecoverUsage = "usage: zvarne-cli recover [--data-dir DIR] [--force] -o FILE.vrn";
 constexpr int kNothingToRecover = 1;
+constexpr int kPartlyRecovered = 3;  // written, but damaged frames of the journal are missing
 
 std::string localTime(std::int32_t seconds) {
     const std::time_t time = seconds;
@@ -48,6 +51,14 @@ std::string DataFolderOf(const CommandLine& line) {
     return control::DefaultDataFolder(program);
 }
 
+bool CheckOutput(const CommandLine& line, const std::string& output, const std::vector<std::string>& inputs) {
+    auto problem = OutputConflict(output, inputs, DataFolderOf(line));
+    if (!problem) problem = UnwritableOutput(output);
+    if (!problem) return true;
+    line.refuse(*problem);
+    return false;
+}
+
 int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const auto line = CommandLine::Parse("dump", kDumpUsage, arguments, {}, err);
     if (!line) return kBadUsage;
@@ -57,9 +68,9 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     const auto store = ReadSessionStore(*line, line->positional()[0]);
     if (!store) return kBadUsage;
-    out << "setup: " << store->setupName << '\n';
-    out << "subject: " << store->subject.name << " (sex " << store->subject.sex << ", age " << store->subject.age
-        << ", weight " << store->subject.weight << ")\n";
+    out << "setup: " << TerminalText(store->setupName) << '\n';
+    out << "subject: " << TerminalText(store->subject.name) << " (sex " << store->subject.sex << ", age "
+        << store->subject.age << ", weight " << store->subject.weight << ")\n";
     out << "started: " << localTime(store->startTime) << '\n';
     control::ReportModel report(*store);
     PrintSession(out, *store, report);
@@ -67,27 +78,39 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line =
-        CommandLine::Parse("recover", kRecoverUsage, arguments, {{"--data-dir", true}, {"-o", true}}, err);
+    const auto line = CommandLine::Parse("recover", kRecoverUsage, arguments,
+                                         {{"--data-dir", true}, {"-o", true}, {"--force", false}}, err);
     if (!line) return kBadUsage;
     const auto output = line->value("-o");
     if (!output || !line->positional().empty()) {
         err << kRecoverUsage << '\n';
         return kBadUsage;
     }
+    // A saved file of the whole session may sit there: recovered tests replace it only when asked to.
+    std::error_code error;
+    const std::filesystem::file_status existing = std::filesystem::symlink_status(*output, error);
+    if (!line->has("--force") && !error && existing.type() != std::filesystem::file_type::not_found)
+        return line->refuse("'" + *output + "' exists; give --force to replace it");
+
     const std::string journal = DataFolderOf(*line) + "/" + control::kJournalFileName;
-    std::string problem;
-    const auto session = files::RecoverJournal(journal, problem);
-    if (!session) {
-        err << "zvarne-cli recover: " << problem << " (" << journal << ")\n";
-        return kNothingToRecover;
+    if (const auto conflict = OutputConflict(*output, {journal}, DataFolderOf(*line))) return line->refuse(*conflict);
+    const files::RecoveredJournal recovered = files::RecoverJournal(journal);
+    if (!recovered.session) {
+        line->refuse(recovered.why + " (" + journal + ")");
+        return recovered.problem == files::JournalProblem::Unreadable ? kBadUsage : kNothingToRecover;
     }
-    const files::DataFileResult written = files::WriteDataFile(*output, *session);
+    const files::SessionData& session = *recovered.session;
+    const files::DataFileResult written = files::WriteDataFile(*output, session);
     if (!written.ok()) return line->refuse(written.message);
     std::size_t tests = 0;
-    for (const files::SerieData& serie : session->series) tests += serie.tests.size();
-    out << "recovered " << session->series.size() << " series, " << tests << " tests to " << *output << '\n';
-    return 0;
+    for (const files::SerieData& serie : session.series) tests += serie.tests.size();
+    out << "recovered " << session.series.size() << " series, " << tests << " tests to " << *output << '\n';
+    if (recovered.skippedFrames == 0) return 0;
+    const std::size_t skipped = recovered.skippedFrames;
+    line->refuse(std::to_string(skipped) + (skipped == 1 ? " frame" : " frames") +
+                 " of the journal could not be read and " + (skipped == 1 ? "was" : "were") + " skipped; " + *output +
+                 " holds the rest");
+    return kPartlyRecovered;
 }
 
 }  // namespace zvarne::cli

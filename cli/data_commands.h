@@ -18,10 +18,17 @@ namespace zvarne::cli {
 
 // --data-dir DIR, or the folder the application uses by default.
 [[nodiscard]] std::string DataFolderOf(const CommandLine& line);
+// False after one line on err when the command may not write `output`: it is
+// one of `inputs` or one of the data folder's own files, or it cannot be written.
+[[nodiscard]] bool CheckOutput(const CommandLine& line, const std::string& output,
+                               const std::vector<std::string>& inputs);
 
 // Prints a data file: a few header lines, then its series and serie report as `run` prints them.
 int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-// Writes the journal's unsaved session as a data file; 1 when there is none.
+// Writes the journal's unsaved session as a data file, never over an existing
+// file without --force. Status 0 when the whole journal was read, 3 when damaged
+// frames were skipped (what was read is written), 1 when there is nothing to
+// recover, 2 when the journal cannot be read or the output is refused.
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace zvarne::cli

@@ -1,7 +1,10 @@
 // zvarne-cli: the trainer's engine from the command line.
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "cli/subjects_command.h"
 #include "cli/trainer_commands.h"
 #include "cli/usage.h"
+#include "files/atomic_file.h"
 
 #ifdef ZVARNE_CLI_PRINTS
 #include <QGuiApplication>
@@ -32,10 +36,12 @@ extern "C" void onInterrupt(int signal) {
     interrupted.store(true);
 }
 
-// Commands that end early on Ctrl-C (SIGINT) or SIGTERM instead of being killed by it.
+// Commands that end early on Ctrl-C (SIGINT), SIGTERM or a closed terminal
+// (SIGHUP) instead of being killed by it, keeping what they have.
 void catchInterrupts() {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+    std::signal(SIGHUP, onInterrupt);
 }
 
 // An interrupted command reports the signal that ended it as a shell would: 128 + its number.
@@ -56,20 +62,7 @@ int runPrint(int argc, char* argv[], const std::vector<std::string>& rest) {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
-        zvarne::cli::PrintUsage(arguments.empty() ? std::cerr : std::cout);
-        return arguments.empty() ? 2 : 0;
-    }
-    if (arguments[0] == "--version") {
-        std::cout << "zvarne-cli " << ZVARNE_VERSION << '\n';
-        return 0;
-    }
-    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    const std::string& command = arguments[0];
+int runCommand(int argc, char* argv[], const std::string& command, const std::vector<std::string>& rest) {
     if (command == "replay") {
         // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
         // ending as if the stream were complete.
@@ -99,4 +92,36 @@ int main(int argc, char* argv[]) {
     std::cerr << "zvarne-cli: unknown command '" << command << "'\n";
     zvarne::cli::PrintUsage(std::cerr);
     return 2;
+}
+
+// What a command printed is part of its result: when standard output did not
+// take it all (a full disk, a failing device), the command has failed.
+int checkedOutput(int status) {
+    errno = 0;
+    std::cout.flush();
+    const int flushError = errno;
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = !flushed ? errno : flushError;
+    if (std::cout && flushed && std::ferror(stdout) == 0) return status;
+    std::cerr << "zvarne-cli: cannot write to standard output: " << std::strerror(error != 0 ? error : EIO) << '\n';
+    return status == 0 ? zvarne::cli::kOutputFailed : status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+        zvarne::cli::PrintUsage(arguments.empty() ? std::cerr : std::cout);
+        return arguments.empty() ? 2 : checkedOutput(0);
+    }
+    if (arguments[0] == "--version") {
+        std::cout << "zvarne-cli " << ZVARNE_VERSION << '\n';
+        return checkedOutput(0);
+    }
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    // A half-written output file never outlives a signal that ends the program.
+    zvarne::files::RemoveUnfinishedFilesOnSignals();
+    return checkedOutput(runCommand(argc, argv, arguments[0], rest));
 }

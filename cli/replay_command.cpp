@@ -67,10 +67,13 @@ bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
     machine.attach(&status);
     status.arm();
 
+    // Read only until the serie is done: the stream may never end (a device, a pipe left open).
+    const auto serieDone = [&status] { return status.done.load() != 0; };
     char chunk[4096];
-    while (samples.read(chunk, sizeof chunk) || samples.gcount() > 0) {
+    while (!serieDone() && (samples.read(chunk, sizeof chunk) || samples.gcount() > 0)) {
         const auto count = samples.gcount();
-        for (std::streamsize i = 0; i < count; ++i) machine.feedSample(static_cast<std::uint8_t>(chunk[i]));
+        for (std::streamsize i = 0; i < count && !serieDone(); ++i)
+            machine.feedSample(static_cast<std::uint8_t>(chunk[i]));
     }
     if (samples.bad()) return false;  // the results of a stream cut short would look like a real serie
 

@@ -10,13 +10,14 @@
 #include "control/report_model.h"
 #include "control/session_csv.h"
 #include "files/data_file.h"
+#include "files/spreadsheet_xml.h"
 
 namespace zvarne::cli {
 namespace {
 
 constexpr const char* kExportUsage =
     "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml"
-    " | export --csv FILE.vrn -o OUT.csv";
+    " | export --csv FILE.vrn -o OUT.csv   (-o - writes to standard output)";
 constexpr const char* kPrintUsage =
     "usage: zvarne-cli print FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.pdf";
 
@@ -27,16 +28,30 @@ struct ShownReport {
     std::string output;
 };
 
-std::optional<ShownReport> showReport(const CommandLine& line) {
+// The output named by -o, checked before anything is read or written; "-" is
+// standard output where `toStandardOutput` allows it.
+std::optional<std::string> outputOf(const CommandLine& line, bool toStandardOutput) {
     if (line.positional().size() != 1) {
         line.refuse("one data file is needed");
         return std::nullopt;
     }
     const auto output = line.value("-o");
-    if (!output || output->empty()) {
+    if (!output) {
         line.refuse("-o OUT is needed");
         return std::nullopt;
     }
+    if (*output == "-") {
+        if (toStandardOutput) return output;
+        line.refuse("-o - is for texts; give a file for the PDF");
+        return std::nullopt;
+    }
+    if (!CheckOutput(line, *output, line.positional())) return std::nullopt;
+    return output;
+}
+
+std::optional<ShownReport> showReport(const CommandLine& line, bool toStandardOutput) {
+    const auto output = outputOf(line, toStandardOutput);
+    if (!output) return std::nullopt;
     std::int32_t serie = 1;
     if (!line.readInteger("--serie", 1, engine::kMaxSeries, serie)) return std::nullopt;
     const std::string kind = line.value("--report").value_or("response");
@@ -79,11 +94,18 @@ std::optional<ShownReport> showReport(const CommandLine& line) {
 int exportCsv(const CommandLine& line, std::ostream& out) {
     if (line.has("--report") || line.has("--serie"))
         return line.refuse("--csv writes every test: no --report or --serie");
-    if (line.positional().size() != 1) return line.refuse("one data file is needed");
-    const auto output = line.value("-o");
-    if (!output || output->empty()) return line.refuse("-o OUT is needed");
+    const auto output = outputOf(line, true);
+    if (!output) return kBadUsage;
     const auto store = ReadSessionStore(line, line.positional()[0]);
     if (!store) return kBadUsage;
+    if (*output == "-") {
+        // Line by line: the table may be far larger than memory.
+        const bool written = control::StreamSessionCsv(*store, [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            return static_cast<bool>(out);
+        });
+        return written ? 0 : kOutputFailed;
+    }
     const std::string problem = control::WriteSessionCsv(*store, *output);
     if (!problem.empty()) return line.refuse(problem);
     out << "exported the tests to " << *output << '\n';
@@ -100,8 +122,12 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const auto line = CommandLine::Parse("export", kExportUsage, arguments, kExportOptions, err);
     if (!line) return kBadUsage;
     if (line->has("--csv")) return exportCsv(*line, out);
-    const auto shown = showReport(*line);
+    const auto shown = showReport(*line, true);
     if (!shown) return kBadUsage;
+    if (shown->output == "-") {
+        out << files::SpreadsheetXml(control::ReportSheet(*shown->report, *shown->store));
+        return out ? 0 : kOutputFailed;
+    }
     const std::string problem = control::WriteReportSheet(*shown->report, *shown->store, shown->output);
     if (!problem.empty()) return line->refuse(problem);
     out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';
@@ -113,7 +139,7 @@ int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWr
     const auto line = CommandLine::Parse("print", kPrintUsage, arguments, kReportOptions, err);
     if (!line) return kBadUsage;
     if (!writePdf) return line->refuse("this zvarne-cli is built without printing");
-    const auto shown = showReport(*line);
+    const auto shown = showReport(*line, false);
     if (!shown) return kBadUsage;
     const auto printed = control::MakePrintedReport(*shown->report, *shown->store);
     if (!printed) return line->refuse("the report has no rows to print");

@@ -1,7 +1,9 @@
 #include "cli/run_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "cli/trainer_commands.h"
 #include "control/result_rows.h"
 #include "control/serie_run_controller.h"
+#include "control/unsaved_journal.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/data_file.h"
@@ -34,11 +37,13 @@ struct RunOptions {
     std::optional<std::string> savePath;    // --save: the data file written when the run ends
     std::string dataFolder;                 // where the journal and the subject database live
     std::optional<std::int32_t> subjectId;  // --subject: whose session it is
+    bool noJournal = false;                 // --no-journal: run with --save though the journal cannot be written
+    bool discardJournal = false;            // --discard-journal: an earlier run's journal is kept aside
 };
 
 const char* usage() {
     return "usage: zvarne-cli run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] "
-           "[--foil] [--save FILE.vrn [--subject ID]] [--data-dir DIR]";
+           "[--foil] [--save FILE.vrn [--subject ID] [--data-dir DIR] [--no-journal | --discard-journal]]";
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -52,7 +57,9 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
                                           {"--foil", false},
                                           {"--save", true},
                                           {"--data-dir", true},
-                                          {"--subject", true}},
+                                          {"--subject", true},
+                                          {"--no-journal", false},
+                                          {"--discard-journal", false}},
                                          err);
     if (!line) return std::nullopt;
     RunOptions options;
@@ -73,9 +80,23 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     options.savePath = line->value("--save");
     options.dataFolder = DataFolderOf(*line);
     if (!line->readInteger("--subject", 1, INT32_MAX, options.subjectId)) return std::nullopt;
-    if (options.subjectId && !options.savePath) {
-        line->refuse("--subject goes with --save FILE.vrn");
+    options.noJournal = line->has("--no-journal");
+    options.discardJournal = line->has("--discard-journal");
+    if (!options.savePath && line->refuseAny({"--subject", "--data-dir", "--no-journal", "--discard-journal"},
+                                             "a run without --save FILE.vrn"))
         return std::nullopt;
+    if (options.noJournal && options.discardJournal) {
+        line->refuse("--no-journal and --discard-journal exclude each other");
+        return std::nullopt;
+    }
+    if (!options.trainer.simulated &&
+        line->refuseAny({"--seed"}, "the attached trainer (it picks the simulated fencer)"))
+        return std::nullopt;
+    // The target is tried now: a run must not end with results it cannot save.
+    if (options.savePath) {
+        std::vector<std::string> inputs;
+        if (options.protocolPath) inputs.push_back(*options.protocolPath);
+        if (!CheckOutput(*line, *options.savePath, inputs)) return std::nullopt;
     }
     if (options.protocolPath && options.count) {
         line->refuse("--protocol and --count exclude each other");
@@ -118,6 +139,46 @@ void printLampLatency(std::ostream& out, const engine::SessionStore& store,
     out << "lamp latency ms: p50=" << latency.p50 << " p99=" << latency.p99 << " max=" << latency.max << '\n';
 }
 
+// Journals the run as the window does, so that a crash loses at most the test
+// in progress; false after a message when it cannot, or when the folder holds
+// an earlier run's unsaved results that would be set aside unseen.
+bool startJournal(control::ZvarneContext& context, const RunOptions& options, control::Prompt& prompt) {
+    const std::string& folder = options.dataFolder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = folder + "/" + control::kJournalFileName;
+    control::UnsavedJournal& journal = context.journal;
+    journal.setPath(path);
+    if (!journal.isOwner()) {
+        prompt.message("another program measures with the journal " + path +
+                       "; use another --data-dir, or --no-journal to run without a journal");
+        return false;
+    }
+    if (std::filesystem::exists(path, ignored)) {
+        if (!options.discardJournal) {
+            prompt.message(path +
+                           " holds results that were never saved: write them to a data file with "
+                           "'zvarne-cli recover --data-dir " +
+                           folder +
+                           " -o FILE.vrn', or start with "
+                           "--discard-journal to keep them aside");
+            return false;
+        }
+        const auto aside = journal.keepAside("declined-" + std::to_string(std::time(nullptr)));
+        if (!aside) {
+            prompt.message("cannot keep the earlier journal " + path + " aside: " + std::strerror(errno));
+            return false;
+        }
+        prompt.message("the earlier journal's unsaved results are kept aside as " + *aside);
+    }
+    if (const auto problem = journal.writeProblem()) {
+        prompt.message("cannot write the journal " + path + ": " + *problem +
+                       "; --no-journal runs without it (a crash then loses the results)");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSessionCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
@@ -149,18 +210,17 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
             return kBadUsage;
         }
         const auto subject = database.find(*options->subjectId);
+        if (database.lastQueryFailed()) {
+            prompt.message("cannot read the subject database " + file + ": " + database.lastError());
+            return kBadUsage;
+        }
         if (!subject) {
             prompt.message("there is no subject " + std::to_string(*options->subjectId));
             return kBadUsage;
         }
         context->store.subject = subject->record;
     }
-    if (options->savePath) {
-        // Journaled while it runs, as the window does: a crash loses at most the test in progress.
-        std::error_code ignored;
-        std::filesystem::create_directories(options->dataFolder, ignored);
-        context->journal.setPath(options->dataFolder + "/" + control::kJournalFileName);
-    }
+    if (options->savePath && !options->noJournal && !startJournal(*context, *options, prompt)) return kBadUsage;
 
     CommandLineChoices choices(*context, *options);
     control::SeriePresentation nothingDrawn;
@@ -198,7 +258,9 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         const files::SessionData session = files::SessionOf(context->store);
         const files::DataFileResult written = files::WriteDataFile(*options->savePath, session);
         if (!written.ok()) {
-            prompt.message(written.message + "\n(the results stay in the journal: zvarne-cli recover)");
+            prompt.message(written.message + (options->noJournal
+                                                  ? "\n(the results are only in the lists printed above)"
+                                                  : "\n(the results stay in the journal: zvarne-cli recover)"));
             return kBadUsage;
         }
         context->journal.sessionKept();

@@ -1,11 +1,13 @@
 #include "cli/session_printer.h"
 
+#include "cli/terminal_text.h"
+
 namespace zvarne::cli {
 namespace {
 
 void printRows(std::ostream& out, const control::ReportModel& report) {
     for (const control::Row& row : report.rows()) {
-        for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << row[c];
+        for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << TerminalText(row[c]);
         out << '\n';
     }
 }

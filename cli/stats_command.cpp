@@ -7,12 +7,13 @@
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
+#include "files/atomic_file.h"
 #include "files/utf8_text.h"
 
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kStatsUsage = "usage: zvarne-cli stats FILE.vrn";
+constexpr const char* kStatsUsage = "usage: zvarne-cli stats FILE.vrn [-o OUT.json]   (- or no -o: standard output)";
 
 std::string number(const std::optional<double>& value) {
     if (!value) return "null";
@@ -77,12 +78,22 @@ std::string StatisticsJson(const control::SessionStatistics& statistics) {
 }
 
 int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("stats", kStatsUsage, arguments, {}, err);
+    const auto line = CommandLine::Parse("stats", kStatsUsage, arguments, {{"-o", true}}, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) return line->refuse("one data file is needed");
+    const std::string output = line->value("-o").value_or("-");
+    if (output != "-" && !CheckOutput(*line, output, line->positional())) return kBadUsage;
     const auto store = ReadSessionStore(*line, line->positional()[0]);
     if (!store) return kBadUsage;
-    out << StatisticsJson(control::ComputeStatistics(*store));
+    const std::string json = StatisticsJson(control::ComputeStatistics(*store));
+    if (output == "-") {
+        out << json;
+        return out ? 0 : kOutputFailed;
+    }
+    std::string reason;
+    if (!files::WriteFileAtomically(output, std::vector<std::uint8_t>(json.begin(), json.end()), &reason))
+        return line->refuse("cannot write '" + output + "': " + reason);
+    out << "wrote the statistics to " << output << '\n';
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
+#include "cli/terminal_text.h"
 #include "control/parse_integer.h"
 #include "subjects/subject_database.h"
 
@@ -58,6 +59,10 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
         err << kUsage << '\n';
         return kBadUsage;
     }
+    const bool takesFields = action == "add" || action == "edit";
+    if (!takesFields &&
+        line->refuseAny({"--name", "--sex", "--age", "--weight", "--comment1", "--comment2"}, "subjects " + action))
+        return kBadUsage;
     std::int64_t id = 0;
     if (takesId) {
         const auto parsed = control::ParseInteger(words[1]);
@@ -72,11 +77,17 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
     if (!database.open(folder + "/" + subjects::kDatabaseFileName))
         return line->refuse("cannot open the subject database in " + folder + ": " + database.lastError());
 
+    // A read that fails part way (a damaged file) shows nothing: a partial list would pass for the whole one.
+    const auto readFailed = [&] { return database.lastQueryFailed(); };
+    const auto refuseRead = [&] { return line->refuse("cannot read the subject database: " + database.lastError()); };
+
     if (action == "list") {
-        for (const subjects::StoredSubject& s : database.list())
-            out << s.id << '\t' << s.record.name << '\t' << s.record.sex << '\t' << s.record.age << '\t'
+        const std::vector<subjects::StoredSubject> subjects = database.list();
+        if (readFailed()) return refuseRead();
+        for (const subjects::StoredSubject& s : subjects)
+            out << s.id << '\t' << TerminalText(s.record.name) << '\t' << s.record.sex << '\t' << s.record.age << '\t'
                 << s.record.weight << '\n';
-        return 0;
+        return out ? 0 : kOutputFailed;
     }
     if (action == "add") {
         engine::SubjectRecord record;
@@ -88,6 +99,7 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
         return 0;
     }
     auto stored = database.find(id);
+    if (readFailed()) return refuseRead();
     if (!stored) return line->refuse("there is no subject " + std::to_string(id));
     if (action == "edit") {
         if (!readFields(*line, stored->record)) return kBadUsage;
@@ -96,13 +108,15 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
     if (action == "remove") return database.remove(id) ? 0 : line->refuse("cannot remove: " + database.lastError());
 
-    for (const subjects::SessionEntry& s : database.sessionsOf(id)) {
+    const std::vector<subjects::SessionEntry> sessions = database.sessionsOf(id);
+    if (readFailed()) return refuseRead();
+    for (const subjects::SessionEntry& s : sessions) {
         char mean[32] = "-";
         if (s.meanReactionMs) std::snprintf(mean, sizeof mean, "%.2f", *s.meanReactionMs);
-        out << isoTime(s.startTime) << '\t' << s.path << '\t' << s.series << '\t' << s.tests << '\t' << mean
-            << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
+        out << isoTime(s.startTime) << '\t' << TerminalText(s.path) << '\t' << s.series << '\t' << s.tests << '\t'
+            << mean << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
     }
-    return 0;
+    return out ? 0 : kOutputFailed;
 }
 
 }  // namespace zvarne::cli

@@ -8,11 +8,14 @@
 #include <thread>
 
 #include "cli/command_line.h"
-#include "cli/streamed_file.h"
+#include "cli/data_commands.h"
+#include "cli/output_checks.h"
+#include "cli/terminal_text.h"
 #include "engine/bridge_factory.h"
 #include "engine/check_fields.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"
+#include "files/atomic_file.h"
 
 namespace zvarne::cli {
 namespace {
@@ -75,8 +78,13 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
     engine::Bridge& bridge = *session.bridge;
     const int count = bridge.deviceCount();
     // Listed from what the system knows: no port is opened, so none is disturbed.
+    if (count == 0) {
+        err << "zvarne-cli devices: no trainer is attached\n";
+        return kTrainerProblem;
+    }
     for (int index = 0; index < count; ++index)
-        out << index << '\t' << bridge.description(index) << '\t' << bridge.location(index) << '\n';
+        out << index << '\t' << TerminalText(bridge.description(index)) << '\t' << TerminalText(bridge.location(index))
+            << '\n';
     return 0;
 }
 
@@ -94,11 +102,10 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
         return kBadUsage;
     }
     const std::string& path = line->positional()[0];
-    StreamedFile file(path);
-    if (!file.open()) {
-        err << "zvarne-cli record: cannot write '" << path << "'\n";
-        return kBadUsage;
-    }
+    // Refused before the capture starts: nothing measured is ever thrown away for a bad target.
+    if (const auto conflict = OutputConflict(path, {}, DataFolderOf(*line))) return line->refuse(*conflict);
+    files::AtomicFile file(path);
+    if (!file.open()) return line->refuse("cannot write '" + path + "': " + file.failure());
     ChunkTap tap;  // outlives the link that feeds it
     Session session(line->has("--simulate"));
     session.link.setTap(&tap);
@@ -117,8 +124,11 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
     tap.take(chunk);  // what arrived after the last take
     written = written && file.append(chunk.data(), chunk.size()) && file.commit();
     if (!written) {
-        err << "zvarne-cli record: cannot write '" << path << "'\n";
-        return kBadUsage;
+        // What reached the disk stays, under the name the message gives.
+        const auto kept = file.keepUnfinished();
+        std::string text = "cannot write '" + path + "': " + file.failure();
+        if (kept) text += "; the " + std::to_string(file.size()) + " samples written are kept in '" + *kept + "'";
+        return line->refuse(text);
     }
     out << "recorded " << file.size() << " samples to " << path << '\n';
     if (failed) {

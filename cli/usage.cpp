@@ -17,21 +17,25 @@ constexpr Entry kCommands[] = {
     {"schedule [--config FILE] [--protocol FILE] [--count N] [--series K]",
      "print the schedules of K consecutive series: serie test delayMs action"},
     {"run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil] "
-     "[--save FILE.vrn [--subject ID]] [--data-dir DIR]",
+     "[--save FILE.vrn [--subject ID] [--data-dir DIR] [--no-journal | --discard-journal]]",
      "run a session of K series and print its response lists and serie report; Ctrl-C stops the running "
      "serie and still prints them (status 130); --save writes the session as a data file, journaling it while "
-     "it runs"},
+     "it runs; a run does not start while the journal holds an earlier run's unsaved results (recover them, or "
+     "--discard-journal keeps them aside) or cannot be written (--no-journal runs without it)"},
     {"dump FILE.vrn", "print a data file: setup, subject, start, its series and serie report"},
     {"export FILE.vrn [--report R] [--serie N] -o OUT.xml",
      "write one report of a data file as an XML spreadsheet, as \"Export xml\" does; R is response (the "
-     "default), serie, sorted-reaction or sorted-total; N counts from 1"},
+     "default), serie, sorted-reaction or sorted-total; N counts from 1; -o - writes to standard output"},
     {"export --csv FILE.vrn -o OUT.csv",
-     "write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180)"},
-    {"stats FILE.vrn", "print the statistics of each serie and of the session as one JSON object"},
+     "write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180); -o - writes to "
+     "standard output"},
+    {"stats FILE.vrn [-o OUT.json]",
+     "print the statistics of each serie and of the session as one JSON object, or write them to OUT.json"},
     {"print FILE.vrn [--report R] [--serie N] -o OUT.pdf",
      "write one report of a data file as its printed pages (A4) in a PDF file"},
-    {"recover [--data-dir DIR] -o FILE.vrn",
-     "write the unsaved session of the journal as a data file (status 1: none)"},
+    {"recover [--data-dir DIR] [--force] -o FILE.vrn",
+     "write the unsaved session of the journal as a data file; an existing file is replaced only with --force "
+     "(status 1: none, 2: the journal cannot be read, 3: damaged parts of it skipped)"},
     {"subjects list [--data-dir DIR]", "list the subject database, one subject a line: ID, name, sex, age, weight"},
     {"subjects add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 T] [--comment2 T] [--data-dir DIR]",
      "add a subject and print its ID"},
@@ -39,10 +43,10 @@ constexpr Entry kCommands[] = {
     {"subjects remove ID [--data-dir DIR]", "remove a subject; its session files stay"},
     {"subjects sessions ID [--data-dir DIR]",
      "list a subject's sessions: start, file, series, tests, mean reaction time"},
-    {"devices [--simulate]", "list the attached bridges: index, description, device path"},
+    {"devices [--simulate]", "list the attached bridges: index, description, device path (status 3: none)"},
     {"record [--simulate] --seconds N FILE",
-     "capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours); Ctrl-C ends it early, "
-     "keeping what was captured (status 130)"},
+     "capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours); Ctrl-C, SIGTERM or "
+     "SIGHUP ends it early, keeping what was captured (status 128 + the signal's number)"},
     {"monitor [--simulate] [--foil] [--seconds N]", "show the trainer's sensors as they change, until interrupted"},
 };
 

@@ -1,21 +1,32 @@
 #include "control/recovery.h"
 
 #include <ctime>
+#include <string>
 
 #include "files/data_file.h"
 #include "files/session_journal.h"
 
 namespace zvarne::control {
+namespace {
+
+// The damaged frames the recovery passed over, as one sentence of its own line; nothing when there are none.
+std::string unreadableParts(std::size_t skipped) {
+    if (skipped == 0) return {};
+    if (skipped == 1) return "1 part of the journal could not be read and is left out.\n";
+    return std::to_string(skipped) + " parts of the journal could not be read and are left out.\n";
+}
+
+}  // namespace
 
 bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     UnsavedJournal& journal = context.journal;
     if (journal.path().empty() || !journal.isOwner()) return false;  // another Zvarne's journal
-    std::string problem;
-    const auto session = files::RecoverJournal(journal.path(), problem);
+    const files::RecoveredJournal recovered = files::RecoverJournal(journal.path());
+    const auto& session = recovered.session;
     if (!session) {
-        if (problem == files::kNoUnfinishedSession) return false;
+        if (recovered.problem == files::JournalProblem::Missing) return false;
         const auto aside = journal.keepAside("unreadable-" + std::to_string(std::time(nullptr)));
-        prompt.message("A journal of unsaved results cannot be read (" + problem + "). It is kept as " +
+        prompt.message("A journal of unsaved results cannot be read (" + recovered.why + "). It is kept as " +
                        aside.value_or(journal.path()) + ".");
         return false;
     }
@@ -25,7 +36,7 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     const std::string who = session->subject.name.empty() ? std::string("no subject chosen") : session->subject.name;
     const std::string question = "The last session was not saved (" + who + ", " +
                                  std::to_string(session->series.size()) + " series, " + std::to_string(tests) +
-                                 " tests).\nRecover it?";
+                                 " tests).\n" + unreadableParts(recovered.skippedFrames) + "Recover it?";
     if (!prompt.askYesNo(question)) {
         if (const auto aside = journal.keepAside("declined-" + std::to_string(std::time(nullptr))))
             prompt.message("The unsaved session is kept in " + *aside + ".");

@@ -77,10 +77,14 @@ void SerieRunController::OnContinueDifferentSubject() {
 void SerieRunController::OnStart() {
     engine::SessionStore& store = context_.store;
     engine::RunStatus& status = context_.serieStatus;
-    if (!context_.journal.isWorking() && !journalWarningShown_) {
+    if (!journalWarningShown_) {
         // Said once, before the serie: a box during it would hold up the display tick.
-        journalWarningShown_ = true;
-        prompt_.message(kJournalNotWorking + context_.journal.path() + "\nSave the results when the serie ends.");
+        const auto problem = context_.journal.writeProblem();
+        if (problem || !context_.journal.isWorking()) {
+            journalWarningShown_ = true;
+            prompt_.message(kJournalNotWorking + context_.journal.path() + (problem ? " (" + *problem + ")" : "") +
+                            "\nSave the results when the serie ends.");
+        }
     }
     const DisplayMode previousMode = report_.displayMode();
     screen_.EnterFullScreen();

@@ -22,30 +22,45 @@ std::string utcTime(std::int32_t secondsSince1970) {
 
 }  // namespace
 
-std::string SessionCsv(const engine::SessionStore& store) {
-    std::string csv = std::string(kCsvHeader) + "\r\n";
-    const std::string start = utcTime(store.startTime);
+bool StreamSessionCsv(const engine::SessionStore& store, const std::function<bool(std::string_view)>& write) {
+    if (!write(std::string(kCsvHeader) + "\r\n")) return false;
+    // The texts that repeat on every line are made once: a long name must not cost its length twice a line.
+    const std::string subjectAndStart =
+        files::CsvField(files::ValidUtf8(store.subject.name)) + "," + files::CsvField(utcTime(store.startTime)) + ",";
     const int last = std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
+    std::string line;
     for (int s = 0; s <= last; ++s) {
         const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
+        const std::string serieAndAssignment =
+            std::to_string(s + 1) + "," + files::CsvField(files::ValidUtf8(serie.assignment)) + ",";
         const int count = std::clamp(serie.testCount.load(), 0, engine::kMaxTests);
         for (int t = 0; t < count; ++t) {
             const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(t)];
-            csv += files::CsvRecord({files::ValidUtf8(store.subject.name), start, std::to_string(s + 1),
-                                     files::ValidUtf8(serie.assignment), std::to_string(t + 1),
-                                     ExpectedName(test.actionCode), std::to_string(test.reactionTime),
-                                     std::to_string(test.totalTime), std::to_string(test.hitValue),
-                                     std::to_string(test.actionCode), OutcomeName(OutcomeOf(test.actionCode))});
+            line = files::CsvRecord({std::to_string(t + 1), ExpectedName(test.actionCode),
+                                     std::to_string(test.reactionTime), std::to_string(test.totalTime),
+                                     std::to_string(test.hitValue), std::to_string(test.actionCode),
+                                     OutcomeName(OutcomeOf(test.actionCode))});
+            if (!write(subjectAndStart) || !write(serieAndAssignment) || !write(line)) return false;
         }
     }
+    return true;
+}
+
+std::string SessionCsv(const engine::SessionStore& store) {
+    std::string csv;
+    (void)StreamSessionCsv(store, [&csv](std::string_view piece) {
+        csv += piece;
+        return true;
+    });
     return csv;
 }
 
 std::string WriteSessionCsv(const engine::SessionStore& store, const std::string& path) {
-    const std::string csv = SessionCsv(store);
-    std::string reason;
-    if (files::WriteFileAtomically(path, std::vector<std::uint8_t>(csv.begin(), csv.end()), &reason)) return {};
-    return "The table could not be written to " + path + ": " + reason;
+    files::AtomicFile file(path);
+    if (file.open() && StreamSessionCsv(store, [&file](std::string_view piece) { return file.append(piece); }) &&
+        file.commit())
+        return {};
+    return "The table could not be written to " + path + ": " + file.failure();
 }
 
 }  // namespace zvarne::control

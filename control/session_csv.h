@@ -3,7 +3,9 @@
 // then one line per test with its subject, start, serie, assignment, expected
 // action, times, hit value, code and outcome. UTF-8, RFC 4180 quoting.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/session_store.h"
 
@@ -12,6 +14,10 @@ namespace zvarne::control {
 inline constexpr const char* kCsvHeader =
     "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome";
 
+// Hands the table to `write` a line at a time, so that its size never has to
+// fit in memory; false as soon as `write` fails.
+[[nodiscard]] bool StreamSessionCsv(const engine::SessionStore& store,
+                                    const std::function<bool(std::string_view)>& write);
 [[nodiscard]] std::string SessionCsv(const engine::SessionStore& store);
 // Written whole or not at all; empty on success, otherwise why not.
 [[nodiscard]] std::string WriteSessionCsv(const engine::SessionStore& store, const std::string& path);

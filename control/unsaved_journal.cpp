@@ -4,9 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 namespace zvarne::control {
 
@@ -29,6 +32,25 @@ void UnsavedJournal::setPath(const std::string& path) {
         return;
     }
     lockFd_ = fd;
+}
+
+std::optional<std::string> UnsavedJournal::writeProblem() const {
+    if (path_.empty()) return std::nullopt;
+    if (!isOwner()) return "another program measures with " + path_;
+    if (journal_ && journal_->isOpen() && !broken_) return std::nullopt;
+    // A block written and flushed beside the journal, then removed: a full disk
+    // fails the flush even where creating the file still succeeds.
+    const std::string probe = path_ + ".probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const std::vector<char> block(4096, 0);
+    const bool written =
+        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fdatasync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (written) return std::nullopt;
+    return std::string(std::strerror(error != 0 ? error : EIO));
 }
 
 void UnsavedJournal::startFresh(const engine::SessionStore& store) {
@@ -79,7 +101,7 @@ void UnsavedJournal::testsFinished(const engine::SessionStore& store) {
     const std::span<const engine::TestRecord> fresh(current.tests.data() + journaledTests_,
                                                     static_cast<std::size_t>(finished - journaledTests_));
     if (!journal_->appendTests(serie, journaledTests_, fresh)) {
-        // A frame cut short would hide every later one: the next tick writes the whole session afresh.
+        // A frame cut short costs its own tests: the next tick writes the whole session afresh.
         broken_ = true;
         working_ = false;
         return;

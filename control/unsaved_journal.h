@@ -46,6 +46,10 @@ public:
     std::optional<std::string> keepAside(const std::string& suffix);
     // False once a write failed (a read-only folder, a full disk) or another program holds the journal.
     [[nodiscard]] bool isWorking() const { return working_ && (path_.empty() || isOwner()); }
+    // Why the journal could not be written now (another program holds it, the
+    // folder is read-only, the disk is full), or nothing. Tried before a serie
+    // starts, so that nobody learns of it only after the results are measured.
+    [[nodiscard]] std::optional<std::string> writeProblem() const;
 
 private:
     void startFresh(const engine::SessionStore& store);

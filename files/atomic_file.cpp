@@ -4,15 +4,45 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace zvarne::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The temporary files of unfinished writes, where a signal handler can find
+// them: fixed slots, so that reading them needs no lock and no allocation.
+constexpr std::size_t kSlots = 16;
+constexpr std::size_t kLongestPath = 4096;
+enum SlotState : int { kFree, kFilling, kInUse };
+struct UnfinishedSlot {
+    std::atomic<int> state{kFree};
+    char path[kLongestPath];
+};
+std::array<UnfinishedSlot, kSlots> unfinished;
+
+int rememberUnfinished(const std::string& path) {
+    if (path.size() >= kLongestPath) return -1;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        int expected = kFree;
+        if (!unfinished[i].state.compare_exchange_strong(expected, kFilling)) continue;
+        std::memcpy(unfinished[i].path, path.c_str(), path.size() + 1);
+        unfinished[i].state.store(kInUse);
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void forgetUnfinished(int slot) {
+    if (slot >= 0) unfinished[static_cast<std::size_t>(slot)].state.store(kFree);
+}
 
 // The file a path finally names, following symbolic links (also dangling ones).
 std::string linkTarget(const std::string& path) {
@@ -26,15 +56,14 @@ std::string linkTarget(const std::string& path) {
     return target.string();
 }
 
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
+// Letters and digits nobody can guess, so nothing can be planted under the name beforehand.
+std::string unpredictableSuffix() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string suffix(12, ' ');
+    for (char& c : suffix) c = kAlphabet[pick(source)];
+    return suffix;
 }
 
 // After a rename the folder's entry must reach the disk too, or a crash can bring the old file back.
@@ -46,42 +75,123 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+extern "C" void removeUnfinishedAndEnd(int signal) {
+    RemoveUnfinishedFiles();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason) {
-    const auto fail = [reason](std::string why) {
-        if (reason) *reason = std::move(why);
-        return false;
-    };
-    const std::string target = linkTarget(path);
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::fail(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+    return false;
+}
+
+bool AtomicFile::open() {
+    if (unfinished_) return failure_.empty();
+    if (path_.empty()) return fail("no file name");
+    target_ = linkTarget(path_);
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists) {
+    replacesExisting_ = ::stat(target_.c_str(), &existing) == 0;
+    if (replacesExisting_) {
         if (!S_ISREG(existing.st_mode)) return fail("it is not a regular file");
-        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        if ((existing.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)
             return fail("the file is write-protected");
+        existingMode_ = existing.st_mode & 07777;
+        existingOwner_ = existing.st_uid;
+        existingGroup_ = existing.st_gid;
     } else if (errno != ENOENT) {
         return fail(std::strerror(errno));
     }
-
-    const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return fail(std::strerror(errno));
-    bool complete = writeAll(fd, bytes);
-    if (exists) {
-        // The replacement keeps the permissions (and, where allowed, the owner) of the file it replaces.
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 && errno != EPERM) complete = false;
-        complete = complete && ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // Created exclusively: an existing file or a link planted under the name is never opened.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temporary_ = target_ + ".tmp-" + unpredictableSuffix();
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) return fail(std::strerror(errno));
     }
-    complete = complete && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !complete || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = complete ? errno : writeError;
-        std::remove(temporary.c_str());
-        return fail(std::strerror(error));
-    }
-    syncFolderOf(target);
+    if (fd_ < 0) return fail(std::strerror(EEXIST));
+    unfinished_ = true;
+    slot_ = rememberUnfinished(temporary_);
     return true;
+}
+
+bool AtomicFile::append(const void* bytes, std::size_t count) {
+    if (fd_ < 0) return fail(unfinished_ ? "the file is closed" : "the file is not open");
+    if (!failure_.empty()) return false;
+    const auto* data = static_cast<const std::uint8_t*>(bytes);
+    std::size_t written = 0;
+    while (written < count) {
+        const ssize_t n = ::write(fd_, data + written, count - written);
+        if (n < 0 && errno == EINTR) continue;  // a Ctrl-C must not cost bytes
+        if (n <= 0) return fail(std::strerror(n < 0 ? errno : EIO));
+        written += static_cast<std::size_t>(n);
+        size_ += static_cast<std::size_t>(n);  // also what a failing write still took
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) return fail("the file is not open");
+    if (!failure_.empty()) return false;
+    if (replacesExisting_) {
+        // The replacement keeps the permissions (and, where allowed, the owner) of the file it replaces.
+        if (::fchown(fd_, existingOwner_, existingGroup_) != 0 && errno != EPERM) return fail(std::strerror(errno));
+        if (::fchmod(fd_, existingMode_) != 0) return fail(std::strerror(errno));
+    }
+    if (::fsync(fd_) != 0) return fail(std::strerror(errno));
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail(std::strerror(errno));
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(std::strerror(errno));
+    unfinished_ = false;
+    forgetUnfinished(slot_);
+    slot_ = -1;
+    syncFolderOf(target_);
+    return true;
+}
+
+std::optional<std::string> AtomicFile::keepUnfinished() {
+    if (!unfinished_) return std::nullopt;
+    if (fd_ >= 0) {
+        ::fsync(fd_);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    unfinished_ = false;
+    forgetUnfinished(slot_);
+    slot_ = -1;
+    return temporary_;
+}
+
+void AtomicFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (unfinished_) ::unlink(temporary_.c_str());
+    unfinished_ = false;
+    forgetUnfinished(slot_);
+    slot_ = -1;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason) {
+    AtomicFile file(path);
+    if (file.open() && file.append(bytes.data(), bytes.size()) && file.commit()) return true;
+    if (reason) *reason = file.failure();
+    return false;
+}
+
+void RemoveUnfinishedFiles() noexcept {
+    for (UnfinishedSlot& slot : unfinished) {
+        if (slot.state.load() == kInUse) ::unlink(slot.path);
+    }
+}
+
+void RemoveUnfinishedFilesOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, removeUnfinishedAndEnd);
 }
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {

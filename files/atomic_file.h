@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zvarne::files {
@@ -28,11 +30,66 @@ struct FileRead {
 
 [[nodiscard]] FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
-// False when the target may not be replaced: it is not a regular file, or
-// it is write-protected (no write permission for anyone, or none for us).
-// A symbolic link is written through to its target, whose permissions are
-// kept. On failure an older file stays whole, and `reason` (when given) says why.
+// A file written piece by piece that appears under its name only when
+// complete. open() refuses a target that may not be replaced: one that is not
+// a regular file, or is write-protected (no write permission for anyone, or
+// none for us). A symbolic link is written through to its target, whose
+// permissions are kept. The pieces go to a temporary file created afresh
+// under an unpredictable name in the target's folder (never through a link
+// planted there); commit() flushes it to disk and renames it over the target.
+// Destroyed without a commit, or after a failure, it removes the temporary
+// file unless keepUnfinished() kept it, and the target stays as it was. While
+// it exists, a SIGINT, SIGTERM or SIGHUP that ends the program removes it too
+// (see RemoveUnfinishedFilesOnSignals).
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    [[nodiscard]] bool open();
+    // False once a write failed; the file then takes nothing more and commit() fails.
+    [[nodiscard]] bool append(const void* bytes, std::size_t count);
+    [[nodiscard]] bool append(std::string_view text) { return append(text.data(), text.size()); }
+    [[nodiscard]] bool commit();
+
+    // Why the last open, append or commit failed, in the system's words.
+    [[nodiscard]] const std::string& failure() const { return failure_; }
+    // The bytes written to the file so far.
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    // After a failure: leaves what was written in the temporary file, no
+    // longer removed, and returns its name (nothing when there is none).
+    std::optional<std::string> keepUnfinished();
+
+private:
+    bool fail(std::string why);
+    void discard();
+
+    std::string path_;
+    std::string target_;  // the path with its symbolic links followed
+    std::string temporary_;
+    int fd_ = -1;
+    bool unfinished_ = false;  // the temporary file is there and ours
+    int slot_ = -1;            // in the list of files a signal removes
+    bool replacesExisting_ = false;
+    unsigned existingMode_ = 0;
+    unsigned existingOwner_ = 0;
+    unsigned existingGroup_ = 0;
+    std::size_t size_ = 0;
+    std::string failure_;
+};
+
+// Writes `bytes` through an AtomicFile. On failure an older file stays whole,
+// and `reason` (when given) says why.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                        std::string* reason = nullptr);
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of unfinished
+// AtomicFiles before they end the program as they would have. For programs
+// that do not catch these signals themselves.
+void RemoveUnfinishedFilesOnSignals();
+// Removes them now; safe to call from a signal handler.
+void RemoveUnfinishedFiles() noexcept;
 
 }  // namespace zvarne::files

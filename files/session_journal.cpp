@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +16,16 @@
 namespace zvarne::files {
 namespace {
 
-constexpr char kJournalTag[8] = {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
+constexpr char kJournalTag[8] = {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '2'};
+// Frames without markers: read up to the first damaged one.
+constexpr char kFirstJournalTag[8] = {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
+// Opens every frame. 0xF7 and 0xFE never occur in UTF-8 text, and as a number
+// the four bytes are far from any time, value or count a record holds.
+constexpr std::uint8_t kFrameMarker[4] = {0xF7, 0x5A, 0xC9, 0xFE};
+// The marker, the payload's length, the payload's CRC and a CRC of these twelve
+// bytes: a damaged length is caught before it is followed.
+constexpr std::size_t kFrameHeaderSize = 16;
+constexpr std::size_t kFirstFrameHeaderSize = 8;  // length and CRC
 constexpr std::uint8_t kSessionFrame = 'S';
 constexpr std::uint8_t kTestsFrame = 'T';
 constexpr std::size_t kMaxJournalSize = 256 * 1024 * 1024;
@@ -35,10 +45,15 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
     return crc ^ 0xFFFFFFFFu;
 }
 
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) { return crc32(bytes.data(), bytes.size()); }
+
 std::vector<std::uint8_t> frameOf(const std::vector<std::uint8_t>& payload) {
     ByteWriter out;
+    out.reserve(kFrameHeaderSize + payload.size());
+    out.bytes(kFrameMarker, sizeof kFrameMarker);
     out.u32(static_cast<std::uint32_t>(payload.size()));
     out.u32(crc32(payload.data(), payload.size()));
+    out.u32(crc32(out.data().data(), out.data().size()));
     out.bytes(payload.data(), payload.size());
     return out.take();
 }
@@ -49,6 +64,117 @@ std::vector<std::uint8_t> sessionPayload(const SessionData& session) {
     const std::vector<std::uint8_t> encoded = EncodeDataFile(session);
     out.bytes(encoded.data(), encoded.size());
     return out.take();
+}
+
+bool startsWith(std::span<const std::uint8_t> bytes, const void* prefix, std::size_t size) {
+    return bytes.size() >= size && std::memcmp(bytes.data(), prefix, size) == 0;
+}
+
+// The session the frames build, one frame after the other.
+class SessionBuilder {
+public:
+    // False when the payload is of no use: undecodable, or tests the session read so far has no place for.
+    bool apply(std::span<const std::uint8_t> payload);
+    std::optional<SessionData> session;
+
+private:
+    bool applyTests(std::span<const std::uint8_t> payload);
+
+    // Per serie, the tests of frames passed over: the tests after them move up
+    // into their place, so that the serie holds no tests that were never measured.
+    std::vector<std::int32_t> missing_;
+};
+
+bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
+    if (payload.empty()) return false;
+    if (payload[0] != kSessionFrame) return applyTests(payload);
+    std::string why;
+    auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
+    if (!decoded) return false;
+    session = std::move(decoded);
+    missing_.assign(session->series.size(), 0);
+    return true;
+}
+
+bool SessionBuilder::applyTests(std::span<const std::uint8_t> payload) {
+    ByteReader tests(payload);
+    std::uint8_t kind = 0;
+    std::int32_t serie = 0;
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    if (!session || !tests.u8(kind) || kind != kTestsFrame || !tests.i32(serie) || !tests.i32(first) ||
+        !tests.i32(count) || serie < 0 || serie > session->currentSerie() || first < 0 || count < 0 ||
+        std::int64_t{first} + count > engine::kMaxTests ||
+        tests.remaining() != static_cast<std::size_t>(count) * sizeof(engine::TestRecord))
+        return false;
+    std::vector<engine::TestRecord>& kept = session->series[static_cast<std::size_t>(serie)].tests;
+    std::int32_t& missing = missing_[static_cast<std::size_t>(serie)];
+    std::int32_t at = first - std::min(missing, first);
+    if (static_cast<std::size_t>(at) > kept.size()) {
+        missing += at - static_cast<std::int32_t>(kept.size());
+        at = static_cast<std::int32_t>(kept.size());
+    }
+    const auto end = static_cast<std::size_t>(at + count);
+    if (kept.size() < end) kept.resize(end);
+    for (std::int32_t i = 0; i < count; ++i) tests.block(kept[static_cast<std::size_t>(at + i)]);
+    return true;
+}
+
+// The payload of the frame at `at`, when its marker, header and payload check out.
+std::optional<std::span<const std::uint8_t>> frameAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    ByteReader header(bytes.subspan(at));
+    std::uint8_t marker[sizeof kFrameMarker];
+    std::uint32_t length = 0;
+    std::uint32_t check = 0;
+    std::uint32_t headerCheck = 0;
+    if (!header.bytes(marker, sizeof marker) || std::memcmp(marker, kFrameMarker, sizeof marker) != 0 ||
+        !header.u32(length) || !header.u32(check) || !header.u32(headerCheck) ||
+        crc32(bytes.subspan(at, kFrameHeaderSize - 4)) != headerCheck || length == 0 || length > header.remaining())
+        return std::nullopt;
+    const std::span<const std::uint8_t> payload = bytes.subspan(at + kFrameHeaderSize, length);
+    if (crc32(payload) != check) return std::nullopt;
+    return payload;
+}
+
+// Where the next marker from `from` on begins; the end of `bytes` when there is none.
+std::size_t nextMarker(std::span<const std::uint8_t> bytes, std::size_t from) {
+    const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
+                                   std::begin(kFrameMarker), std::end(kFrameMarker));
+    return static_cast<std::size_t>(found - bytes.begin());
+}
+
+// Every frame that checks out, each damaged stretch passed over up to the next
+// marker at which a frame checks out. A damaged length is never followed, so
+// it cannot hide the frames after it. Returns the frames passed over.
+std::size_t readFrames(std::span<const std::uint8_t> bytes, SessionBuilder& builder) {
+    std::size_t skipped = 0;
+    std::size_t at = sizeof kJournalTag;
+    while (at < bytes.size()) {
+        if (const auto payload = frameAt(bytes, at)) {
+            if (!builder.apply(*payload)) ++skipped;
+            at += kFrameHeaderSize + payload->size();
+            continue;
+        }
+        ++skipped;
+        at = nextMarker(bytes, at + 1);
+    }
+    return skipped;
+}
+
+// The first version: without markers nothing after a damaged frame can be
+// found, so the frames end there and the damaged one counts as passed over.
+std::size_t readFirstVersionFrames(std::span<const std::uint8_t> bytes, SessionBuilder& builder) {
+    std::size_t at = sizeof kFirstJournalTag;
+    while (at < bytes.size()) {
+        ByteReader header(bytes.subspan(at));
+        std::uint32_t length = 0;
+        std::uint32_t check = 0;
+        if (!header.u32(length) || !header.u32(check) || length == 0 || length > header.remaining()) break;
+        const std::span<const std::uint8_t> payload = bytes.subspan(at + kFirstFrameHeaderSize, length);
+        if (crc32(payload) != check || !builder.apply(payload)) break;
+        at += kFirstFrameHeaderSize + payload.size();
+    }
+    return at < bytes.size() ? 1 : 0;
 }
 
 }  // namespace
@@ -115,57 +241,36 @@ std::optional<std::string> SessionJournal::keepAside(const std::string& suffix) 
     return aside;
 }
 
-std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem) {
+RecoveredJournal RecoverJournal(const std::string& path) {
     const FileRead file = ReadWholeFile(path, kMaxJournalSize);
     if (!file.ok()) {
-        problem = file.problem == ReadProblem::Missing ? kNoUnfinishedSession : "the journal cannot be read";
-        return std::nullopt;
+        RecoveredJournal nothing;
+        const bool missing = file.problem == ReadProblem::Missing;
+        nothing.problem = missing ? JournalProblem::Missing : JournalProblem::Unreadable;
+        nothing.why = missing ? kNoUnfinishedSession : "the journal cannot be read";
+        return nothing;
     }
-    return RecoverJournalBytes(file.bytes, problem);
+    return RecoverJournalBytes(file.bytes);
 }
 
-std::optional<SessionData> RecoverJournalBytes(const std::vector<std::uint8_t>& bytes, std::string& problem) {
-    ByteReader in(bytes);
-    char tag[sizeof kJournalTag];
-    if (!in.bytes(tag, sizeof tag) || std::memcmp(tag, kJournalTag, sizeof tag) != 0) {
-        problem = "it is not a Zvarne journal";
-        return std::nullopt;
+RecoveredJournal RecoverJournalBytes(std::span<const std::uint8_t> bytes) {
+    RecoveredJournal result;
+    SessionBuilder builder;
+    if (startsWith(bytes, kJournalTag, sizeof kJournalTag)) {
+        result.skippedFrames = readFrames(bytes, builder);
+    } else if (startsWith(bytes, kFirstJournalTag, sizeof kFirstJournalTag)) {
+        result.skippedFrames = readFirstVersionFrames(bytes, builder);
+    } else {
+        result.problem = JournalProblem::Unreadable;
+        result.why = "it is not a Zvarne journal";
+        return result;
     }
-    std::optional<SessionData> session;
-    // Frames up to the first one that is cut short or fails its check: the crash came there.
-    for (;;) {
-        std::uint32_t length = 0;
-        std::uint32_t check = 0;
-        if (!in.u32(length) || !in.u32(check) || length == 0 || length > in.remaining()) break;
-        std::vector<std::uint8_t> payload(length);
-        in.bytes(payload.data(), length);
-        if (crc32(payload.data(), payload.size()) != check) break;
-        if (payload[0] == kSessionFrame) {
-            std::string why;
-            auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
-            if (!decoded) break;
-            session = std::move(decoded);
-            continue;
-        }
-        ByteReader tests(payload);
-        std::uint8_t kind = 0;
-        std::int32_t serie = 0;
-        std::int32_t first = 0;
-        std::int32_t count = 0;
-        if (!session || !tests.u8(kind) || kind != kTestsFrame || !tests.i32(serie) || !tests.i32(first) ||
-            !tests.i32(count) || serie < 0 || serie > session->currentSerie() || first < 0 || count < 0 ||
-            std::int64_t{first} + count > engine::kMaxTests ||
-            tests.remaining() != static_cast<std::size_t>(count) * 20)
-            break;
-        std::vector<engine::TestRecord>& kept = session->series[static_cast<std::size_t>(serie)].tests;
-        if (kept.size() < static_cast<std::size_t>(first + count)) kept.resize(static_cast<std::size_t>(first + count));
-        for (std::int32_t i = 0; i < count; ++i) tests.block(kept[static_cast<std::size_t>(first + i)]);
-    }
-    if (!session) {
-        problem = "the journal holds no session";
-        return std::nullopt;
-    }
-    return session;
+    result.session = std::move(builder.session);
+    if (result.session) return result;
+    // Frames that were there but could not be read are a loss, not an empty journal.
+    result.problem = result.skippedFrames == 0 ? JournalProblem::NoSession : JournalProblem::Unreadable;
+    result.why = result.skippedFrames == 0 ? "the journal holds no session" : "no session in the journal can be read";
+    return result;
 }
 
 }  // namespace zvarne::files

@@ -1,11 +1,12 @@
 #pragma once
 // The journal of a session whose results are not saved yet: an append-only
-// file of frames, each a length, a CRC-32 and a payload. A payload is either
-// the whole session (as a data file encodes it), written when a serie starts
-// or tests are removed, or a run of finished tests of one serie, appended as
-// they finish. Every append is flushed to disk before it returns, so after a
-// crash, a kill or a power cut everything up to the last append is there; a
-// frame cut short by the crash fails its check and ends the recovery.
+// file of frames, each a marker, a length, checks and a payload. A payload is
+// either the whole session (as a data file encodes it), written when a serie
+// starts or tests are removed, or a run of finished tests of one serie,
+// appended as they finish. Every append is flushed to disk before it returns,
+// so after a crash, a kill or a power cut everything up to the last append is
+// there. A damaged frame (a flipped bit, a crash mid-write) is passed over:
+// the reader finds the next frame by its marker and goes on from there.
 
 #include <cstdint>
 #include <optional>
@@ -49,11 +50,26 @@ private:
 
 inline constexpr const char* kNoUnfinishedSession = "there is no unfinished session";
 
-// The session a journal holds: its last whole session with the tests appended
-// after it. Nothing, with why in `problem`, when there is no journal
-// (kNoUnfinishedSession) or it holds no session.
-[[nodiscard]] std::optional<SessionData> RecoverJournal(const std::string& path, std::string& problem);
-[[nodiscard]] std::optional<SessionData> RecoverJournalBytes(const std::vector<std::uint8_t>& bytes,
-                                                             std::string& problem);
+enum class JournalProblem {
+    None,
+    Missing,     // no journal: nothing to recover
+    NoSession,   // a journal without a single frame: nothing to recover either
+    Unreadable,  // not a journal, a file that cannot be read, or no session in it can be read
+};
+
+// What a journal gives back: its last whole session with the tests appended
+// after it, and how many frames were passed over on the way (damaged ones, a
+// frame cut short at the end, and tests whose serie the session read before
+// them does not hold). A journal of the first version, which has no markers,
+// ends at its first damaged frame, which counts as one.
+struct RecoveredJournal {
+    std::optional<SessionData> session;  // nothing when `problem` says why
+    JournalProblem problem = JournalProblem::None;
+    std::string why;  // the problem in words
+    std::size_t skippedFrames = 0;
+};
+
+[[nodiscard]] RecoveredJournal RecoverJournal(const std::string& path);
+[[nodiscard]] RecoveredJournal RecoverJournalBytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace zvarne::files

@@ -77,11 +77,12 @@ std::string XmlText(std::string_view text) {
 std::string CleanCellText(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    std::string cleaned(text);
-    for (char& c : cleaned) {
+    // A decimal comma makes a number a spreadsheet can read; any other comma is the user's own.
+    std::string number(text);
+    for (char& c : number) {
         if (c == ',') c = '.';
     }
-    return cleaned;
+    return ReadsAsNumber(number) ? number : std::string(text);
 }
 
 bool ReadsAsNumber(std::string_view text) {

@@ -25,7 +25,8 @@ struct Sheet {
 
 [[nodiscard]] std::string SpreadsheetXml(const Sheet& sheet);
 
-// A cell's text as exported: white space trimmed at both ends, commas made full stops.
+// A cell's text as exported: white space trimmed at both ends, and a
+// decimal comma made a full stop where the text then reads as a number.
 [[nodiscard]] std::string CleanCellText(std::string_view text);
 // An optional minus, digits, and optionally a full stop and digits.
 [[nodiscard]] bool ReadsAsNumber(std::string_view text);

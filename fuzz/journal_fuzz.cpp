@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "files/session_journal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::uint8_t> bytes(data, data + size);
-    std::string problem;
-    const auto recovered = zvarne::files::RecoverJournalBytes(bytes, problem);
-    if (!recovered) return 0;
-    if (recovered->series.size() > 20) std::abort();
-    for (const auto& serie : recovered->series)
+    const auto recovered = zvarne::files::RecoverJournalBytes({data, size});
+    // Every frame passed over takes at least one byte of its own.
+    if (recovered.skippedFrames > size) std::abort();
+    if (!recovered.session) return 0;
+    if (recovered.problem != zvarne::files::JournalProblem::None) std::abort();
+    if (recovered.session->series.size() > 20) std::abort();
+    for (const auto& serie : recovered.session->series)
         if (serie.tests.size() > 1200) std::abort();
     std::string again;
-    if (!zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*recovered), again)) std::abort();
+    if (!zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*recovered.session), again)) std::abort();
     return 0;
 }

@@ -40,7 +40,8 @@ xmllint --noout "$root/usr/share/mime/packages/$id.xml" "$root/usr/share/metainf
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata"
 mkdir -p "$work/mime/packages" && cp "$root/usr/share/mime/packages/$id.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" 2>"$work/mime.log" && [ -s "$work/mime/application/x-zvarne-data.xml" ] &&
-  [ -s "$work/mime/application/x-zvarne-protocol.xml" ] || fail "the file types do not compile: $(cat "$work/mime.log")"
+  [ -s "$work/mime/application/x-zvarne-protocol.xml" ] && [ -s "$work/mime/application/x-zvarne-spreadsheet.xml" ] ||
+  fail "the file types do not compile: $(cat "$work/mime.log")"
 grep -q 'TAG+="uaccess"' "$root/usr/lib/udev/rules.d/60-zvarne-trainer.rules" || fail "udev rule gives no access"
 grep -q 'ATTR{device/latency_timer}="1"' "$root/usr/lib/udev/rules.d/60-zvarne-trainer.rules" || fail "udev rule keeps the latency"
 

@@ -8,7 +8,9 @@ Database::~Database() {
     if (db_ != nullptr) sqlite3_close_v2(db_);
 }
 
-bool Database::open(const std::string& path) {
+static_assert(Database::kBusy == SQLITE_BUSY);
+
+bool Database::open(const std::string& path, int busyTimeoutMs) {
     sqlite3* db = nullptr;
     const int result =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -18,15 +20,21 @@ bool Database::open(const std::string& path) {
         return false;
     }
     db_ = db;
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     return true;
 }
 
-void Database::noteError() { lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "no database"; }
+void Database::noteError() {
+    lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "no database";
+    lastErrorCode_ = db_ != nullptr ? sqlite3_errcode(db_) & 0xFF : SQLITE_MISUSE;
+}
 
 bool Database::execute(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    lastError_ = message != nullptr ? message : "error";
+    const int result = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (result == SQLITE_OK) return true;
+    lastErrorCode_ = result & 0xFF;
+    lastError_ = message != nullptr ? message : sqlite3_errstr(result);
     sqlite3_free(message);
     return false;
 }

@@ -22,8 +22,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (creating) the file; false with the reason in lastError().
-    [[nodiscard]] bool open(const std::string& path);
+    // Opens (creating) the file, waiting up to `busyTimeoutMs` whenever
+    // another connection holds a lock; false with the reason in lastError().
+    [[nodiscard]] bool open(const std::string& path, int busyTimeoutMs = 0);
     [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
     // Runs statements without parameters (schema, pragmas).
     [[nodiscard]] bool execute(const char* sql);
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] std::int64_t lastInsertId() const;
     [[nodiscard]] int changes() const;
     [[nodiscard]] const std::string& lastError() const { return lastError_; }
+    // SQLite's primary result code of the last error (kBusy: another connection held a lock).
+    [[nodiscard]] int lastErrorCode() const { return lastErrorCode_; }
+    static constexpr int kBusy = 5;  // SQLITE_BUSY
+    void setLastError(std::string text) { lastError_ = std::move(text); }
 
 private:
     friend class Statement;
@@ -38,6 +43,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::string lastError_;
+    int lastErrorCode_ = 0;
 };
 
 class Statement {

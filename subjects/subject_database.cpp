@@ -1,7 +1,9 @@
 #include "subjects/subject_database.h"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "engine/action_code.h"
 
@@ -25,35 +27,65 @@ void bindRecord(Statement& statement, const engine::SubjectRecord& r) {
 }  // namespace
 
 bool SubjectDatabase::open(const std::string& path) {
-    if (!database_.open(path)) return false;
+    // The busy timeout comes before the first statement: several programs may
+    // open a new folder at once, and each must wait its turn, not fail.
+    if (!database_.open(path, kBusyTimeoutMs)) return false;
     // WAL: readers never wait for a writer; a crash keeps every committed row.
-    return database_.execute("PRAGMA busy_timeout = 10000") && database_.execute("PRAGMA journal_mode = WAL") &&
-           database_.execute("PRAGMA synchronous = FULL") && database_.execute("PRAGMA foreign_keys = ON") && migrate();
+    return useWriteAheadLog() && database_.execute("PRAGMA synchronous = FULL") &&
+           database_.execute("PRAGMA foreign_keys = ON") && migrate();
+}
+
+bool SubjectDatabase::useWriteAheadLog() {
+    // Switching needs the file to itself; while another program holds it the
+    // switch is not made (and not reported as an error), so it is tried again.
+    for (int attempt = 0; attempt * kRetryPauseMs < kBusyTimeoutMs; ++attempt) {
+        Statement mode = database_.prepare("PRAGMA journal_mode = WAL");
+        const Statement::Step step = mode.step();
+        if (step == Statement::Step::Row && mode.text(0) == "wal") return true;
+        if (step == Statement::Step::Failed && database_.lastErrorCode() != Database::kBusy) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryPauseMs));
+    }
+    return database_.execute("PRAGMA journal_mode = WAL");  // says why it still cannot
+}
+
+std::int64_t SubjectDatabase::schemaVersion() {
+    Statement version = database_.prepare("PRAGMA user_version");
+    return version.step() == Statement::Step::Row ? version.integer(0) : -1;
 }
 
 bool SubjectDatabase::migrate() {
-    Statement version = database_.prepare("PRAGMA user_version");
-    if (version.step() != Statement::Step::Row) return false;
-    const std::int64_t current = version.integer(0);
-    if (current >= kSchemaVersion) return true;
-    // Version 1. Each later version adds its own step here, in one transaction.
-    return database_.execute(
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE IF NOT EXISTS subjects ("
-        "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
-        "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
-        "  weight INTEGER NOT NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '',"
-        "  comment2 TEXT NOT NULL DEFAULT '', library_text TEXT NOT NULL DEFAULT '',"
-        "  created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
-        "CREATE INDEX IF NOT EXISTS subjects_by_name ON subjects(name);"
-        "CREATE TABLE IF NOT EXISTS sessions ("
-        "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
-        "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
-        "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
-        "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"
-        "PRAGMA user_version = 1;"
-        "COMMIT;");
+    const std::int64_t seen = schemaVersion();
+    if (seen < 0) return false;
+    if (seen >= kSchemaVersion) return true;
+    // In one immediate transaction, the version read again inside it: of
+    // several programs starting together, one creates the schema and the
+    // others find it made.
+    if (!database_.execute("BEGIN IMMEDIATE")) return false;
+    const std::int64_t current = schemaVersion();
+    if (current >= kSchemaVersion) return database_.execute("COMMIT");
+    // Version 1. Each later version adds its own step here.
+    const bool created =
+        current >= 0 &&
+        database_.execute(
+            "CREATE TABLE IF NOT EXISTS subjects ("
+            "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
+            "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
+            "  weight INTEGER NOT NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '',"
+            "  comment2 TEXT NOT NULL DEFAULT '', library_text TEXT NOT NULL DEFAULT '',"
+            "  created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
+            "CREATE INDEX IF NOT EXISTS subjects_by_name ON subjects(name);"
+            "CREATE TABLE IF NOT EXISTS sessions ("
+            "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
+            "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
+            "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
+            "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"
+            "PRAGMA user_version = 1;");
+    if (created && database_.execute("COMMIT")) return true;
+    const std::string why = database_.lastError();
+    (void)database_.execute("ROLLBACK");
+    database_.setLastError(why);
+    return false;
 }
 
 std::optional<std::int64_t> SubjectDatabase::add(const engine::SubjectRecord& record) {
@@ -162,7 +194,8 @@ std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
         "WHERE subject_id = ?1 ORDER BY start_time, id");
     select.bind(1, subjectId);
     std::vector<SessionEntry> sessions;
-    while (select.step() == Statement::Step::Row) {
+    Statement::Step step = Statement::Step::Row;
+    while ((step = select.step()) == Statement::Step::Row) {
         SessionEntry s;
         s.subjectId = select.integer(0);
         s.path = select.text(1);
@@ -173,6 +206,7 @@ std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
         if (!select.isNull(6)) s.meanReactionMs = select.real(6);
         sessions.push_back(std::move(s));
     }
+    lastQueryFailed_ = step == Statement::Step::Failed;
     return sessions;
 }
 

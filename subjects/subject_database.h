@@ -43,7 +43,9 @@ public:
     // Opens or creates the database file and brings its schema up to date.
     [[nodiscard]] bool open(const std::string& path);
     [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
-    // True when the last find, findByName or list failed to read (rather than found nothing).
+    // True when the last find, findByName, list or sessionsOf failed to read
+    // (rather than found nothing, or found all there is): what it returned is
+    // then not the whole answer.
     [[nodiscard]] bool lastQueryFailed() const { return lastQueryFailed_; }
 
     [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record);
@@ -63,6 +65,11 @@ public:
     [[nodiscard]] std::vector<SessionEntry> sessionsOf(std::int64_t subjectId);
 
 private:
+    static constexpr int kBusyTimeoutMs = 10000;
+    static constexpr int kRetryPauseMs = 20;
+
+    bool useWriteAheadLog();
+    std::int64_t schemaVersion();  // -1 when it cannot be read
     bool migrate();
     std::vector<StoredSubject> readSubjects(Statement& statement);
 

@@ -33,7 +33,7 @@ public:
     bool askYesNo(const std::string&) override { return false; }
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec&) override { return std::nullopt; }
-    bool openInDesktopProgram(const std::string&) override { return false; }
+    bool openInSpreadsheetProgram(const std::string&) override { return false; }
     bool runModal(QDialog& dialog) override {
         const auto* input = qobject_cast<dialogs::CInputDlg*>(&dialog);
         if (auto* text = dialog.findChild<QLineEdit*>(QString::number(dialogs::CInputDlg::kIdAssignment));

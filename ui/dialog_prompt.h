@@ -14,8 +14,9 @@ class DialogPrompt : public control::Prompt {
 public:
     // Runs a dialog modally; true when it closed with OK.
     virtual bool runModal(QDialog& dialog) = 0;
-    // Opens a file in the desktop's program for its type; false when there is none.
-    virtual bool openInDesktopProgram(const std::string& path) = 0;
+    // Opens a spreadsheet in the desktop's program for spreadsheets; false when there is none or it
+    // does not start.
+    virtual bool openInSpreadsheetProgram(const std::string& path) = 0;
 };
 
 }  // namespace zvarne::ui

@@ -1,13 +1,17 @@
 #include "ui/qt_prompt.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
+
+#include <iterator>
+#include <vector>
 
 #include "control/texts.h"
+#include "ui/spreadsheet_program.h"
 
 namespace zvarne::ui {
 
@@ -60,9 +64,15 @@ std::optional<std::string> QtPrompt::chooseSaveFile(const FileDialogSpec& spec) 
 
 bool QtPrompt::runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
-bool QtPrompt::openInDesktopProgram(const std::string& path) {
-    // The desktop's own opener (xdg-open and its kind): no shell, no program named by us.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtPrompt::openInSpreadsheetProgram(const std::string& path) {
+    // Not the desktop's opener: it hands an .xml file to whatever shows XML, and says it succeeded.
+    const std::vector<std::string> command = SpreadsheetProgramCommand(DesktopFoldersFromEnvironment(), path);
+    if (command.empty()) return false;
+    QStringList arguments;
+    for (auto argument = std::next(command.begin()); argument != command.end(); ++argument)
+        arguments << QFile::decodeName(QByteArray::fromStdString(*argument));
+    // No shell, so nothing in the file's name is read as a command.
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(command.front())), arguments);
 }
 
 }  // namespace zvarne::ui

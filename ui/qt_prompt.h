@@ -18,7 +18,7 @@ public:
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override;
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override;
     bool runModal(QDialog& dialog) override;
-    bool openInDesktopProgram(const std::string& path) override;
+    bool openInSpreadsheetProgram(const std::string& path) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -6,12 +6,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/c_zvarne_view.h"
 #include "control/command_ids.h"
 #include "control/printed_report.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/desktop_folder.h"
 
 namespace zvarne::app {
 namespace {
@@ -32,7 +38,10 @@ protected:
         store.series[0].testCount = 30;
         // As right after a serie: its responses listed, no report chosen.
         report().showResponseList(0);
+        desktop.emplace(folder.filePath(QStringLiteral("desktop")).toStdString());
     }
+    // The desktop Export xml looks for a spreadsheet program in; empty unless a test fills it.
+    std::optional<testing::DesktopFolder> desktop;
     ReportModel& report() { return application.view()->controller().report(); }
     QString dataFile(const char* name) const { return folder.filePath(QStringLiteral("DATA/%1").arg(name)); }
     static int pagesIn(const QString& pdf) {
@@ -127,27 +136,46 @@ TEST_F(PrintCommandsTest, ExportPdfWritesThePagesWhereTheUserSays) {
     EXPECT_EQ(pagesIn(output), 2);
 }
 
-TEST_F(PrintCommandsTest, ExportXmlWritesTheSheetAndOpensIt) {
+TEST_F(PrintCommandsTest, ExportXmlOpensTheSheetInTheDesktopsSpreadsheetProgram) {
+    const std::string program = desktop->program("sheets");
+    desktop->write("share/applications/sheets.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Sheets\nExec=sheets %U\n"
+                   "MimeType=application/vnd.oasis.opendocument.spreadsheet;\n");
     frame->executeCommand(IdResponseByResponse);
     const QString sheet = dataFile("noname.xml");
     frame->executeCommand(IdExportXml);
-    ASSERT_EQ(prompt.opened, std::vector<std::string>{sheet.toStdString()});
     EXPECT_TRUE(prompt.messages.empty());
+    const std::string url = QUrl::fromLocalFile(sheet).toString(QUrl::FullyEncoded).toStdString();
+    EXPECT_EQ(prompt.spreadsheetCommands, (std::vector<std::vector<std::string>>{{program, url}}));
     QFile file(sheet);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Name: Anna "));
+}
 
-    prompt.desktopProgramFound = false;
+TEST_F(PrintCommandsTest, ExportXmlWithOnlyAProgramForXmlSaysWhereTheSheetIs) {
+    // What the desktop's opener handed the sheet to.
+    desktop->program("browser");
+    desktop->write("share/applications/browser.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %u\n"
+                   "MimeType=application/xml;text/xml;text/html;\n");
+    desktop->write("config/mimeapps.list", "[Default Applications]\napplication/xml=browser.desktop\n");
+    frame->executeCommand(IdResponseByResponse);
     frame->executeCommand(IdExportXml);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_NE(prompt.messages[0].find(sheet.toStdString()), std::string::npos) << "says where the file is";
+    EXPECT_TRUE(prompt.spreadsheetCommands.empty());
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::string>{"The report is saved as " + dataFile("noname.xml").toStdString() +
+                                       ". No program to open spreadsheets was found."});
 }
 
 TEST_F(PrintCommandsTest, ExportXmlThatCannotBeWrittenOpensNothing) {
+    desktop->program("sheets");
+    desktop->write("config/mimeapps.list", "[Default Applications]\napplication/vnd.ms-excel=sheets.desktop\n");
+    desktop->write("share/applications/sheets.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Sheets\nExec=sheets\n");
     frame->executeCommand(IdResponseByResponse);
     ASSERT_TRUE(QDir().mkpath(dataFile("noname.xml")));  // a folder where the file would go
     frame->executeCommand(IdExportXml);
-    EXPECT_TRUE(prompt.opened.empty());
+    EXPECT_TRUE(prompt.spreadsheetCommands.empty());
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_NE(prompt.messages[0].find("could not be written"), std::string::npos);
 }

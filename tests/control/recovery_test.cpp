@@ -79,8 +79,7 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_EQ(context->store.series[1].testCount.load(), 4);
     EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
     EXPECT_EQ(context->dataFileTitle, "recovered");
-    std::string problem;
-    EXPECT_TRUE(files::RecoverJournal(journalPath(), problem)) << "the journal goes on until a save";
+    EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
 }
 
 TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
@@ -91,8 +90,7 @@ TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
     EXPECT_FALSE(fs::exists(journalPath()));
     ASSERT_EQ(prompt.messages.size(), 1u);
     const std::string aside = prompt.messages[0].substr(prompt.messages[0].find(journalPath()));
-    std::string problem;
-    EXPECT_TRUE(files::RecoverJournal(aside.substr(0, aside.size() - 1), problem)) << "nothing is deleted";
+    EXPECT_TRUE(files::RecoverJournal(aside.substr(0, aside.size() - 1)).session) << "nothing is deleted";
     prompt.questions.clear();
     EXPECT_FALSE(OfferRecovery(*context, prompt));
     EXPECT_TRUE(prompt.questions.empty()) << "asked once";
@@ -125,8 +123,76 @@ TEST_F(UnsavedRun, AnotherProgramsJournalIsLeftAlone) {
     context->journal.sessionChanged(context->store);
     context->journal.sessionKept();
     EXPECT_FALSE(context->journal.keepAside("x"));
-    std::string problem;
-    EXPECT_TRUE(files::RecoverJournal(journalPath(), problem)) << "the first program's journal is whole";
+    EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the first program's journal is whole";
+}
+
+// A journal of three tests, one frame each, written as a serie writes it.
+class JournalOfThreeTests : public testing::TemporaryFolder {
+protected:
+    void SetUp() override {
+        TemporaryFolder::SetUp();
+        files::SessionData session;
+        session.setupName = "Custom";
+        session.subject.name = "Fencer A";
+        session.series.push_back({"Serie 1", {}});
+        files::SessionJournal journal(path("session.journal"));
+        ASSERT_TRUE(journal.writeSession(session));
+        for (std::int32_t i = 0; i < 3; ++i) {
+            frameAt.push_back(static_cast<std::size_t>(fs::file_size(path("session.journal"))));
+            const engine::TestRecord one[] = {{200 + i, 300 + i, 5, 1, 0}};
+            ASSERT_TRUE(journal.appendTests(0, i, one));
+        }
+    }
+
+    std::vector<std::size_t> frameAt;  // where each test's frame begins
+};
+
+// A damaged part of the journal costs only its own tests: the rest is offered
+// and the offer says what could not be read.
+TEST_F(JournalOfThreeTests, TheOfferSaysHowManyPartsCouldNotBeRead) {
+    const struct {
+        const char* name;
+        std::vector<std::size_t> damagedFrames;
+        const char* question;
+        std::vector<std::int32_t> reactionTimes;
+    } cases[] = {
+        {"whole", {}, "The last session was not saved (Fencer A, 1 series, 3 tests).\nRecover it?", {200, 201, 202}},
+        {"one part damaged",
+         {1},
+         "The last session was not saved (Fencer A, 1 series, 2 tests).\n"
+         "1 part of the journal could not be read and is left out.\nRecover it?",
+         {200, 202}},
+        {"two parts damaged",
+         {0, 2},
+         "The last session was not saved (Fencer A, 1 series, 1 tests).\n"
+         "2 parts of the journal could not be read and are left out.\nRecover it?",
+         {201}},
+    };
+    const std::string journal = path("session.journal");
+    const std::string whole = path("whole.journal");
+    fs::copy_file(journal, whole);
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        fs::copy_file(whole, journal, fs::copy_options::overwrite_existing);
+        for (const std::size_t frame : damaged.damagedFrames) {
+            std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(frameAt.at(frame) + 20));  // a byte of its payload
+            file.put('\x7F');
+        }
+        auto recovering = std::make_unique<ZvarneContext>();
+        recovering->journal.setPath(journal);
+        testing::ScriptedPrompt answers;
+        answers.yesNoAnswers = {true};
+        ASSERT_TRUE(OfferRecovery(*recovering, answers));
+        ASSERT_EQ(answers.questions.size(), 1u);
+        EXPECT_EQ(answers.questions[0], damaged.question);
+        EXPECT_TRUE(answers.messages.empty());
+        std::vector<std::int32_t> reactionTimes;
+        const engine::Serie& serie = recovering->store.series[0];
+        for (std::int32_t i = 0; i < serie.testCount.load(); ++i)
+            reactionTimes.push_back(serie.tests[static_cast<std::size_t>(i)].reactionTime);
+        EXPECT_EQ(reactionTimes, damaged.reactionTimes);
+    }
 }
 
 }  // namespace

@@ -155,7 +155,10 @@ TEST(SpreadsheetCells, CleaningAndNumbers) {
     for (const Case& c : {Case{"  250,50 ", "250.50", true}, Case{" -12", "-12", true}, Case{"7.0", "7.0", true},
                           Case{" total: ", "total:", false}, Case{"1.", "1.", false}, Case{".5", ".5", false},
                           Case{"...", "...", false}, Case{"1.2.3", "1.2.3", false}, Case{"-", "-", false},
-                          Case{"\t\n", "", false}, Case{"1e5", "1e5", false}}) {
+                          Case{"\t\n", "", false}, Case{"1e5", "1e5", false},
+                          // The user's own commas in a text are not decimal commas.
+                          Case{" Lunge, then bounce ", "Lunge, then bounce", false}, Case{"1,2,3", "1,2,3", false},
+                          Case{"a,5", "a,5", false}}) {
         EXPECT_EQ(files::CleanCellText(c.raw), c.cleaned) << c.raw;
         EXPECT_EQ(files::ReadsAsNumber(files::CleanCellText(c.raw)), c.number) << c.raw;
     }

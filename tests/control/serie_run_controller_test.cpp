@@ -1,16 +1,20 @@
 #include "control/serie_run_controller.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <thread>
 
 #include "control/command_ids.h"
 #include "control/command_state.h"
+#include "control/texts.h"
 #include "engine/simulated_trainer.h"
 #include "files/config_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace zvarne::control {
@@ -127,6 +131,25 @@ protected:
     SerieRunController controller{*context, choices, screen, prompt, [] { return std::int64_t{1700000000}; }};
     VisibleScreen screen{controller.report()};
 };
+
+// A journal that cannot take the results (here a disk that is full) is said
+// before the first test is measured, not after the serie.
+TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zvarne-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    context->journal.setPath((folder / "session.journal").string());
+    openSession();
+    {
+        testing::FileSizeLimit fullDisk(100);
+        controller.OnStart();
+        ASSERT_FALSE(prompt.messages.empty()) << "nothing said before the serie";
+        EXPECT_EQ(prompt.messages.front().rfind(kJournalNotWorking, 0), 0u) << prompt.messages.front();
+        controller.OnStop();
+    }
+    context->journal.setPath({});
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     controller.OnPerformNewSerie();

@@ -1,18 +1,25 @@
 #include "files/session_journal.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "files/atomic_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::files {
 namespace {
 
 namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// Where a frame's fields lie from its start: marker, length, payload CRC, header CRC, payload.
+constexpr std::size_t kLengthAt = 4;
+constexpr std::size_t kPayloadCheckAt = 8;
+constexpr std::size_t kHeaderCheckAt = 12;
+constexpr std::size_t kPayloadAt = 16;
 
 class Journal : public testing::TemporaryFolder {
 protected:
@@ -24,6 +31,7 @@ protected:
     }
     std::string path() const { return TemporaryFolder::path("session.journal"); }
     static engine::TestRecord test(std::int32_t i) { return {200 + i, 300 + i, 5, 1, 0}; }
+    Bytes bytes() const { return ReadWholeFile(path(), 1 << 20).bytes; }
 
     SessionData session;
 };
@@ -41,70 +49,240 @@ TEST_F(Journal, RecoversTheLastSessionWithEveryTestAppendedAfterIt) {
     const engine::TestRecord next[] = {test(7)};
     ASSERT_TRUE(journal.appendTests(1, 0, next));
 
-    std::string problem;
-    const auto recovered = RecoverJournal(path(), problem);
-    ASSERT_TRUE(recovered) << problem;
+    const RecoveredJournal recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session) << recovered.why;
     session.series[1].tests = {test(7)};
-    EXPECT_EQ(*recovered, session);
+    EXPECT_EQ(*recovered.session, session);
+    EXPECT_EQ(recovered.skippedFrames, 0u);
 }
 
-// A crash in the middle of an append leaves the last frame cut short or
-// wrong: the recovery ends before it and keeps everything written until then.
-TEST_F(Journal, AFrameDamagedByACrashEndsTheRecoveryBeforeIt) {
-    std::uintmax_t beforeLast = 0;
+// A session and twelve frames of one test each, as a serie journals them;
+// `frameAt[i]` is where frame i begins (frame 0 is the session).
+class DamagedJournal : public Journal {
+protected:
+    void SetUp() override {
+        Journal::SetUp();
+        SessionJournal journal(path());
+        ASSERT_TRUE(journal.writeSession(session));
+        for (std::int32_t i = 0; i < kTests; ++i) {
+            frameAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+            const engine::TestRecord one[] = {test(i)};
+            ASSERT_TRUE(journal.appendTests(0, i, one));
+        }
+        // The session's frame follows the tag; the last entry is the end.
+        frameAt.insert(frameAt.begin(), 8);
+        frameAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+    }
+    // The session with every test but the `lost` ones, the later ones moved up.
+    SessionData without(const std::vector<std::int32_t>& lost) const {
+        SessionData expected = session;
+        for (std::int32_t i = 0; i < kTests; ++i)
+            if (std::find(lost.begin(), lost.end(), i) == lost.end()) expected.series[0].tests.push_back(test(i));
+        return expected;
+    }
+
+    static constexpr std::int32_t kTests = 12;
+    std::vector<std::size_t> frameAt;
+};
+
+TEST_F(DamagedJournal, EveryFrameButTheDamagedOnesIsRecovered) {
+    const auto flip = [](std::size_t frame, std::size_t offset, std::uint8_t bits = 0x01) {
+        return [=](const std::vector<std::size_t>& at, Bytes& bytes) { bytes.at(at[frame] + offset) ^= bits; };
+    };
+    const auto cut = [](std::size_t frame, std::size_t offset) {
+        return [=](const std::vector<std::size_t>& at, Bytes& bytes) { bytes.resize(at[frame] + offset); };
+    };
+    // Frame 2 holds test 1, frame 12 the last test.
+    const struct {
+        const char* name;
+        std::function<void(const std::vector<std::size_t>&, Bytes&)> damage;
+        std::vector<std::int32_t> lost;
+        std::size_t skipped;
+    } cases[] = {
+        {"a flipped byte in a test", flip(2, kPayloadAt + 13), {1}, 1},
+        {"a flipped byte in the serie number", flip(2, kPayloadAt + 1), {1}, 1},
+        {"a flipped marker", flip(2, 0), {1}, 1},
+        {"a length grown over the next frames", flip(2, kLengthAt, 0x80), {1}, 1},
+        {"a length beyond the end", flip(2, kLengthAt + 3, 0x40), {1}, 1},
+        {"a flipped payload check", flip(2, kPayloadCheckAt), {1}, 1},
+        {"a flipped header check", flip(2, kHeaderCheckAt), {1}, 1},
+        {"the first test frame", flip(1, kPayloadAt + 13), {0}, 1},
+        {"two frames apart",
+         [&](const std::vector<std::size_t>& at, Bytes& bytes) {
+             flip(2, kPayloadAt + 13)(at, bytes);
+             flip(7, 0)(at, bytes);
+         },
+         {1, 6},
+         2},
+        {"two frames in a row",
+         [&](const std::vector<std::size_t>& at, Bytes& bytes) {
+             flip(2, kPayloadAt + 13)(at, bytes);
+             flip(3, kLengthAt)(at, bytes);
+         },
+         {1, 2},
+         2},
+        {"the tail cut inside the marker", cut(12, 2), {11}, 1},
+        {"the tail cut inside the length", cut(12, kLengthAt + 2), {11}, 1},
+        {"the tail cut inside the payload", cut(12, kPayloadAt + 10), {11}, 1},
+        {"the last byte flipped", [](const std::vector<std::size_t>&, Bytes& bytes) { bytes.back() ^= 0x7F; }, {11}, 1},
+        {"zeros after the last frame (a power cut)",
+         [](const std::vector<std::size_t>&, Bytes& bytes) { bytes.resize(bytes.size() + 4096, 0); },
+         {},
+         1},
+    };
+    const Bytes whole = bytes();
+    ASSERT_EQ(frameAt.back(), whole.size());
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Bytes copy = whole;
+        damaged.damage(frameAt, copy);
+        const RecoveredJournal recovered = RecoverJournalBytes(copy);
+        ASSERT_TRUE(recovered.session) << recovered.why;
+        EXPECT_EQ(recovered.session->series.at(0).tests, without(damaged.lost).series[0].tests);
+        EXPECT_EQ(recovered.skippedFrames, damaged.skipped);
+    }
+}
+
+// The first version has no markers: it is read up to its first damaged frame,
+// which counts as passed over, and not a frame further.
+TEST_F(DamagedJournal, AJournalOfTheFirstVersionIsReadUpToItsFirstDamagedFrame) {
+    // The same frames without marker and header check: length, payload CRC, payload.
+    Bytes first = {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
+    std::vector<std::size_t> firstAt;
+    const Bytes whole = bytes();
+    for (std::size_t frame = 0; frame + 1 < frameAt.size(); ++frame) {
+        firstAt.push_back(first.size());
+        first.insert(first.end(), whole.begin() + static_cast<std::ptrdiff_t>(frameAt[frame] + kLengthAt),
+                     whole.begin() + static_cast<std::ptrdiff_t>(frameAt[frame] + kHeaderCheckAt));
+        first.insert(first.end(), whole.begin() + static_cast<std::ptrdiff_t>(frameAt[frame] + kPayloadAt),
+                     whole.begin() + static_cast<std::ptrdiff_t>(frameAt[frame + 1]));
+    }
+    const struct {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+        std::int32_t testsRead;
+        std::size_t skipped;
+    } cases[] = {
+        {"whole", [](Bytes&) {}, kTests, 0},
+        {"a flipped byte in test 2", [&](Bytes& bytes) { bytes.at(firstAt[3] + 8 + 13) ^= 1; }, 2, 1},
+        {"the tail cut short", [&](Bytes& bytes) { bytes.resize(firstAt[12] + 5); }, kTests - 1, 1},
+    };
+    const std::vector<engine::TestRecord> all = without({}).series[0].tests;
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Bytes copy = first;
+        damaged.damage(copy);
+        const RecoveredJournal recovered = RecoverJournalBytes(copy);
+        ASSERT_TRUE(recovered.session) << recovered.why;
+        EXPECT_EQ(recovered.session->series.at(0).tests,
+                  std::vector<engine::TestRecord>(all.begin(), all.begin() + damaged.testsRead));
+        EXPECT_EQ(recovered.skippedFrames, damaged.skipped);
+    }
+}
+
+// A damaged session frame is passed over: the tests after it go to the session
+// before it when it holds their serie, and a later session frame replaces both.
+TEST_F(Journal, ADamagedSessionFrameIsPassedOver) {
+    std::vector<std::size_t> sessionAt;
     {
         SessionJournal journal(path());
         ASSERT_TRUE(journal.writeSession(session));
-        const engine::TestRecord kept[] = {test(0)};
-        ASSERT_TRUE(journal.appendTests(0, 0, kept));
-        beforeLast = fs::file_size(path());
-        const engine::TestRecord lost[] = {test(1)};
-        ASSERT_TRUE(journal.appendTests(0, 1, lost));
+        const engine::TestRecord three[] = {test(0), test(1), test(2)};
+        ASSERT_TRUE(journal.appendTests(0, 0, three));
+        sessionAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+        session.series[0].tests = {test(0), test(2)};  // test 2 was removed
+        ASSERT_TRUE(journal.writeSession(session));
+        const engine::TestRecord fourth[] = {test(3)};
+        ASSERT_TRUE(journal.appendTests(0, 2, fourth));
+        sessionAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+        session.series[0].tests.push_back(test(3));
+        session.series.push_back({"Serie 2", {}});  // the next serie starts
+        ASSERT_TRUE(journal.writeSession(session));
+        const engine::TestRecord next[] = {test(4), test(5)};
+        ASSERT_TRUE(journal.appendTests(1, 0, next));
     }
-    const std::uintmax_t whole = fs::file_size(path());
+    SessionData whole = session;
+    whole.series[1].tests = {test(4), test(5)};
+    SessionData beforeTheNextSerie = session;
+    beforeTheNextSerie.series.pop_back();
     const struct {
         const char* name;
-        std::function<void(const std::string&)> damage;
-    } crashes[] = {
-        {"cut inside the frame", [&](const std::string& p) { fs::resize_file(p, whole - 3); }},
-        {"cut inside the length", [&](const std::string& p) { fs::resize_file(p, beforeLast + 2); }},
-        {"garbage in the payload",
-         [&](const std::string& p) {
-             std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(static_cast<std::streamoff>(whole - 5));
-             file.put('\x7F');
-         }},
+        std::size_t damagedAt;
+        SessionData expected;
+        std::size_t skipped;
+    } cases[] = {
+        {"the removal, with a later session", sessionAt[0], whole, 1},
+        // Serie 2's tests have no serie to go to in the session before.
+        {"the last session", sessionAt[1], beforeTheNextSerie, 2},
     };
-    for (const auto& crash : crashes) {
-        SCOPED_TRACE(crash.name);
-        const std::string copy = path() + ".copy";
-        fs::copy_file(path(), copy, fs::copy_options::overwrite_existing);
-        crash.damage(copy);
-        std::string problem;
-        const auto recovered = RecoverJournal(copy, problem);
-        ASSERT_TRUE(recovered) << problem;
-        EXPECT_EQ(recovered->series.at(0).tests, std::vector<engine::TestRecord>{test(0)});
+    const Bytes written = bytes();
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Bytes copy = written;
+        copy.at(damaged.damagedAt + kPayloadAt + 20) ^= 0x10;
+        const RecoveredJournal recovered = RecoverJournalBytes(copy);
+        ASSERT_TRUE(recovered.session) << recovered.why;
+        EXPECT_EQ(*recovered.session, damaged.expected);
+        EXPECT_EQ(recovered.skippedFrames, damaged.skipped);
     }
 }
 
-TEST_F(Journal, TestsFrameAtTheTopOfInt32EndsTheRecovery) {
+TEST_F(Journal, TestsFrameAtTheTopOfInt32IsPassedOver) {
     SessionJournal journal(path());
     ASSERT_TRUE(journal.writeSession(session));
     const engine::TestRecord one[] = {test(0)};
     ASSERT_TRUE(journal.appendTests(0, 2147483647, one)) << "written as asked; refused on reading";
-    std::string problem;
-    const auto recovered = RecoverJournal(path(), problem);
-    ASSERT_TRUE(recovered);
-    EXPECT_TRUE(recovered->series.at(0).tests.empty());
+    const engine::TestRecord next[] = {test(1)};
+    ASSERT_TRUE(journal.appendTests(0, 0, next));
+    const RecoveredJournal recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session);
+    EXPECT_EQ(recovered.session->series.at(0).tests, std::vector<engine::TestRecord>{test(1)});
+    EXPECT_EQ(recovered.skippedFrames, 1u);
 }
 
-TEST_F(Journal, NoJournalOrNoSessionIsSaidSo) {
-    std::string problem;
-    EXPECT_FALSE(RecoverJournal(path(), problem));
-    EXPECT_EQ(problem, "there is no unfinished session");
-    std::ofstream(path()) << "ZVJOURN1";
-    EXPECT_FALSE(RecoverJournal(path(), problem));
-    EXPECT_EQ(problem, "the journal holds no session");
+TEST_F(Journal, WithoutASessionToReadTheProblemIsSaid) {
+    SessionJournal journal(path());
+    ASSERT_TRUE(journal.writeSession(session));
+    const engine::TestRecord one[] = {test(0)};
+    ASSERT_TRUE(journal.appendTests(0, 0, one));
+    Bytes damagedSession = bytes();
+    damagedSession.at(8 + kPayloadAt + 3) ^= 1;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        JournalProblem problem;
+        const char* why;
+    } cases[] = {
+        {"a first version without frames",
+         {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '1'},
+         JournalProblem::NoSession,
+         "the journal holds no session"},
+        {"no frames",
+         {'Z', 'V', 'J', 'O', 'U', 'R', 'N', '2'},
+         JournalProblem::NoSession,
+         "the journal holds no session"},
+        {"the only session damaged", damagedSession, JournalProblem::Unreadable,
+         "no session in the journal can be read"},
+        {"no journal",
+         {'n', 'o', 't', ' ', 'o', 'n', 'e', '!', '!'},
+         JournalProblem::Unreadable,
+         "it is not a Zvarne journal"},
+        {"nothing", {}, JournalProblem::Unreadable, "it is not a Zvarne journal"},
+    };
+    for (const auto& journalCase : cases) {
+        SCOPED_TRACE(journalCase.name);
+        const RecoveredJournal recovered = RecoverJournalBytes(journalCase.bytes);
+        EXPECT_FALSE(recovered.session);
+        EXPECT_EQ(recovered.problem, journalCase.problem);
+        EXPECT_EQ(recovered.why, journalCase.why);
+    }
+
+    journal.remove();
+    const RecoveredJournal none = RecoverJournal(path());
+    EXPECT_EQ(none.problem, JournalProblem::Missing);
+    EXPECT_EQ(none.why, "there is no unfinished session");
+    fs::create_directory(path());
+    EXPECT_EQ(RecoverJournal(path()).problem, JournalProblem::Unreadable) << "a folder in its place";
 }
 
 TEST_F(Journal, RemovedWhenKeptAndKeptAsideWhenDeclined) {
@@ -113,8 +291,7 @@ TEST_F(Journal, RemovedWhenKeptAndKeptAsideWhenDeclined) {
     const auto aside = journal.keepAside("declined-1");
     ASSERT_TRUE(aside);
     EXPECT_FALSE(fs::exists(path()));
-    std::string problem;
-    EXPECT_TRUE(RecoverJournal(*aside, problem)) << "nothing of it is lost";
+    EXPECT_TRUE(RecoverJournal(*aside).session) << "nothing of it is lost";
 
     SessionJournal again(path());
     ASSERT_TRUE(again.writeSession(session));

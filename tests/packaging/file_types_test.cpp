@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/spreadsheet_xml.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne {
@@ -37,12 +38,21 @@ protected:
     }
 };
 
-TEST_F(FileTypes, DataAndProtocolFilesAreKnownByNameAndByTheirFirstBytes) {
+// One test: Qt reads the database once and looks again only seconds later, so a second test in the
+// same process would see the first one's folder.
+TEST_F(FileTypes, DataProtocolAndReportFilesAreKnownByNameAndByTheirFirstBytes) {
     copyAs("worked_example.vrn", "session.vrn");
     copyAs("worked_example.vrn", "afternoon");
     copyAs("out_of_range_values.vrnprt", "drill.vrnprt");
     copyAs("out_of_range_values.vrnprt", "drill");
     std::ofstream(folder / "notes") << "Zvarne_V1.0 is the tag of a data file\n";
+    files::Sheet sheet;
+    sheet.columns = {{8, "Test\nno.", files::SheetColumn::Type::Number}};
+    sheet.infoLines = {"Name: Anna"};
+    sheet.rows = {{"1"}};
+    // Named so that the content decides: "*.xml" says XML before any content is read.
+    std::ofstream(folder / "report") << files::SpreadsheetXml(sheet);
+    std::ofstream(folder / "sheets") << "<?xml version=\"1.0\"?>\n<ss:Workbook xmlns:ss=\"urn:example:sheets\"/>\n";
 
     const struct {
         const char* name;
@@ -53,6 +63,8 @@ TEST_F(FileTypes, DataAndProtocolFilesAreKnownByNameAndByTheirFirstBytes) {
         {"drill.vrnprt", "application/x-zvarne-protocol"},
         {"drill", "application/x-zvarne-protocol"},
         {"notes", "text/plain"},
+        {"report", "application/x-zvarne-spreadsheet"},
+        {"sheets", "application/xml"},  // another program's workbook
     };
     const QMimeDatabase types;
     for (const auto& each : cases) {
@@ -61,6 +73,9 @@ TEST_F(FileTypes, DataAndProtocolFilesAreKnownByNameAndByTheirFirstBytes) {
     }
     EXPECT_EQ(types.mimeTypeForName(QStringLiteral("application/x-zvarne-data")).comment().toStdString(),
               "Zvarne session data");
+    const QMimeType report = types.mimeTypeForName(QStringLiteral("application/x-zvarne-spreadsheet"));
+    EXPECT_EQ(report.comment().toStdString(), "Zvarne spreadsheet report");
+    EXPECT_TRUE(report.inherits(QStringLiteral("application/xml"))) << "still offered to XML programs";
 }
 
 }  // namespace

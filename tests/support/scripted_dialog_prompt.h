@@ -3,9 +3,13 @@
 // in modal dialogs.
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/scripted_prompt.h"
 #include "ui/dialog_prompt.h"
+#include "ui/spreadsheet_program.h"
 
 namespace zvarne::testing {
 
@@ -16,11 +20,14 @@ public:
 
     bool runModal(QDialog& dialog) override { return onModal ? onModal(dialog) : false; }
 
-    std::vector<std::string> opened;  // files handed to the desktop's programs
-    bool desktopProgramFound = true;
-    bool openInDesktopProgram(const std::string& path) override {
-        opened.push_back(path);
-        return desktopProgramFound;
+    // The command lines that would have opened spreadsheets: found as the window finds them, in the
+    // desktop the environment names (see desktop_folder.h), and not started.
+    std::vector<std::vector<std::string>> spreadsheetCommands;
+    bool openInSpreadsheetProgram(const std::string& path) override {
+        auto command = ui::SpreadsheetProgramCommand(ui::DesktopFoldersFromEnvironment(), path);
+        if (command.empty()) return false;
+        spreadsheetCommands.push_back(std::move(command));
+        return true;
     }
 };
 
