@@ -86,6 +86,7 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
         err << kRecoverUsage << '\n';
         return kBadUsage;
     }
+    if (*output == "-") return line->refuse("a data file is binary: give a file, not standard output");
     // A saved file of the whole session may sit there: recovered tests replace it only when asked to.
     std::error_code error;
     const std::filesystem::file_status existing = std::filesystem::symlink_status(*output, error);
@@ -100,7 +101,9 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
         return recovered.problem == files::JournalProblem::Unreadable ? kBadUsage : kNothingToRecover;
     }
     const files::SessionData& session = *recovered.session;
-    const files::DataFileResult written = files::WriteDataFile(*output, session);
+    // Without --force not even a file that appears meanwhile is replaced.
+    const files::DataFileResult written = files::WriteDataFile(
+        *output, session, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
     if (!written.ok()) return line->refuse(written.message);
     std::size_t tests = 0;
     for (const files::SerieData& serie : session.series) tests += serie.tests.size();

@@ -13,20 +13,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A path as the system resolves it, also where its last parts do not exist yet.
+fs::path resolved(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return fs::path(path).lexically_normal();
+    const fs::path canonical = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : canonical;
+}
+
 // The same file, also when named through a link or another hard link.
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat first {};
     struct stat second {};
     if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code error;
-    const fs::path left = fs::weakly_canonical(a, error);
-    if (error) return false;
-    const fs::path right = fs::weakly_canonical(b, error);
-    return !error && left == right;
+    return resolved(a) == resolved(b);
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A folder some Zvarne keeps its own files in: it holds the journal's lock or the subject database.
+bool isADataFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::exists(folder / (std::string(control::kJournalFileName) + ".lock"), error) ||
+           fs::exists(folder / subjects::kDatabaseFileName, error);
+}
 
 }  // namespace
 
@@ -37,17 +49,16 @@ std::optional<std::string> OutputConflict(const std::string& output, const std::
     }
     const std::string journal = control::kJournalFileName;
     const std::string database = subjects::kDatabaseFileName;
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(output, error);
-    const fs::path folder = fs::weakly_canonical(dataFolder, error);
-    const std::string name = resolved.filename().string();
-    const bool inDataFolder = !error && resolved.parent_path() == folder;
+    const fs::path target = resolved(output);
+    const fs::path folder = target.parent_path();
+    const std::string name = target.filename().string();
+    // The data folder this command uses, or any other that a Zvarne keeps its files in.
+    const bool inADataFolder = folder == resolved(dataFolder) || isADataFolder(folder);
     const auto ownFile = [&](const std::string& prefix) {
-        return (inDataFolder && startsWith(name, prefix)) || sameFile(output, dataFolder + "/" + prefix) ||
-               sameFile(output, dataFolder + "/" + prefix + "-wal");
+        return (inADataFolder && startsWith(name, prefix)) || sameFile(output, dataFolder + "/" + prefix);
     };
-    if (ownFile(journal)) return "'" + output + "' is the journal of unsaved results in " + dataFolder;
-    if (ownFile(database)) return "'" + output + "' is the subject database in " + dataFolder;
+    if (ownFile(journal)) return "'" + output + "' is the journal of unsaved results in " + folder.string();
+    if (ownFile(database)) return "'" + output + "' is the subject database in " + folder.string();
     return std::nullopt;
 }
 

@@ -259,8 +259,8 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         const files::DataFileResult written = files::WriteDataFile(*options->savePath, session);
         if (!written.ok()) {
             prompt.message(written.message + (options->noJournal
-                                                  ? "\n(the results are only in the lists printed above)"
-                                                  : "\n(the results stay in the journal: zvarne-cli recover)"));
+                                                  ? "; the results are only in the lists printed above"
+                                                  : "; the results stay in the journal: zvarne-cli recover"));
             return kBadUsage;
         }
         context->journal.sessionKept();

@@ -5,9 +5,19 @@
 namespace zvarne::cli {
 namespace {
 
+// A cell as printed: shown safely, and a '|' of its own escaped so it cannot shift the columns.
+std::string cellText(const std::string& cell) {
+    std::string shown;
+    for (const char c : TerminalText(cell)) {
+        if (c == '|') shown += '\\';
+        shown += c;
+    }
+    return shown;
+}
+
 void printRows(std::ostream& out, const control::ReportModel& report) {
     for (const control::Row& row : report.rows()) {
-        for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << TerminalText(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << cellText(row[c]);
         out << '\n';
     }
 }

@@ -102,6 +102,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
         return kBadUsage;
     }
     const std::string& path = line->positional()[0];
+    if (path == "-") return line->refuse("the samples go to a file: give one, not standard output");
     // Refused before the capture starts: nothing measured is ever thrown away for a bad target.
     if (const auto conflict = OutputConflict(path, {}, DataFolderOf(*line))) return line->refuse(*conflict);
     files::AtomicFile file(path);

@@ -4,12 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <span>
 #include <vector>
+
+#include "files/atomic_file.h"
 
 namespace zvarne::control {
 
@@ -40,17 +40,10 @@ std::optional<std::string> UnsavedJournal::writeProblem() const {
     if (journal_ && journal_->isOpen() && !broken_) return std::nullopt;
     // A block written and flushed beside the journal, then removed: a full disk
     // fails the flush even where creating the file still succeeds.
-    const std::string probe = path_ + ".probe";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    const std::vector<char> block(4096, 0);
-    const bool written =
-        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fdatasync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    if (written) return std::nullopt;
-    return std::string(std::strerror(error != 0 ? error : EIO));
+    files::AtomicFile probe(path_);
+    const std::vector<std::uint8_t> block(4096, 0);
+    if (probe.open() && probe.append(block.data(), block.size()) && probe.flush()) return std::nullopt;
+    return probe.failure();
 }
 
 void UnsavedJournal::startFresh(const engine::SessionStore& store) {

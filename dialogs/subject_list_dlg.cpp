@@ -62,8 +62,12 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectDatabase& database, std::optiona
 }
 
 void SubjectListDlg::reload(std::optional<std::int64_t> id) {
-    model_.setSubjects(database_.list());
-    if (database_.lastQueryFailed()) prompt_.message("The subjects cannot be read: " + database_.lastError());
+    auto subjects = database_.list();
+    if (database_.lastQueryFailed()) {
+        subjects.clear();  // a list read in part would pass for the whole one
+        prompt_.message("The subjects cannot be read: " + database_.lastError());
+    }
+    model_.setSubjects(std::move(subjects));
     // The model's reset replaced the selection model's content, not its connection.
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SubjectListDlg::updateButtons,
             Qt::UniqueConnection);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -83,7 +84,7 @@ extern "C" void removeUnfinishedAndEnd(int signal) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
+AtomicFile::AtomicFile(std::string path, Existing existing) : path_(std::move(path)), existing_(existing) {}
 
 AtomicFile::~AtomicFile() { discard(); }
 
@@ -95,8 +96,9 @@ bool AtomicFile::fail(std::string why) {
 bool AtomicFile::open() {
     if (unfinished_) return failure_.empty();
     if (path_.empty()) return fail("no file name");
-    target_ = linkTarget(path_);
     struct stat existing {};
+    if (existing_ == Existing::Keep && ::lstat(path_.c_str(), &existing) == 0) return fail("the file exists");
+    target_ = linkTarget(path_);
     replacesExisting_ = ::stat(target_.c_str(), &existing) == 0;
     if (replacesExisting_) {
         if (!S_ISREG(existing.st_mode)) return fail("it is not a regular file");
@@ -135,6 +137,12 @@ bool AtomicFile::append(const void* bytes, std::size_t count) {
     return true;
 }
 
+bool AtomicFile::flush() {
+    if (fd_ < 0) return fail("the file is not open");
+    if (!failure_.empty()) return false;
+    return ::fdatasync(fd_) == 0 || fail(std::strerror(errno));
+}
+
 bool AtomicFile::commit() {
     if (fd_ < 0) return fail("the file is not open");
     if (!failure_.empty()) return false;
@@ -147,11 +155,22 @@ bool AtomicFile::commit() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail(std::strerror(errno));
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(std::strerror(errno));
+    if (!putInPlace()) return fail(std::strerror(errno));
     unfinished_ = false;
     forgetUnfinished(slot_);
     slot_ = -1;
     syncFolderOf(target_);
+    return true;
+}
+
+bool AtomicFile::putInPlace() const {
+    if (existing_ == Existing::Replace) return std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    // Never over a file that appeared meanwhile: the system refuses the rename then.
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a new link fails as well when the name is taken.
+    if (::link(temporary_.c_str(), target_.c_str()) != 0) return false;
+    ::unlink(temporary_.c_str());
     return true;
 }
 
@@ -177,8 +196,9 @@ void AtomicFile::discard() {
     slot_ = -1;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason) {
-    AtomicFile file(path);
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason,
+                         Existing existing) {
+    AtomicFile file(path, existing);
     if (file.open() && file.append(bytes.data(), bytes.size()) && file.commit()) return true;
     if (reason) *reason = file.failure();
     return false;

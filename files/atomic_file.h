@@ -41,9 +41,13 @@ struct FileRead {
 // file unless keepUnfinished() kept it, and the target stays as it was. While
 // it exists, a SIGINT, SIGTERM or SIGHUP that ends the program removes it too
 // (see RemoveUnfinishedFilesOnSignals).
+// What becomes of a file already at the target: replaced, or kept (the write
+// then fails, also when the file appears while the write is under way).
+enum class Existing { Replace, Keep };
+
 class AtomicFile {
 public:
-    explicit AtomicFile(std::string path);
+    explicit AtomicFile(std::string path, Existing existing = Existing::Replace);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -52,6 +56,8 @@ public:
     // False once a write failed; the file then takes nothing more and commit() fails.
     [[nodiscard]] bool append(const void* bytes, std::size_t count);
     [[nodiscard]] bool append(std::string_view text) { return append(text.data(), text.size()); }
+    // Flushes what was written to the disk, without putting it in place.
+    [[nodiscard]] bool flush();
     [[nodiscard]] bool commit();
 
     // Why the last open, append or commit failed, in the system's words.
@@ -64,9 +70,11 @@ public:
 
 private:
     bool fail(std::string why);
+    bool putInPlace() const;
     void discard();
 
     std::string path_;
+    Existing existing_;
     std::string target_;  // the path with its symbolic links followed
     std::string temporary_;
     int fd_ = -1;
@@ -83,7 +91,7 @@ private:
 // Writes `bytes` through an AtomicFile. On failure an older file stays whole,
 // and `reason` (when given) says why.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                                       std::string* reason = nullptr);
+                                       std::string* reason = nullptr, Existing existing = Existing::Replace);
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of unfinished
 // AtomicFiles before they end the program as they would have. For programs

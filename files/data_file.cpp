@@ -169,9 +169,9 @@ std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes
     return session;
 }
 
-DataFileResult WriteDataFile(const std::string& path, const SessionData& session) {
+DataFileResult WriteDataFile(const std::string& path, const SessionData& session, Existing existing) {
     std::string reason;
-    if (WriteFileAtomically(path, EncodeDataFile(session), &reason)) return {};
+    if (WriteFileAtomically(path, EncodeDataFile(session), &reason, existing)) return {};
     return {"File Save Error\n\n" + path + ": " + reason};
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/session_store.h"
+#include "files/atomic_file.h"
 #include "setup/protocol.h"
 
 namespace zvarne::files {
@@ -65,7 +66,8 @@ struct [[nodiscard]] DataFileResult {
 
 // Writes the session to a temporary file beside `path`, flushed to disk, then
 // renamed over it: "File Save Error" on failure, and an older file stays whole.
-DataFileResult WriteDataFile(const std::string& path, const SessionData& session);
+DataFileResult WriteDataFile(const std::string& path, const SessionData& session,
+                             Existing existing = Existing::Replace);
 // Reads and checks the whole file: "Error opening file" or "Incompatible data",
 // and `session` is left as it was, on failure.
 DataFileResult ReadDataFile(const std::string& path, SessionData& session);

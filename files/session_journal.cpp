@@ -103,10 +103,15 @@ bool SessionBuilder::applyTests(std::span<const std::uint8_t> payload) {
     std::int32_t first = 0;
     std::int32_t count = 0;
     if (!session || !tests.u8(kind) || kind != kTestsFrame || !tests.i32(serie) || !tests.i32(first) ||
-        !tests.i32(count) || serie < 0 || serie > session->currentSerie() || first < 0 || count < 0 ||
+        !tests.i32(count) || serie < 0 || serie >= engine::kMaxSeries || first < 0 || count < 0 ||
         std::int64_t{first} + count > engine::kMaxTests ||
         tests.remaining() != static_cast<std::size_t>(count) * sizeof(engine::TestRecord))
         return false;
+    // The frame that started this serie was passed over: the serie's tests still count, without its assignment.
+    if (serie > session->currentSerie()) {
+        session->series.resize(static_cast<std::size_t>(serie) + 1);
+        missing_.resize(session->series.size(), 0);
+    }
     std::vector<engine::TestRecord>& kept = session->series[static_cast<std::size_t>(serie)].tests;
     std::int32_t& missing = missing_[static_cast<std::size_t>(serie)];
     std::int32_t at = first - std::min(missing, first);
@@ -145,13 +150,18 @@ std::size_t nextMarker(std::span<const std::uint8_t> bytes, std::size_t from) {
 
 // Every frame that checks out, each damaged stretch passed over up to the next
 // marker at which a frame checks out. A damaged length is never followed, so
-// it cannot hide the frames after it. Returns the frames passed over.
+// it cannot hide the frames after it. Returns the frames passed over since the
+// last whole session read: those before it lost nothing.
 std::size_t readFrames(std::span<const std::uint8_t> bytes, SessionBuilder& builder) {
     std::size_t skipped = 0;
     std::size_t at = sizeof kJournalTag;
     while (at < bytes.size()) {
         if (const auto payload = frameAt(bytes, at)) {
-            if (!builder.apply(*payload)) ++skipped;
+            if (!builder.apply(*payload)) {
+                ++skipped;
+            } else if ((*payload)[0] == kSessionFrame) {
+                skipped = 0;  // the whole session as it was then: what was passed over before is in it
+            }
             at += kFrameHeaderSize + payload->size();
             continue;
         }

@@ -36,13 +36,15 @@ bool SubjectDatabase::open(const std::string& path) {
 }
 
 bool SubjectDatabase::useWriteAheadLog() {
-    // Switching needs the file to itself; while another program holds it the
-    // switch is not made (and not reported as an error), so it is tried again.
-    for (int attempt = 0; attempt * kRetryPauseMs < kBusyTimeoutMs; ++attempt) {
+    // Switching needs the file to itself, and a program that finds it held is
+    // told so at once, whatever the busy timeout: it tries again for as long.
+    // (A file system without the log's shared memory keeps the old mode.)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
         Statement mode = database_.prepare("PRAGMA journal_mode = WAL");
         const Statement::Step step = mode.step();
-        if (step == Statement::Step::Row && mode.text(0) == "wal") return true;
-        if (step == Statement::Step::Failed && database_.lastErrorCode() != Database::kBusy) return false;
+        if (step == Statement::Step::Row) return true;
+        if (database_.lastErrorCode() != Database::kBusy) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryPauseMs));
     }
     return database_.execute("PRAGMA journal_mode = WAL");  // says why it still cannot

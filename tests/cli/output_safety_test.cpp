@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/data_commands.h"
 #include "cli/report_file_commands.h"
 #include "cli/run_command.h"
 #include "cli/stats_command.h"
@@ -61,6 +62,8 @@ TEST_F(CliOutputs, AnOutputThatIsTheInputOrTheProgramsOwnFileIsRefused) {
     fs::create_directories(dataFolder());
     std::ofstream(path("DATA/session.journal")) << "unsaved";
     fs::create_symlink("s.vrn", path("link.vrn"));
+    fs::create_directories(path("other"));
+    std::ofstream(path("other/session.journal.lock")) << "";  // a folder some other run measures with
     const std::string dataDir = dataFolder();
     struct Case {
         const char* what;
@@ -100,6 +103,19 @@ TEST_F(CliOutputs, AnOutputThatIsTheInputOrTheProgramsOwnFileIsRefused) {
                                 "--data-dir", dataDir});
          },
          "journal"},
+        {"run saving over the journal named from inside the data folder",
+         [&] {
+             const fs::path before = fs::current_path();
+             fs::current_path(dataDir);
+             const Outcome o = runSession(
+                 {"--simulate=virtual", "--count", "1", "--save", "session.journal", "--data-dir", "."});
+             fs::current_path(before);
+             return o;
+         },
+         "journal"},
+        {"csv over the journal's lock of another data folder",
+         [&] { return runPlain(RunExportCommand, {"--csv", data(), "-o", path("other/session.journal.lock")}); },
+         "journal"},
         {"run saving over the subject database",
          [&] {
              return runSession(
@@ -127,6 +143,7 @@ TEST_F(CliOutputs, DoubtfulArgumentsAreRefusedAtOnce) {
         {RunSubjectsCommand, {"list", "--name", "x", "--data-dir", dataFolder()}, "--name does not go with"},
         {RunSubjectsCommand, {"remove", "1", "--age", "3", "--data-dir", dataFolder()}, "--age does not go with"},
         {RunExportCommand, {"--csv", data(), "--serie", "1", "-o", path("t.csv")}, "no --report or --serie"},
+        {RunRecoverCommand, {"--data-dir", dataFolder(), "-o", "-"}, "not standard output"},  // a binary file
     };
     for (const Case& c : cases) {
         const Outcome o = runPlain(c.command, c.arguments);
@@ -209,6 +226,7 @@ TEST_F(RunJournal, AJournalThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_NE(refused.err.find("--no-journal"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("File too large"), std::string::npos) << "the system's reason: " << refused.err;
     EXPECT_FALSE(fs::exists(path("new.vrn")));
 
     const Outcome unjournaled = runSaving({"--no-journal"});

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "subjects/subject_database.h"
+#include "tests/support/damaged_subject_database.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::cli {
@@ -51,24 +51,7 @@ TEST_F(SubjectsCommand, ListingShowsControlCharactersInsteadOfObeyingThem) {
 
 // A database with damaged pages fails part way through a listing: nothing of it is shown as if it were all.
 TEST_F(SubjectsCommand, ADamagedDatabaseIsNeverListedInPart) {
-    const std::string file = (folder / subjects::kDatabaseFileName).string();
-    {
-        subjects::SubjectDatabase database;
-        ASSERT_TRUE(database.open(file));
-        for (int i = 0; i < 401; ++i) {
-            engine::SubjectRecord record;
-            record.name = "Fencer " + std::to_string(1000 + i) + std::string(300, 'x');
-            ASSERT_TRUE(database.add(record));
-        }
-    }  // closed: the log is folded into the file
-    const auto size = fs::file_size(file);
-    ASSERT_GT(size, 40u * 4096u);
-    {
-        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
-        damage.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
-        const std::string garbage(3 * 4096, '\x5a');
-        damage.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-    }
+    ASSERT_TRUE(testing::MakeDamagedSubjectDatabase((folder / subjects::kDatabaseFileName).string()));
     const Listing listed = subjects({"list"});
     EXPECT_EQ(listed.status, 2);
     EXPECT_EQ(listed.out, "") << "no partial list";

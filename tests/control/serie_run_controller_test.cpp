@@ -145,6 +145,7 @@ TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
         controller.OnStart();
         ASSERT_FALSE(prompt.messages.empty()) << "nothing said before the serie";
         EXPECT_EQ(prompt.messages.front().rfind(kJournalNotWorking, 0), 0u) << prompt.messages.front();
+        EXPECT_NE(prompt.messages.front().find("(File too large)"), std::string::npos) << "the system's reason";
         controller.OnStop();
     }
     context->journal.setPath({});

@@ -13,6 +13,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/load_source_dlg.h"
 #include "dialogs/subject_list_dlg.h"
+#include "tests/support/damaged_subject_database.h"
 #include "tests/support/dialog_control.h"
 #include "tests/support/scripted_dialog_prompt.h"
 #include "tests/support/temporary_folder.h"
@@ -49,6 +50,18 @@ protected:
     std::vector<std::int64_t> ids;  // Anna, Joanna, Šimon Král, Bea
     testing::ScriptedDialogPrompt prompt;
 };
+
+// A database that fails part way through a read shows nothing of it, and says why.
+TEST_F(SubjectDialog, ADamagedDatabaseIsNeverShownInPart) {
+    ASSERT_TRUE(testing::MakeDamagedSubjectDatabase(path("damaged.sqlite")));
+    subjects::SubjectDatabase damaged;
+    ASSERT_TRUE(damaged.open(path("damaged.sqlite")));
+    SubjectListDlg dialog(damaged, std::nullopt, prompt);
+    EXPECT_TRUE(shown(dialog).empty());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("The subjects cannot be read: ", 0), 0u) << prompt.messages[0];
+    EXPECT_NE(prompt.messages[0].find("malformed"), std::string::npos) << prompt.messages[0];
+}
 
 TEST_F(SubjectDialog, OpensOnTheCurrentSubjectAndSearchesAsYouType) {
     SubjectListDlg dialog(database, ids[3], prompt);

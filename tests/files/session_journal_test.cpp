@@ -203,17 +203,18 @@ TEST_F(Journal, ADamagedSessionFrameIsPassedOver) {
     }
     SessionData whole = session;
     whole.series[1].tests = {test(4), test(5)};
-    SessionData beforeTheNextSerie = session;
-    beforeTheNextSerie.series.pop_back();
+    SessionData withoutTheAssignment = whole;
+    withoutTheAssignment.series[1].assignment.clear();
     const struct {
         const char* name;
         std::size_t damagedAt;
         SessionData expected;
         std::size_t skipped;
     } cases[] = {
-        {"the removal, with a later session", sessionAt[0], whole, 1},
-        // Serie 2's tests have no serie to go to in the session before.
-        {"the last session", sessionAt[1], beforeTheNextSerie, 2},
+        // The later whole session holds all the damaged one did: nothing is lost.
+        {"the removal, with a later session", sessionAt[0], whole, 0},
+        // Serie 2's tests still count; only its assignment was in the damaged frame.
+        {"the last session", sessionAt[1], withoutTheAssignment, 1},
     };
     const Bytes written = bytes();
     for (const auto& damaged : cases) {
