@@ -102,8 +102,8 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     }
     const files::SessionData& session = *recovered.session;
     // Without --force not even a file that appears meanwhile is replaced.
-    const files::DataFileResult written = files::WriteDataFile(
-        *output, session, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
+    const files::DataFileResult written =
+        files::WriteDataFile(*output, session, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
     if (!written.ok()) return line->refuse(written.message);
     std::size_t tests = 0;
     for (const files::SerieData& serie : session.series) tests += serie.tests.size();

@@ -107,14 +107,16 @@ TEST_F(CliOutputs, AnOutputThatIsTheInputOrTheProgramsOwnFileIsRefused) {
          [&] {
              const fs::path before = fs::current_path();
              fs::current_path(dataDir);
-             const Outcome o = runSession(
-                 {"--simulate=virtual", "--count", "1", "--save", "session.journal", "--data-dir", "."});
+             const Outcome o =
+                 runSession({"--simulate=virtual", "--count", "1", "--save", "session.journal", "--data-dir", "."});
              fs::current_path(before);
              return o;
          },
          "journal"},
         {"csv over the journal's lock of another data folder",
-         [&] { return runPlain(RunExportCommand, {"--csv", data(), "-o", path("other/session.journal.lock")}); },
+         [&] {
+             return runPlain(RunExportCommand, {"--csv", data(), "-o", path("other/session.journal.lock")});
+         },
          "journal"},
         {"run saving over the subject database",
          [&] {
