@@ -81,6 +81,7 @@ QAction* CMainFrame::createAction(int commandId) {
     action->setIconVisibleInMenu(false);
     if (commandId == control::IdSimulatedTrainer) action->setCheckable(true);
     if (commandId == control::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    if (commandId == control::IdFileSave) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     if (commandId == control::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(action, &QAction::triggered, this, [this, commandId] { executeCommand(commandId); });
     actions_.insert(commandId, action);

@@ -1,6 +1,5 @@
 #include "app/c_zvarne_app.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QStatusBar>
@@ -10,6 +9,7 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
 #include "app/check_command.h"
+#include "app/command_line.h"
 #include "app/setup_commands.h"
 #include "app/statistics_commands.h"
 #include "control/app_paths.h"
@@ -118,44 +118,15 @@ void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {
 }
 
 bool CZvarneApp::processCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Fencing reaction trainer"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Run on the simulated trainer instead of the attached one."));
-    parser.addOption(simulate);
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("The folder for sessions and exports instead of the default."),
-                                     QStringLiteral("DIR"));
-    parser.addOption(dataDir);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A data file (.vrn) to open, or a protocol file (.vrnprt) to use."),
-                                 QStringLiteral("[FILE]"));
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    int exitCode = 1;
+    const auto request = ParseCommandLine(arguments, exitCode);
+    if (!request) {
+        startupExitCode_ = exitCode;
         return false;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        // Under the program's name, not the path it was started by (the manual page is made from this).
-        QString help = parser.helpText();
-        if (!arguments.isEmpty()) help.replace(arguments.first() + QLatin1Char(' '), QStringLiteral("zvarne "));
-        std::fprintf(stdout, "%s", qPrintable(help));
-        startupExitCode_ = 0;
-        return false;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::fprintf(stdout, "zvarne %s\n", ZVARNE_VERSION);
-        startupExitCode_ = 0;
-        return false;
-    }
-    simulateRequested_ = parser.isSet(simulate);
-    dataFolderRequested_ = parser.value(dataDir).toStdString();
-    if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "zvarne: one FILE at most\n");
-        return false;
-    }
-    if (!parser.positionalArguments().isEmpty()) fileRequested_ = parser.positionalArguments().first().toStdString();
+    simulateRequested_ = request->simulate;
+    dataFolderRequested_ = request->dataFolder;
+    fileRequested_ = request->file;
     return true;
 }
 

@@ -1,16 +1,25 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <memory>
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_app.h"
+#include "app/command_line.h"
 #include "control/zvarne_context.h"
 #include "files/atomic_file.h"
 #include "resources/command_icons.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char* argv[]) {
+    if (zvarne::app::AsksForHelpOrVersion(argc, argv)) {
+        // Answered on the terminal, before any window: no display is needed for them.
+        QCoreApplication core(argc, argv);
+        int exitCode = 0;
+        (void)zvarne::app::ParseCommandLine(QCoreApplication::arguments(), exitCode);
+        return exitCode;
+    }
     QApplication qtApplication(argc, argv);
     // A signal that ends the window during a save leaves no half-written file;
     // the journal still holds the unsaved results.

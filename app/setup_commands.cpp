@@ -72,7 +72,9 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
     });
 
     frame.setCommandHandler(control::IdSaveProtocol, [&context, &prompt] {
-        const auto path = prompt.chooseSaveFile(protocolFileDialog(context, "Zvarne CFG Files (*.vrnprt)", true));
+        control::FileDialogSpec spec = protocolFileDialog(context, "Zvarne CFG Files (*.vrnprt)", true);
+        spec.initialName = files::ProposedProtocolFileName(context.protocol.name);
+        const auto path = prompt.chooseSaveFile(spec);
         if (!path) return;
         if (const auto written = files::WriteProtocolFile(*path, context.protocol); !written.ok())
             prompt.message(written.message);

@@ -64,4 +64,20 @@ bool StartsAsProtocolFile(const std::string& path) {
     return static_cast<unsigned char>(start[0]) == tag.size() && start.compare(1, tag.size(), tag) == 0;
 }
 
+std::string ProposedProtocolFileName(const std::string& protocolName) {
+    constexpr std::size_t kLongest = 48;
+    std::string name;
+    for (const char c : protocolName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') continue;
+        const bool continuesACharacter = (byte & 0xC0) == 0x80;
+        if (name.size() >= kLongest && !continuesACharacter) break;  // never half a character
+        name += c;
+    }
+    // Leading dots hide a file or name a folder ("..").
+    while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.erase(name.begin());
+    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+    return (name.empty() ? std::string("protocol") : name) + ".vrnprt";
+}
+
 }  // namespace zvarne::files

@@ -44,6 +44,11 @@ ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Proto
 // protocol" (also for a file far larger than a protocol can be).
 ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
 
+// The file name Save Protocol proposes: the protocol's name without what could
+// leave the folder or confuse a file system, with the extension; "protocol"
+// when nothing of the name is left.
+[[nodiscard]] std::string ProposedProtocolFileName(const std::string& protocolName);
+
 // True when the file is a regular file that starts as a protocol file does,
 // whatever its name: a file handed over by the desktop may have none.
 [[nodiscard]] bool StartsAsProtocolFile(const std::string& path);

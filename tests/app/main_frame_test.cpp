@@ -147,6 +147,7 @@ TEST_F(MainWindow, ToolbarHoldsTheButtonsInOrderWithIconsAndTooltips) {
 TEST_F(MainWindow, AcceleratorsOpenAndPrint) {
     EXPECT_EQ(frame->action(IdFileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(frame->action(IdFilePrint)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(frame->action(IdFileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
 TEST_F(MainWindow, CommandsFollowTheSessionState) {

@@ -51,6 +51,7 @@ TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(prompt.fileDialogs.back().filter, "Zvarne CFG Files (*.vrnprt)");
     EXPECT_TRUE(prompt.fileDialogs.back().confirmOverwrite);
+    EXPECT_EQ(prompt.fileDialogs.back().initialName, "Footwork.vrnprt") << "named after the protocol";
 
     context->protocol.name = "other";
     context->protocol.header = {};

@@ -196,5 +196,19 @@ TEST_F(ProtocolFiles, SaveOverAnOlderFileReplacesItWhole) {
     EXPECT_EQ(ReadWholeFile(path("demo.vrnprt"), kMaxProtocolFileSize).bytes, demoFileBytes());
 }
 
+TEST(ProposedProtocolFileName, TheProtocolsNameAsAFileOfThisFolder) {
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"Footwork", "Footwork.vrnprt"},
+        {"Šerm: útok/obrana", "Šerm útokobrana.vrnprt"},
+        {"../../etc/passwd", "etcpasswd.vrnprt"},
+        {" ", "protocol.vrnprt"},  // a new protocol's name
+        {"a\nb\tc", "abc.vrnprt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProposedProtocolFileName(c.name), c.file) << c.name;
+}
+
 }  // namespace
 }  // namespace zvarne::files
