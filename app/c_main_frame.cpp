@@ -175,7 +175,8 @@ void CMainFrame::executeCommand(int commandId) {
     const auto handler = handlers_.value(commandId);
     if (handler) handler();
     updateCommandStates();
-    updateSubjectPane();
+    // The display tick (every 50 ms during a serie) changes no subject: the database is not asked then.
+    if (commandId != control::IdDisplayTick) updateSubjectPane();
     for (const auto& follow : afterCommand_) follow(commandId);
 }
 

@@ -11,7 +11,7 @@
 
 namespace zvarne::files {
 
-class InMemorySubjectLibrary final : public SubjectLibrary {
+class InMemorySubjectLibrary : public SubjectLibrary {
 public:
     // Edits the given record in place; returns true when the user confirmed it.
     using Chooser = std::function<bool(engine::SubjectRecord&)>;

@@ -20,6 +20,7 @@
 #include "app/c_zvarne_app.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
+#include "files/in_memory_subject_library.h"
 #include "files/protocol_file.h"
 #include "resources/command_table.h"
 #include "tests/support/app_fixture.h"
@@ -163,6 +164,25 @@ TEST_F(MainWindow, CommandsFollowTheSessionState) {
 
 // No menu item, toolbar button, accelerator or bar button offers a command
 // that would do nothing: every enabled one has its handler, in every state.
+// The status bar's subject is read when a command may have changed it, not on every display tick of a serie.
+TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
+    class CountingLibrary final : public files::InMemorySubjectLibrary {
+    public:
+        std::string CurrentSubjectName() override {
+            ++asked;
+            return InMemorySubjectLibrary::CurrentSubjectName();
+        }
+        int asked = 0;
+    };
+    auto library = std::make_unique<CountingLibrary>();
+    CountingLibrary& counting = *library;
+    context->subjects = std::move(library);
+    for (int tick = 0; tick < 100; ++tick) frame->executeCommand(IdDisplayTick);
+    EXPECT_EQ(counting.asked, 0);
+    frame->executeCommand(IdClearResultView);
+    EXPECT_EQ(counting.asked, 1) << "after any other command";
+}
+
 TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     const auto checkEveryCommand = [&](const char* state) {
         frame->updateCommandStates();
