@@ -35,7 +35,12 @@ QPrinter& PrintCommands::printer() {
 
 std::optional<PrintedReport> PrintCommands::reportToPrint() {
     auto printed = context_.store.sessionActive ? std::nullopt : MakePrintedReport(report_, context_.store);
-    if (!printed) prompt_.message(context_.store.sessionActive ? kPrintAfterTheSession : kNothingToPrint);
+    if (!printed) {
+        const engine::SessionStore& store = context_.store;
+        prompt_.message(store.sessionActive             ? kPrintAfterTheSession
+                        : store.currentSerie.load() < 0 ? kNothingMeasuredToPrint
+                                                        : kNothingToPrint);
+    }
     return printed;
 }
 

@@ -1,23 +1,38 @@
 #include "control/command_state.h"
 
+#include <algorithm>
+
 #include "control/command_ids.h"
 
 namespace zvarne::control {
 
 using namespace control;
 
+namespace {
+
+// A serie with at least one finished test: something worth a file or a table.
+bool hasResults(const engine::SessionStore& store) {
+    const int last = std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
+    for (int s = 0; s <= last; ++s) {
+        if (store.series[static_cast<std::size_t>(s)].testCount.load() > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     const bool idle = !store.sessionActive;
     switch (commandId) {
+    case IdFileSave:
+    case IdFileExportCsv: return idle && hasResults(store);
     case IdResponseByResponse:
     case IdSerieReport:
     case IdStatistics:
     case IdContinueSameSubject: return idle && store.currentSerie.load() >= 0;
     case IdFileOpen:
-    case IdFileSave:
     case IdFilePrint:
     case IdFileExportPdf:
-    case IdFileExportCsv:
     case IdSubjectInfo:
     case IdPerformNewSerie:
     case IdContinueDifferentSubject:

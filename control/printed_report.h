@@ -43,6 +43,9 @@ struct PageRows {
 
 inline constexpr const char* kNothingToPrint =
     "There is no report to print. Choose View > Response by Response or View > Serie Report first.";
+// Before any serie the View items are not offered yet: the way to a report is to measure one.
+inline constexpr const char* kNothingMeasuredToPrint =
+    "There is no report to print yet. Measure a serie first (Exercise > Perform new serie).";
 inline constexpr const char* kPrintAfterTheSession = "The reports can be printed once the session has ended (EXIT).";
 
 }  // namespace zvarne::control

@@ -82,6 +82,14 @@ TEST_F(PrintCommandsTest, NothingToPrintSaysHowToGetAReport) {
         ASSERT_EQ(prompt.messages.size(), 1u) << command;
         EXPECT_EQ(prompt.messages[0], kNothingToPrint);
     }
+    // Before any serie, the View items are not offered: the message says how to get a report instead.
+    const std::int32_t serie = context->store.currentSerie.load();
+    context->store.currentSerie = -1;
+    prompt.messages.clear();
+    frame->executeCommand(IdFilePrintPreview);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{kNothingMeasuredToPrint});
+    EXPECT_FALSE(frame->action(IdSerieReport)->isEnabled());
+    context->store.currentSerie = serie;
     // Print Preview stays offered while a session runs; it says when the reports can print.
     context->store.sessionActive = true;
     prompt.messages.clear();

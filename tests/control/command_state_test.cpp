@@ -13,19 +13,10 @@ namespace {
 // nothing may replace, reload or reconfigure what it measures; the results
 // can be looked at once a serie exists and no session runs; leaving, help and
 // the print setup are always there.
-constexpr int kChangesTheSessionOrItsSetup[] = {IdFileOpen,
-                                                IdFileSave,
-                                                IdFilePrint,
-                                                IdSubjectInfo,
-                                                IdPerformNewSerie,
-                                                IdCheck,
-                                                IdCustomConfiguration,
-                                                IdCreateNewProtocol,
-                                                IdEditProtocol,
-                                                IdOpenProtocol,
-                                                IdSaveProtocol,
-                                                IdSimulatedTrainer,
-                                                IdContinueDifferentSubject};
+constexpr int kChangesTheSessionOrItsSetup[] = {
+    IdFileOpen,     IdFilePrint,           IdSubjectInfo,       IdPerformNewSerie,
+    IdCheck,        IdCustomConfiguration, IdCreateNewProtocol, IdEditProtocol,
+    IdOpenProtocol, IdSaveProtocol,        IdSimulatedTrainer,  IdContinueDifferentSubject};
 constexpr int kShowsResults[] = {IdResponseByResponse, IdSerieReport, IdContinueSameSubject};
 constexpr int kAlwaysThere[] = {IdFilePrintPreview, IdFilePrintSetup, IdAppExit, IdAppAbout};
 
@@ -49,6 +40,30 @@ TEST(CommandRule, FollowsWhatTheSessionAllows) {
         for (int id : kChangesTheSessionOrItsSetup) EXPECT_EQ(IsCommandEnabled(id, *store), state.changes) << id;
         for (int id : kShowsResults) EXPECT_EQ(IsCommandEnabled(id, *store), state.results) << id;
         for (int id : kAlwaysThere) EXPECT_TRUE(IsCommandEnabled(id, *store)) << id;
+    }
+}
+
+// Save and Export CSV need results: a file of no series, or a table of a
+// header alone, is nothing a user asked for.
+TEST(CommandRule, SaveAndExportCsvNeedATestMeasured) {
+    const struct {
+        const char* name;
+        int currentSerie;
+        int testsOfTheLastSerie;
+        bool sessionActive;
+        bool offered;
+    } states[] = {{"no serie yet", -1, 0, false, false},
+                  {"a serie stopped before its first test", 0, 0, false, false},
+                  {"a serie with a test", 0, 1, false, true},
+                  {"while the session runs", 0, 1, true, false}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        auto store = std::make_unique<engine::SessionStore>();
+        store->currentSerie = state.currentSerie;
+        if (state.currentSerie >= 0) store->series[0].testCount = state.testsOfTheLastSerie;
+        store->sessionActive = state.sessionActive;
+        EXPECT_EQ(IsCommandEnabled(IdFileSave, *store), state.offered);
+        EXPECT_EQ(IsCommandEnabled(IdFileExportCsv, *store), state.offered);
     }
 }
 
