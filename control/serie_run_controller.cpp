@@ -67,6 +67,7 @@ void SerieRunController::OnContinueDifferentSubject() {
     if (!choices_.OfferToSave() || !choices_.RunOpen()) return;
     context_.customSetup = store.activeCustomSetup;
     context_.protocol.header = store.activeProtocol;
+    std::copy(store.activeSteps.begin(), store.activeSteps.end(), context_.protocol.steps.begin());
     store.setupKind = store.setupName == "Custom" ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
 
     store.sessionActive = true;

@@ -1,5 +1,6 @@
 #include "control/session_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -147,6 +148,7 @@ bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectF
     }
     engine::SessionStore& store = context_.store;
     files::ApplySession(session, store, context_.protocol);
+    store.shownSerie = std::max(store.currentSerie.load(), 0);  // a serie of this file: its last
     context_.dataFilePath = path;
     context_.dataFileTitle = titleOf(path);
 

@@ -39,7 +39,7 @@ SessionData SessionOf(const engine::SessionStore& store) {
     return session;
 }
 
-void ApplySession(const SessionData& session, engine::SessionStore& store, setup::Protocol& protocol) {
+void ApplySession(const SessionData& session, engine::SessionStore& store, const setup::Protocol& protocol) {
     store.setupName = session.setupName;
     store.activeCustomSetup = session.activeCustomSetup;
     store.activeProtocol = session.activeProtocol;
@@ -57,10 +57,15 @@ void ApplySession(const SessionData& session, engine::SessionStore& store, setup
     store.subject.comment2 = session.subject.comment2;
     store.subject.name = session.subject.name;
     store.startTime = session.startTime;
-    if (session.steps) std::copy(session.steps->begin(), session.steps->end(), protocol.steps.begin());
-    // Without steps in the file, the table as it stands holds them (a file may end after the start time).
     const auto steps = static_cast<std::size_t>(std::clamp(session.activeProtocol.stepCount, 0, engine::kMaxTests));
-    store.activeSteps.assign(protocol.steps.begin(), protocol.steps.begin() + static_cast<std::ptrdiff_t>(steps));
+    if (session.steps) {
+        // The steps travel with the session: a protocol loaded meanwhile is not mixed with them.
+        store.activeSteps.assign(steps, engine::ProtocolStep{});
+        std::copy_n(session.steps->begin(), std::min(steps, session.steps->size()), store.activeSteps.begin());
+    } else {
+        // Without steps in the file, the table as it stands holds them (a file may end after the start time).
+        store.activeSteps.assign(protocol.steps.begin(), protocol.steps.begin() + static_cast<std::ptrdiff_t>(steps));
+    }
     store.headerValid = true;
     store.saved = true;
 }

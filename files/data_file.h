@@ -47,10 +47,12 @@ struct SessionData {
 
 // The session in memory, its finished tests only, with the steps of the protocol in force.
 [[nodiscard]] SessionData SessionOf(const engine::SessionStore& store);
-// Replaces what a data file holds in the store and the protocol's step table;
-// series and records beyond the session keep their values, as do setupKind,
-// the edited setups and shownSerie. Sets headerValid and saved.
-void ApplySession(const SessionData& session, engine::SessionStore& store, setup::Protocol& protocol);
+// Replaces what a data file holds in the store; series and records beyond the
+// session keep their values, as do setupKind, the edited setups and shownSerie.
+// The file's steps become the session's steps in force (activeSteps); the
+// protocol in memory stays as it is, and gives the steps of a file without
+// any. Sets headerValid and saved.
+void ApplySession(const SessionData& session, engine::SessionStore& store, const setup::Protocol& protocol);
 
 [[nodiscard]] std::vector<std::uint8_t> EncodeDataFile(const SessionData& session);
 // Nothing, with what is wrong in `problem`, when the bytes are not a whole data file.

@@ -342,6 +342,7 @@ TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
     context->store.setupName = "Protocol";
     context->store.activeCustomSetup.stimulusCount = 33;
     context->store.activeProtocol.stepCount = 4;
+    context->store.activeSteps.assign(4, engine::ProtocolStep{1800, 2});
     choices.openAnswer = false;
     controller.OnContinueDifferentSubject();
     EXPECT_FALSE(context->store.sessionActive) << "no file chosen: nothing to continue";
@@ -353,6 +354,7 @@ TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
     EXPECT_EQ(choices.opens, 2);
     EXPECT_EQ(context->customSetup.stimulusCount, 33);
     EXPECT_EQ(context->protocol.header.stepCount, 4);
+    EXPECT_EQ(context->protocol.steps[3], (engine::ProtocolStep{1800, 2})) << "the steps come back with the header";
     EXPECT_EQ(context->store.setupKind, engine::SetupKind::Protocol);
     EXPECT_TRUE(context->store.sessionActive);
 }

@@ -67,6 +67,18 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+// After a longer session on screen, an opened file shows one of its own series: its last.
+TEST_F(SessionFilesFixture, OpenShowsASerieTheFileHolds) {
+    prompt.fileAnswers = {subjectFile("one.vrn")};
+    ASSERT_TRUE(files.Save());
+    engine::SessionStore& store = context->store;
+    store.currentSerie = 4;
+    store.shownSerie = 4;
+    ASSERT_TRUE(files.OpenFile(subjectFile("one.vrn"), {}));
+    EXPECT_EQ(store.currentSerie.load(), 0);
+    EXPECT_EQ(store.shownSerie, 0);
+}
+
 TEST_F(SessionFilesFixture, ProposedFileNameKeepsTheNamesLetters) {
     struct Case {
         const char* subject;

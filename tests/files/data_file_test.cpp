@@ -123,6 +123,23 @@ TEST(DataFile, FileWithoutStepsLeavesTheStepTableAsItWas) {
     EXPECT_EQ(store->subject.name, "Fencer A");
 }
 
+// The file's steps go with the session: the protocol loaded in memory keeps its own.
+TEST(DataFile, FileStepsBecomeTheSessionsNotTheLoadedProtocols) {
+    SessionData session;
+    session.setupName = "Protocol";
+    session.activeProtocol.stepCount = 2;
+    session.steps.emplace(std::vector<engine::ProtocolStep>{{1500, 1}, {2000, 0}});
+    session.series.push_back({"T1", {}});
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    protocol->header.stepCount = 5;
+    for (int i = 0; i < 5; ++i) protocol->steps[static_cast<std::size_t>(i)] = {777, 2};
+    ApplySession(session, *store, *protocol);
+    EXPECT_EQ(store->activeSteps, (std::vector<engine::ProtocolStep>{{1500, 1}, {2000, 0}}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(protocol->steps[static_cast<std::size_t>(i)], (engine::ProtocolStep{777, 2}));
+    EXPECT_EQ(SessionOf(*store).steps, session.steps) << "saved again as it was read";
+}
+
 void setInt(Bytes& bytes, std::size_t offset, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
