@@ -21,7 +21,8 @@ SerieRunController::SerieRunController(ZvarneContext& context, SerieChoices& cho
 void SerieRunController::showReadyBar() {
     screen_.ResetSerieBar();
     screen_.ShowBarControl(IdStop, false);
-    screen_.ShowBarControl(IdExit, false);
+    // EXIT beside Start: the way back for a user who does not want to run a serie after all.
+    screen_.ShowBarControl(IdExit, true);
     report_.clear();
     screen_.ShowList(ListPlace::Unchanged);
     screen_.Repaint();
@@ -199,10 +200,19 @@ void SerieRunController::OnStop() {
 }
 
 void SerieRunController::OnExit() {
-    stopRun();
-    context_.store.sessionActive = false;
+    engine::SessionStore& store = context_.store;
+    if (running_) stopRun();  // from the ready bar nothing runs, and nothing new was measured
+    store.sessionActive = false;
     screen_.DestroyDialogBar();
     screen_.LeaveFullScreen();
+    if (store.currentSerie.load() < 0) {
+        // Left before the first serie: there is no list to show.
+        report_.setDisplayMode(DisplayMode::None);
+        report_.clear();
+        screen_.ShowList(ListPlace::Hidden);
+        screen_.Repaint();
+        return;
+    }
     showStoppedSerie();
 }
 

@@ -152,12 +152,25 @@ TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
     std::filesystem::remove_all(folder);
 }
 
+// EXIT from the ready bar ends the session; nothing was measured, so nothing becomes unsaved.
+TEST_F(Controller, ExitBeforeTheFirstSerieLeavesWithNothingToSave) {
+    openSession();
+    ASSERT_TRUE(screen.shows(IdExit));
+    const bool savedBefore = context->store.saved;
+    controller.OnExit();
+    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(screen.serieBar);
+    EXPECT_EQ(context->store.saved, savedBefore);
+    EXPECT_EQ(screen.listPlace, ListPlace::Hidden);
+    EXPECT_TRUE(enabled(IdPerformNewSerie)) << "the menus are back";
+}
+
 TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     controller.OnPerformNewSerie();
     EXPECT_EQ(choices.performDialogs, 1);
     EXPECT_TRUE(screen.shows(IdStart));
     EXPECT_FALSE(screen.shows(IdStop));
-    EXPECT_FALSE(screen.shows(IdExit));
+    EXPECT_TRUE(screen.shows(IdExit)) << "a way back without running a serie";
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_TRUE(screen.listed.empty());
     EXPECT_TRUE(context->store.sessionActive);
