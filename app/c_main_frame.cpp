@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -192,8 +193,38 @@ bool CMainFrame::isCommandAvailable(int commandId) const {
     return hasCommandHandler(commandId) && IsCommandEnabled(commandId, context_.store);
 }
 
+void CMainFrame::setRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {
+    QAction* exit = actions_.value(control::IdAppExit);
+    QMenu* fileMenu = nullptr;
+    for (QObject* owner : exit->associatedObjects()) {
+        if ((fileMenu = qobject_cast<QMenu*>(owner)) != nullptr) break;
+    }
+    if (fileMenu == nullptr) return;
+    for (QAction* old : recentFileActions_) {
+        fileMenu->removeAction(old);
+        old->deleteLater();
+    }
+    recentFileActions_.clear();
+    if (files.isEmpty()) return;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        action->setStatusTip(path);
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [open, path] { open(path); });
+        fileMenu->insertAction(exit, action);
+        recentFileActions_.append(action);
+    }
+    recentFileActions_.append(fileMenu->insertSeparator(exit));
+    updateCommandStates();
+}
+
 void CMainFrame::updateCommandStates() {
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(isCommandAvailable(it.key()));
+    // A recent file opens as Open would: only while Open is offered.
+    const bool canOpen = isCommandAvailable(control::IdFileOpen);
+    for (QAction* recent : recentFileActions_) recent->setEnabled(canOpen || recent->isSeparator());
     if (!dialogBar_) return;
     for (QWidget* control : dialogBar_->findChildren<QWidget*>()) {
         bool isId = false;

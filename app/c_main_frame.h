@@ -47,6 +47,9 @@ public:
     void updateSubjectPane();
     // Runs after every command with its id, so that windows beside the main one follow the session.
     void addAfterCommand(std::function<void(int)> follow) { afterCommand_.push_back(std::move(follow)); }
+    // The File menu's recently used files, newest first, above Exit; `open` opens one.
+    void setRecentFiles(const QStringList& files, std::function<void(const QString&)> open);
+    [[nodiscard]] const QList<QAction*>& recentFileActions() const { return recentFileActions_; }
 
     // The caption: the document's title and the application's, and a plain
     // warning while the simulated trainer stands in for the real one. Shown
@@ -97,6 +100,7 @@ private:
     QHash<int, std::function<void()>> handlers_;
     std::function<bool()> offerToSave_;
     std::vector<std::function<void(int)>> afterCommand_;
+    QList<QAction*> recentFileActions_;  // and the separator after them, last
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;

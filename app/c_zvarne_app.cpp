@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStatusBar>
 
 #include <cstdio>
@@ -71,6 +72,8 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     statistics_ = std::make_unique<StatisticsCommands>(*frame_, context_, prompt_);
     if (subjectLibrary_ != nullptr) statistics_->setHistory(SubjectHistory(*subjectLibrary_));
     statistics_->registerHandlers();
+    frame_->setRecentFiles(recentFiles_->files(), [this](const QString& path) { openRecentFile(path); });
+    frame_->addAfterCommand([this](int) { noteRecentFile(); });
     frame_->updateCommandStates();  // now that every command that exists has its handler
     frame_->show();
     // Results a crash left unsaved come first; a file named on the command line after them.
@@ -82,6 +85,19 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     frame_->updateSubjectPane();
 
     return true;
+}
+
+void CZvarneApp::noteRecentFile() {
+    if (context_.dataFilePath.empty()) return;
+    const QString path = QFileInfo(QString::fromStdString(context_.dataFilePath)).absoluteFilePath();
+    if (!recentFiles_->files().isEmpty() && recentFiles_->files().first() == path) return;
+    recentFiles_->add(path);
+    recentFiles_->save();  // kept at once: a crash later must not lose the list
+    frame_->setRecentFiles(recentFiles_->files(), [this](const QString& file) { openRecentFile(file); });
+}
+
+void CZvarneApp::openRecentFile(const QString& path) {
+    if (view_->sessionFiles().OpenNamedFile(path.toStdString())) frame_->executeCommand(control::IdClearResultView);
 }
 
 // A protocol file (told by its first bytes, whatever its name) is put in

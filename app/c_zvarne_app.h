@@ -53,6 +53,9 @@ public:
 private:
     bool processCommandLine(const QStringList& arguments);
     void openRequestedFile();
+    // Every file saved or opened joins the File menu's recent files.
+    void noteRecentFile();
+    void openRecentFile(const QString& path);
     void useSimulatedTrainer(bool simulated);
     void registerAppCommands();
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.

@@ -139,6 +139,11 @@ bool SessionFiles::Open() {
     return OpenFile(*path, folder);
 }
 
+bool SessionFiles::OpenNamedFile(const std::string& path) {
+    if (!context_.store.saved && askToSave() == Answer::Stop) return false;
+    return OpenFile(path);
+}
+
 bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectFolder) {
     files::SessionData session;
     const files::DataFileResult read = files::ReadDataFile(path, session);

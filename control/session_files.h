@@ -25,6 +25,9 @@ public:
     bool Open();
     // Reads one named file into the session, as Open does after its dialogs.
     bool OpenFile(const std::string& path, const std::string& subjectFolder = {});
+    // A file named without the dialogs (one of the recently used): offers to
+    // save unsaved results first, as Open does, then reads it.
+    bool OpenNamedFile(const std::string& path);
     // Asks "Data not saved. Save?" while results are unsaved. True when the
     // caller may go on: nothing was unsaved, the user answered No (and so
     // discards them), or the save happened. False when Yes led to no save:
