@@ -65,7 +65,8 @@ void SerieRunController::OnContinueDifferentSubject() {
     engine::SessionStore& store = context_.store;
     clearViewForNewSession();
 
-    if (!choices_.OfferToSave() || !choices_.RunOpen()) return;
+    // Open asks about unsaved results itself, and lets them go only once a file has replaced them.
+    if (!choices_.RunOpen()) return;
     context_.customSetup = store.activeCustomSetup;
     context_.protocol.header = store.activeProtocol;
     std::copy(store.activeSteps.begin(), store.activeSteps.end(), context_.protocol.steps.begin());

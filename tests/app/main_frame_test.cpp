@@ -183,6 +183,22 @@ TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
     EXPECT_EQ(counting.asked, 1) << "after any other command";
 }
 
+// "No" to saving, then no file chosen: nothing replaced the results, so they stay unsaved and journaled.
+TEST_F(MainWindow, ContinueWithADifferentSubjectKeepsTheResultsUntilAFileReplacesThem) {
+    engine::SessionStore& store = context->store;
+    store.currentSerie = 0;
+    store.series[0].testCount = 1;
+    store.saved = false;
+    context->journal.sessionChanged(store);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+    prompt.yesNoAnswers = {false};
+    prompt.onModal = [](QDialog&) { return false; };  // the open is cancelled
+    frame->executeCommand(IdContinueDifferentSubject);
+    EXPECT_EQ(prompt.questions.size(), 1u);
+    EXPECT_FALSE(store.saved) << "a later close still asks";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+}
+
 TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
     const auto checkEveryCommand = [&](const char* state) {
         frame->updateCommandStates();

@@ -363,7 +363,7 @@ TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
 
     choices.openAnswer = true;
     controller.OnContinueDifferentSubject();
-    EXPECT_EQ(choices.offers, 2);
+    EXPECT_EQ(choices.offers, 0) << "Open asks about unsaved results itself";
     EXPECT_EQ(choices.opens, 2);
     EXPECT_EQ(context->customSetup.stimulusCount, 33);
     EXPECT_EQ(context->protocol.header.stepCount, 4);
