@@ -190,6 +190,8 @@ void CMainFrame::updateSubjectPane() {
 
 bool CMainFrame::isCommandAvailable(int commandId) const {
     // A command without a handler would do nothing: it is offered only once it has one.
+    if (commandId == control::IdSaveProtocol && context_.protocol.header.stepCount <= 0)
+        return false;  // nothing to keep
     return hasCommandHandler(commandId) && IsCommandEnabled(commandId, context_.store);
 }
 

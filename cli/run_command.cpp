@@ -66,7 +66,7 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     auto seed = static_cast<std::int32_t>(options.trainer.fencer.seed);  // the modelled fencer's own unless given
     if (!line->readInteger("--seed", 0, INT32_MAX, seed) ||
         !line->readInteger("--series", 1, engine::kMaxSeries, options.series) ||
-        !line->readInteger("--count", 0, engine::kMaxTests, options.count))
+        !line->readInteger("--count", 1, engine::kMaxTests, options.count))
         return std::nullopt;
     if (!line->positional().empty()) {
         line->refuse("unexpected '" + line->positional()[0] + "'");

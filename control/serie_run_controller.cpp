@@ -112,6 +112,15 @@ void SerieRunController::OnStart() {
         return;
     }
 
+    const std::int32_t tests =
+        store.setupKind == engine::SetupKind::Custom ? store.stimuliToFollow : context_.protocol.header.stepCount;
+    if (tests <= 0) {
+        store.currentSerie = serie - 1;
+        prompt_.message(kSerieWithoutTests);
+        report_.setDisplayMode(previousMode);
+        screen_.LeaveFullScreen();
+        return;
+    }
     if (!choices_.RunInputDialog(context_.assignmentText)) {
         store.currentSerie = serie - 1;
         report_.setDisplayMode(previousMode);  // no live screen over the list when nothing starts

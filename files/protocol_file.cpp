@@ -47,6 +47,8 @@ ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& pr
     if (!file.ok() && file.problem != ReadProblem::TooLarge) return {"Error opening file"};
     auto decoded = file.ok() ? DecodeProtocolFile(file.bytes) : std::nullopt;
     if (!decoded) return {"Incompatible protocol"};
+    // A protocol without steps would run series of no tests.
+    if (decoded->header.stepCount <= 0) return {"Incompatible protocol\n\n" + path + ": it has no steps"};
     protocol.name = std::move(decoded->name);
     protocol.header = decoded->header;
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol.steps.begin());  // later entries keep theirs

@@ -41,7 +41,8 @@ struct [[nodiscard]] ProtocolFileResult {
 ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Protocol& protocol);
 // Replaces the protocol in memory, or leaves it exactly as it was with
 // "Error opening file" (also for a folder, FIFO or device) or "Incompatible
-// protocol" (also for a file far larger than a protocol can be).
+// protocol" (also for a file far larger than a protocol can be, or one
+// without steps).
 ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
 
 // The file name Save Protocol proposes: the protocol's name without what could

@@ -41,10 +41,21 @@ TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
     EXPECT_FALSE(context->protocol.protocolLoaded);
 }
 
+// A protocol without steps is nothing to keep: Save Protocol is offered once it has one.
+TEST_F(SetupCommands, SaveProtocolNeedsAProtocolWithSteps) {
+    context->protocol.header.stepCount = 0;
+    frame->updateCommandStates();
+    EXPECT_FALSE(frame->action(IdSaveProtocol)->isEnabled());
+    context->protocol.header.stepCount = 1;
+    frame->updateCommandStates();
+    EXPECT_TRUE(frame->action(IdSaveProtocol)->isEnabled());
+}
+
 TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
     context->protocol.name = "Footwork";
     context->protocol.header = {1, 1, 0, 1, 2, 1, 0};
     context->protocol.steps[0] = {2500, 2};
+    frame->updateCommandStates();  // as after the command that made the protocol
     const std::string path = folder.filePath(QStringLiteral("footwork.vrnprt")).toStdString();
     prompt.fileAnswers = {path};
     frame->action(IdSaveProtocol)->trigger();

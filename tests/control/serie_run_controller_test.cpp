@@ -165,6 +165,17 @@ TEST_F(Controller, ExitBeforeTheFirstSerieLeavesWithNothingToSave) {
     EXPECT_TRUE(enabled(IdPerformNewSerie)) << "the menus are back";
 }
 
+TEST_F(Controller, ASerieOfNoTestsDoesNotStart) {
+    openSession();
+    context->store.stimuliToFollow = 0;
+    controller.OnStart();
+    EXPECT_FALSE(controller.isRunning());
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{kSerieWithoutTests});
+    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(choices.inputDialogs, 0) << "no assignment asked for";
+    EXPECT_TRUE(screen.shows(IdStart));
+}
+
 TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     controller.OnPerformNewSerie();
     EXPECT_EQ(choices.performDialogs, 1);

@@ -153,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProtocolFiles,
                              return std::string(param.param.name);
                          });
 
+TEST_F(ProtocolFiles, AProtocolWithoutStepsIsRefused) {
+    auto empty = std::make_unique<setup::Protocol>();
+    empty->name = " ";
+    ASSERT_TRUE(WriteProtocolFile(path("empty.vrnprt"), *empty).ok());
+    auto loaded = std::make_unique<setup::Protocol>();
+    loaded->name = "Footwork";
+    loaded->header.stepCount = 3;
+    const ProtocolFileResult read = ReadProtocolFile(path("empty.vrnprt"), *loaded);
+    EXPECT_EQ(read.message, "Incompatible protocol\n\n" + path("empty.vrnprt") + ": it has no steps");
+    EXPECT_EQ(loaded->name, "Footwork");
+    EXPECT_EQ(loaded->header.stepCount, 3);
+}
+
 TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
     EXPECT_EQ(ReadProtocolFile(path("none.vrnprt"), *protocol).message, "Error opening file");
 }
