@@ -41,9 +41,8 @@ struct Session {
         status.checkMode = 1;
         status.arm();
         if (link.startLink(status)) return true;
-        err << "zvarne-cli " << command << ": no trainer found";
-        if (!link.lastError().empty()) err << " (" << link.lastError() << ")";
-        err << '\n';
+        err << "zvarne-cli " << command << ": "
+            << (link.lastError().empty() ? std::string("no trainer found") : TerminalText(link.lastError())) << '\n';
         return false;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The message shown when the trainer cannot be reached: the fixed text, and
-// below it what the bridge could tell (a permission problem, a busy port).
+// below it why (no trainer found, a permission problem, a busy port) and what to do.
 
 #include <string>
 
@@ -12,6 +12,7 @@ namespace zvarne::control {
 [[nodiscard]] inline std::string CommunicationErrorText(const engine::DeviceLink& link) {
     std::string text = kCommunicationError;
     if (!link.lastError().empty()) text += "\n\n" + link.lastError();
+    if (link.noTrainerFound()) text += std::string("\n\n") + kWithoutTrainer;
     return text;
 }
 

@@ -23,6 +23,7 @@ inline constexpr const char* kJournalNotWorking =
     "Unsaved results cannot be journaled here (another Zvarne uses this data folder, or it cannot be written):\n";
 inline constexpr const char* kOutsideDataFolder = "You are about to store data outside of predefined directory.";
 inline constexpr const char* kCommunicationError = "Error in communication\n(Re)connect interface";
+inline constexpr const char* kWithoutTrainer = "To work without it, tick Setup > Simulated trainer.";
 inline constexpr const char* kMaximumOfTests = "Maximum of tests: %d !";
 inline constexpr const char* kSerieWithoutTests =
     "A serie needs at least one test: give the number of stimuli, or load a protocol with steps.";

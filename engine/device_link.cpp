@@ -15,6 +15,7 @@ bool DeviceLink::startLink(RunStatus& status) {
     machine_.attach(&status);
     failed_.store(0, std::memory_order_release);
     lastError_.clear();
+    noTrainerFound_ = false;
 
     linkStarted_ = true;
     if (!openLink()) {
@@ -62,6 +63,11 @@ BridgeHandle DeviceLink::findDevice(const std::string& description) {
         const BridgeHandle handle = bridge_.open(index);
         if (handle != kInvalidBridgeHandle) return handle;
         lastError_ = bridge_.lastError();  // busy or forbidden: say so unless another one opens
+    }
+    if (lastError_.empty()) {
+        noTrainerFound_ = true;
+        lastError_ = std::string("No trainer was found: no USB serial port reports itself as \"") + description +
+                     "\". Is the trainer plugged in?";
     }
     return kInvalidBridgeHandle;
 }

@@ -57,9 +57,11 @@ public:
     [[nodiscard]] bool isStarted() const noexcept { return linkStarted_; }
     // True once the reader ended because the bridge failed; cleared by the next start.
     [[nodiscard]] bool hasFailed() const noexcept { return failed_.load(std::memory_order_acquire) != 0; }
-    // Why the last start failed, when the bridge could tell; empty after a
-    // successful start or when no trainer was attached at all.
+    // Why the last start failed: no trainer attached, or what the bridge told
+    // (busy, forbidden); empty after a successful start.
     [[nodiscard]] const std::string& lastError() const noexcept { return lastError_; }
+    // True when the last start found no trainer at all (rather than one it could not open).
+    [[nodiscard]] bool noTrainerFound() const noexcept { return noTrainerFound_; }
     // Set only while the link is stopped; nullptr for none.
     void setTap(SampleTap* tap) noexcept { tap_ = tap; }
 
@@ -80,6 +82,7 @@ private:
     RunStatus* activeStatus_ = nullptr;
     SampleTap* tap_ = nullptr;
     std::string lastError_;
+    bool noTrainerFound_ = false;
 };
 
 }  // namespace zvarne::engine

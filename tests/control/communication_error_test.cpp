@@ -9,14 +9,17 @@
 namespace zvarne::control {
 namespace {
 
-TEST(CommunicationError, FixedTextAloneWhenNothingIsKnown) {
+TEST(CommunicationError, NoTrainerAttachedSaysSoAndWhatToDo) {
     auto store = std::make_unique<engine::SessionStore>();
     engine::ResponseStateMachine machine(*store);
     testing::RecordingBridge none({});
     engine::DeviceLink link(none, machine);
     engine::RunStatus status;
     ASSERT_FALSE(link.startLink(status));
-    EXPECT_EQ(CommunicationErrorText(link), "Error in communication\n(Re)connect interface");
+    EXPECT_EQ(CommunicationErrorText(link),
+              "Error in communication\n(Re)connect interface\n\nNo trainer was found: no USB serial port reports "
+              "itself as \"ZeLMOvarne\". Is the trainer plugged in?\n\nTo work without it, tick Setup > Simulated "
+              "trainer.");
 }
 
 TEST(CommunicationError, BridgeReasonFollowsTheFixedText) {

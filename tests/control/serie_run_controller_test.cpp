@@ -300,7 +300,9 @@ TEST_F(Controller, FailedStartEndsTheSessionAndFreesTheSerieIndex) {
     openSession();
     trainer().unplug();
     controller.OnStart();
-    EXPECT_EQ(prompt.messages, Texts{"Error in communication\n(Re)connect interface"});
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("Error in communication\n(Re)connect interface\n\nNo trainer was found", 0), 0u)
+        << prompt.messages[0];
     EXPECT_FALSE(context->store.sessionActive);
     EXPECT_EQ(context->store.currentSerie.load(), -1);
     EXPECT_EQ(context->serieStatus.done.load(), 1);

@@ -103,6 +103,7 @@ TEST_F(LinkFixture, StartFailureNamesThePresentCauseOnly) {
     bridge.refuseOpen(1, "ZeLMOvarne is in use by another program.");
     EXPECT_FALSE(link.startLink(status));
     EXPECT_EQ(link.lastError(), "ZeLMOvarne is in use by another program.");
+    EXPECT_FALSE(link.noTrainerFound());
 
     bridge.refuseOpen(1, {});
     ASSERT_TRUE(link.startLink(status));
@@ -113,7 +114,9 @@ TEST_F(LinkFixture, StartFailureNamesThePresentCauseOnly) {
     EXPECT_FALSE(link.startLink(status));
     bridge.unplugAll();
     EXPECT_FALSE(link.startLink(status));
-    EXPECT_EQ(link.lastError(), "") << "an unplugged trainer is not the earlier busy port";
+    EXPECT_EQ(link.lastError().rfind("No trainer was found", 0), 0u)
+        << "an unplugged trainer is not the earlier busy port";
+    EXPECT_TRUE(link.noTrainerFound());
 }
 
 TEST_F(LinkFixture, SecondStartIsRefusedAndTheFirstKeepsRunning) {
