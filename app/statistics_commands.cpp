@@ -6,10 +6,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
 #include "app/c_main_frame.h"
+#include "app/window_placement.h"
 #include "control/command_ids.h"
 #include "control/session_csv.h"
 #include "control/session_files.h"
@@ -59,6 +61,9 @@ void StatisticsCommands::OnStatistics() {
         view_ = new results::StatisticsView(context_.store, history_, &frame_);
         QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
         QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
+        // Beside the main window, so that the list and the figures are seen together.
+        if (const QScreen* screen = frame_.screen())
+            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
     } else {
         view_->refresh();
     }
