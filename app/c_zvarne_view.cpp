@@ -118,14 +118,15 @@ void CZvarneView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const engine::SessionStore& store = context_.store;
     const control::ReportModel& report = controller_->report();
+    // The data file's name joins the title once the data file is known; without a session, the program's own.
+    const QString title = store.headerValid ? QString::fromLatin1(control::kDataFileTitle) +
+                                                  QString::fromStdString(context_.dataFileTitle)
+                                            : QString::fromLatin1(control::kDocumentTitle);
+    if (title != document_.title()) {
+        document_.setTitle(title);
+        frame_.updateTitle();
+    }
     if (store.headerValid) {
-        // The data file's name joins the title once the data file is known.
-        const QString title =
-            QString::fromLatin1(control::kDataFileTitle) + QString::fromStdString(context_.dataFileTitle);
-        if (title != document_.title()) {
-            document_.setTitle(title);
-            frame_.updateTitle();
-        }
         results::DrawHeaderBox(painter, results::kScreenHeaderBox,
                                control::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);
     }

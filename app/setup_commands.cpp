@@ -68,6 +68,7 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
         protocol.header.reserved2 = 1;
         protocol.header.reserved3 = 0;
         context.store.currentSerie = -1;
+        context.forgetSessionOnScreen();
         editProtocol(frame, context, prompt);
     });
 

@@ -45,6 +45,7 @@ void SerieRunController::OnPerformNewSerie() {
     if (!choices_.RunPerformDialog()) return;
     // The results measured so far are kept (or let go) with the setups they were measured with.
     if (!choices_.OfferToSave()) return;
+    context_.forgetSessionOnScreen();  // the new session is not the file or the series shown before
     store.activeCustomSetup = context_.customSetup;
     setup::PutProtocolInForce(store, context_.protocol);
     store.sessionActive = true;

@@ -52,6 +52,14 @@ struct ZvarneContext {
         bridge = engine::MakeBridge(choice, &store.hitPolarity);
         link = std::make_unique<engine::DeviceLink>(*bridge, machine);
     }
+
+    // The series on screen are dropped or a new session begins: no file and
+    // no information box speak for them any more.
+    void forgetSessionOnScreen() {
+        dataFilePath.clear();
+        dataFileTitle.clear();
+        store.headerValid = false;
+    }
 };
 
 }  // namespace zvarne::control

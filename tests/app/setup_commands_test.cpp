@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/c_zvarne_view.h"
 #include "control/command_ids.h"
 #include "dialogs/c_custom_dlg.h"
 #include "files/atomic_file.h"
@@ -39,6 +40,19 @@ TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
     EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Protocol Files (*.vrnprt)");
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, context->paths.moduleFolderNoSeparator);
     EXPECT_FALSE(context->protocol.protocolLoaded);
+}
+
+// Create new protocol drops the series: the title and the box stop naming the file they came from.
+TEST_F(SetupCommands, CreateNewProtocolLeavesTheTitleOfTheDroppedSession) {
+    context->dataFileTitle = "old";
+    context->store.headerValid = true;
+    context->store.currentSerie = 0;
+    (void)application.view()->grab();  // paints it
+    ASSERT_TRUE(frame->windowTitle().contains(QStringLiteral("old")));
+    prompt.onModal = [](QDialog&) { return false; };  // the editor is left with Cancel
+    frame->executeCommand(IdCreateNewProtocol);
+    (void)application.view()->grab();  // paints it
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne"));
 }
 
 // A protocol without steps is nothing to keep: Save Protocol is offered once it has one.

@@ -176,6 +176,17 @@ TEST_F(Controller, ASerieOfNoTestsDoesNotStart) {
     EXPECT_TRUE(screen.shows(IdStart));
 }
 
+// A new session is not the file opened or saved before: the title and the box no longer name it.
+TEST_F(Controller, ANewSessionForgetsTheFileAndTheBoxOfTheOldOne) {
+    context->dataFilePath = "/data/old.vrn";
+    context->dataFileTitle = "old";
+    context->store.headerValid = true;
+    openSession();
+    EXPECT_EQ(context->dataFilePath, "");
+    EXPECT_EQ(context->dataFileTitle, "");
+    EXPECT_FALSE(context->store.headerValid);
+}
+
 TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     controller.OnPerformNewSerie();
     EXPECT_EQ(choices.performDialogs, 1);
