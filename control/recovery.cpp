@@ -44,6 +44,8 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     }
     engine::SessionStore& store = context.store;
     files::ApplySession(*session, store, context.protocol);
+    // The journal knows whom the session measured: that subject is current again, as after Open.
+    if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;
     context.dataFilePath.clear();
     context.dataFileTitle = kRecoveredTitle;

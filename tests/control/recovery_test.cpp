@@ -48,6 +48,7 @@ protected:
         virtualTrainer.clock = engine::SimulationClock::Virtual;
         run.useTrainer(virtualTrainer);
         run.journal.setPath(journalPath());
+        run.store.subject.name = "Fencer A";
         ChoicesThatAcceptEverything choices;
         SeriePresentation nothing;
         testing::ScriptedPrompt silent;
@@ -79,6 +80,7 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_EQ(context->store.series[1].testCount.load(), 4);
     EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
     EXPECT_EQ(context->dataFileTitle, "recovered");
+    EXPECT_EQ(context->subjects->CurrentSubjectName(), "Fencer A") << "the subject the journal names";
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
 }
 
