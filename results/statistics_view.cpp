@@ -1,8 +1,8 @@
 #include "results/statistics_view.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "engine/action_code.h"
 
@@ -197,7 +199,7 @@ void StatisticsView::drawDistribution() {
     lunge->setColor(QColor(220, 40, 40));
     bounce->setColor(QColor(40, 170, 60));
     falseAnswers->setColor(QColor(120, 120, 120));
-    QStringList categories;
+    std::vector<std::int64_t> shownBins;
     int highest = 0;
     for (std::int64_t bin = bins.begin()->first; bin <= bins.rbegin()->first; bin += kBinMs) {
         const auto found = bins.find(bin);
@@ -205,19 +207,23 @@ void StatisticsView::drawDistribution() {
         *lunge << counts[0];
         *bounce << counts[1];
         *falseAnswers << counts[2];
-        highest = std::max({highest, counts[0], counts[1], counts[2]});
-        categories << QString::number(bin);
+        highest = std::max({highest, counts[0] + counts[1] + counts[2]});
+        shownBins.push_back(bin);
     }
-    auto* series = new QBarSeries;
+    // One wide bar a bin, its kinds stacked: side by side, many bins would leave hairlines.
+    auto* series = new QStackedBarSeries;
     series->append({lunge, bounce, falseAnswers});
+    series->setBarWidth(0.9);
     chart.addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
+    // A label every few bins, at most about ten, so that each stays readable whatever the spread.
+    auto* x = new QCategoryAxis;
+    const auto bars = static_cast<qreal>(shownBins.size());
+    x->setRange(-0.5, bars - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::size_t step = (shownBins.size() + kMostBinLabels - 1) / kMostBinLabels;
+    for (std::size_t i = 0; i < shownBins.size(); i += step)
+        x->append(QString::number(shownBins[i]), static_cast<qreal>(i));
     x->setTitleText(QStringLiteral("ms (bins from)"));
-    x->setLabelsAngle(-90);
-    QFont small = x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    x->setLabelsFont(small);
     auto* y = new QValueAxis;
     // Whole tests on whole ticks.
     const int top = std::max(highest, 1);

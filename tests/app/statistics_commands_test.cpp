@@ -1,6 +1,7 @@
 // View > Statistics and File > Export CSV from the main window.
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFile>
 #include <QTableWidget>
@@ -68,7 +69,7 @@ TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
     // The shown serie's reaction times: 200 (Lunge), 300 (Bounce and Lunge), 260 (false) in 10 ms bins.
     const auto series = view->distribution()->series();
     ASSERT_EQ(series.size(), 1);
-    const auto* bars = qobject_cast<QBarSeries*>(series.front());
+    const auto* bars = qobject_cast<QAbstractBarSeries*>(series.front());
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->barSets().size(), 3);
     EXPECT_EQ(bars->barSets()[0]->count(), 11) << "200 to 300 ms";
@@ -76,6 +77,28 @@ TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
     EXPECT_EQ(bars->barSets()[1]->at(10), 1.0);
     EXPECT_EQ(bars->barSets()[2]->at(6), 1.0) << "the false answer marked apart";
     EXPECT_EQ(view->serieMeans()->series().size(), 3) << "mean and mean ± sd";
+}
+
+// However wide the spread, the bars stay wide (one a bin, the kinds stacked) and the labels few.
+TEST_F(StatisticsCommandsTest, TheDistributionStaysReadableWhateverTheSpread) {
+    engine::Serie& serie = context->store.series[0];
+    for (int t = 0; t < 40; ++t) serie.tests[static_cast<std::size_t>(t)] = {150 + t * 30, 400 + t * 30, 5, 1, 0};
+    serie.testCount = 40;  // 150 to 1320 ms: 118 bins
+    context->store.shownSerie = 0;
+    results::StatisticsView* view = open();
+    ASSERT_NE(view, nullptr);
+    const auto* bars = qobject_cast<QAbstractBarSeries*>(view->distribution()->series().front());
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->type(), QAbstractSeries::SeriesTypeStackedBar);
+    EXPECT_GE(bars->barWidth(), 0.9);
+    EXPECT_EQ(bars->barSets()[0]->count(), 118);
+    const auto axes = view->distribution()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    auto* x = qobject_cast<QCategoryAxis*>(axes.front());
+    ASSERT_NE(x, nullptr);
+    EXPECT_LE(x->count(), 10);
+    EXPECT_GE(x->count(), 5);
+    EXPECT_EQ(x->categoriesLabels().front(), QStringLiteral("150"));
 }
 
 TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
