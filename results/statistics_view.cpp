@@ -215,7 +215,7 @@ void StatisticsView::drawDistribution() {
     series->append({lunge, bounce, falseAnswers});
     series->setBarWidth(0.9);
     chart.addSeries(series);
-    // A label every few bins, at most about ten, so that each stays readable whatever the spread.
+    // A label every few bins, so that each stays readable whatever the spread.
     auto* x = new QCategoryAxis;
     const auto bars = static_cast<qreal>(shownBins.size());
     x->setRange(-0.5, bars - 0.5);

@@ -35,8 +35,8 @@ public:
     using History = std::function<std::vector<ProgressPoint>()>;
     enum ControlId : int { IdStimulus = 1301, IdTable = 1302, IdPrint = 1303, IdExportPdf = 1304 };
     static constexpr int kBinMs = 10;
-    static constexpr int kMaxBins = 200;  // 2 s of reaction times from the fastest
-    static constexpr std::size_t kMostBinLabels = 10;
+    static constexpr int kMaxBins = 200;              // 2 s of reaction times from the fastest
+    static constexpr std::size_t kMostBinLabels = 6;  // what a narrow chart can show whole
 
     StatisticsView(const engine::SessionStore& store, History history, QWidget* parent = nullptr);
 

@@ -96,8 +96,8 @@ TEST_F(StatisticsCommandsTest, TheDistributionStaysReadableWhateverTheSpread) {
     ASSERT_EQ(axes.size(), 1);
     auto* x = qobject_cast<QCategoryAxis*>(axes.front());
     ASSERT_NE(x, nullptr);
-    EXPECT_LE(x->count(), 10);
-    EXPECT_GE(x->count(), 5);
+    EXPECT_LE(x->count(), 6);
+    EXPECT_GE(x->count(), 4);
     EXPECT_EQ(x->categoriesLabels().front(), QStringLiteral("150"));
 }
 
