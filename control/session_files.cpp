@@ -83,6 +83,13 @@ bool SessionFiles::Save() {
     spec.defaultExtension = kDataFileExtension;
     spec.initialFolder = folder;
     spec.initialName = ProposedFileName();
+    if (!context_.dataFilePath.empty()) {
+        // The session came from (or went to) a file: it goes back there unless the user says otherwise,
+        // so that one session is not kept, and counted, twice.
+        const std::filesystem::path file(context_.dataFilePath);
+        spec.initialFolder = file.parent_path().string();
+        spec.initialName = file.filename().string();
+    }
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return false;

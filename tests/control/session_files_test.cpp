@@ -67,6 +67,21 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+// A session saved or opened before is proposed back to its file, not under a new name beside it.
+TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
+    prompt.fileAnswers = {subjectFile("a.vrn")};
+    ASSERT_TRUE(files.Save());
+    fs::create_directories(folder / "elsewhere");
+    const std::string opened = (folder / "elsewhere" / "b.vrn").string();
+    fs::copy_file(subjectFile("a.vrn"), opened);
+    ASSERT_TRUE(files.OpenFile(opened, {}));
+    context->store.saved = false;  // a serie more, as after Continue with same subject
+    prompt.fileAnswers = {opened};
+    ASSERT_TRUE(files.Save());
+    EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "elsewhere").string());
+    EXPECT_EQ(prompt.fileDialogs.back().initialName, "b.vrn");
+}
+
 // After a longer session on screen, an opened file shows one of its own series: its last.
 TEST_F(SessionFilesFixture, OpenShowsASerieTheFileHolds) {
     prompt.fileAnswers = {subjectFile("one.vrn")};
