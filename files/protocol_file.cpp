@@ -7,6 +7,7 @@
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
+#include "files/file_name_text.h"
 #include "files/text_encoding.h"
 
 namespace zvarne::files {
@@ -67,18 +68,7 @@ bool StartsAsProtocolFile(const std::string& path) {
 }
 
 std::string ProposedProtocolFileName(const std::string& protocolName) {
-    constexpr std::size_t kLongest = 48;
-    std::string name;
-    for (const char c : protocolName) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') continue;
-        const bool continuesACharacter = (byte & 0xC0) == 0x80;
-        if (name.size() >= kLongest && !continuesACharacter) break;  // never half a character
-        name += c;
-    }
-    // Leading dots hide a file or name a folder ("..").
-    while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.erase(name.begin());
-    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+    const std::string name = FileNamePart(protocolName);
     return (name.empty() ? std::string("protocol") : name) + ".vrnprt";
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/action_code.h"
+#include "files/file_name_text.h"
 
 namespace zvarne::subjects {
 namespace {
@@ -236,18 +237,7 @@ std::string IndexedPath(const std::string& path) {
 }
 
 std::string SubjectFolderName(std::int64_t id, const std::string& name) {
-    constexpr std::size_t kLongest = 48;
-    std::string cleaned;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') continue;
-        const bool continuesACharacter = (byte & 0xC0) == 0x80;
-        if (cleaned.size() >= kLongest && !continuesACharacter) break;  // never half a character
-        cleaned += c;
-    }
-    // Dots alone ("." or "..") name folders of their own; leading dots hide the folder.
-    while (!cleaned.empty() && (cleaned.front() == '.' || cleaned.front() == ' ')) cleaned.erase(cleaned.begin());
-    while (!cleaned.empty() && (cleaned.back() == '.' || cleaned.back() == ' ')) cleaned.pop_back();
+    const std::string cleaned = files::FileNamePart(name);
     return std::to_string(id) + (cleaned.empty() ? "" : "_" + cleaned);
 }
 
