@@ -24,7 +24,8 @@ bool hasResults(const engine::SessionStore& store) {
 bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     const bool idle = !store.sessionActive;
     switch (commandId) {
-    case IdFileSave:
+    // Save whatever "Data not saved. Save?" would offer to save, and results saved before (under another name).
+    case IdFileSave: return idle && (!store.saved || hasResults(store));
     case IdFileExportCsv: return idle && hasResults(store);
     case IdResponseByResponse:
     case IdSerieReport:

@@ -65,6 +65,12 @@ TEST(CommandRule, SaveAndExportCsvNeedATestMeasured) {
         EXPECT_EQ(IsCommandEnabled(IdFileSave, *store), state.offered);
         EXPECT_EQ(IsCommandEnabled(IdFileExportCsv, *store), state.offered);
     }
+    // What the close would ask to save, Save offers too, even a serie stopped before its first test.
+    auto stoppedEarly = std::make_unique<engine::SessionStore>();
+    stoppedEarly->currentSerie = 0;
+    stoppedEarly->saved = false;
+    EXPECT_TRUE(IsCommandEnabled(IdFileSave, *stoppedEarly));
+    EXPECT_FALSE(IsCommandEnabled(IdFileExportCsv, *stoppedEarly)) << "a table of a header alone";
 }
 
 }  // namespace
