@@ -48,6 +48,7 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;
     context.dataFilePath.clear();
+    context.sessionIdentity.clear();
     context.dataFileTitle = kRecoveredTitle;
     journal.adoptRecovered(store);
     return true;

@@ -62,7 +62,8 @@ void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
 void SessionFiles::recordInHistory(const std::string& path, const files::SessionData& session,
                                    files::SubjectLibrary::FileEvent event) {
     // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
-    if (const auto problem = context_.subjects->RecordSessionFile(path, session, event)) prompt_.message(*problem);
+    const auto problem = context_.subjects->RecordSessionFile(path, session, context_.sessionIdentity, event);
+    if (problem) prompt_.message(*problem);
 }
 
 bool SessionFiles::Save() {
@@ -163,6 +164,7 @@ bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectF
     store.shownSerie = std::max(store.currentSerie.load(), 0);  // a serie of this file: its last
     context_.dataFilePath = path;
     context_.dataFileTitle = titleOf(path);
+    context_.sessionIdentity.clear();  // the history says which session the file holds
 
     files::SubjectLibrary& subjects = *context_.subjects;
     if (!subjectFolder.empty() && !IsInFolder(path, subjectFolder)) subjects.KelsaPodlaDatA(path);

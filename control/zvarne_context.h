@@ -36,6 +36,7 @@ struct ZvarneContext {
     bool writeConfigAtExit = true;  // false while a damaged configuration stands where it would go
     std::string dataFilePath;       // the data file last saved or opened
     std::string dataFileTitle;      // its name without folder and extension, for the title
+    std::string sessionIdentity;    // the subject history's name for the session; empty until recorded
     UnsavedJournal journal;         // the unsaved results on disk
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
@@ -58,6 +59,7 @@ struct ZvarneContext {
     void forgetSessionOnScreen() {
         dataFilePath.clear();
         dataFileTitle.clear();
+        sessionIdentity.clear();
         store.headerValid = false;
     }
 };

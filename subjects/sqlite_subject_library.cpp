@@ -108,7 +108,8 @@ void SqliteSubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record) 
 }
 
 std::optional<std::string> SqliteSubjectLibrary::RecordSessionFile(const std::string& path,
-                                                                   const files::SessionData& session, FileEvent event) {
+                                                                   const files::SessionData& session,
+                                                                   std::string& identity, FileEvent event) {
     const std::string indexed = IndexedPath(path);
     const bool handedOver = indexed == handedOverPath_;
     handedOverPath_.clear();
@@ -119,9 +120,15 @@ std::optional<std::string> SqliteSubjectLibrary::RecordSessionFile(const std::st
     }
     const auto subject = currentSubject();
     if (!subject) return std::nullopt;
-    const auto owner =
-        event == FileEvent::Saved || handedOver ? SubjectDatabase::Owner::Take : SubjectDatabase::Owner::Keep;
-    if (database_.recordSession(IndexEntryOf(subject->id, indexed, session), owner)) return std::nullopt;
+    SessionEntry entry = IndexEntryOf(subject->id, indexed, session);
+    entry.identity = identity;
+    const auto owner = handedOver ? SubjectDatabase::Owner::Take : SubjectDatabase::Owner::Keep;
+    const auto recorded = event == FileEvent::Saved ? database_.recordSession(entry)
+                                                    : database_.recordOpenedSession(entry, owner);
+    if (recorded) {
+        identity = *recorded;
+        return std::nullopt;
+    }
     return "The subject database " + databasePath_ + " could not record this session: " + database_.lastError();
 }
 

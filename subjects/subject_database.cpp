@@ -25,6 +25,17 @@ void bindRecord(Statement& statement, const engine::SubjectRecord& r) {
     statement.bind(6, r.comment1).bind(7, r.comment2).bind(8, r.libraryText);
 }
 
+// ?1 to ?7: the subject and the figures of a session entry.
+void bindSessionEntry(Statement& statement, const SessionEntry& session) {
+    statement.bind(1, session.subjectId).bind(2, session.path).bind(3, session.startTime);
+    statement.bind(4, session.setupName).bind(5, session.series).bind(6, session.tests);
+    if (session.meanReactionMs) {
+        statement.bind(7, *session.meanReactionMs);
+    } else {
+        statement.bindNull(7);
+    }
+}
+
 }  // namespace
 
 bool SubjectDatabase::open(const std::string& path) {
@@ -56,20 +67,31 @@ std::int64_t SubjectDatabase::schemaVersion() {
     return version.step() == Statement::Step::Row ? version.integer(0) : -1;
 }
 
+template <typename Steps>
+bool SubjectDatabase::inTransaction(Steps steps) {
+    if (!database_.execute("BEGIN IMMEDIATE")) return false;
+    if (steps() && database_.execute("COMMIT")) return true;
+    const std::string why = database_.lastError();
+    (void)database_.execute("ROLLBACK");
+    database_.setLastError(why);
+    return false;
+}
+
 bool SubjectDatabase::migrate() {
     const std::int64_t seen = schemaVersion();
     if (seen < 0) return false;
     if (seen >= kSchemaVersion) return true;
-    // In one immediate transaction, the version read again inside it: of
-    // several programs starting together, one creates the schema and the
-    // others find it made.
-    if (!database_.execute("BEGIN IMMEDIATE")) return false;
-    const std::int64_t current = schemaVersion();
-    if (current >= kSchemaVersion) return database_.execute("COMMIT");
-    // Version 1. Each later version adds its own step here.
-    const bool created =
-        current >= 0 &&
-        database_.execute(
+    // The version is read again inside the transaction: of several programs
+    // starting together, one brings the schema up to date and the others find it done.
+    return inTransaction([this] {
+        const std::int64_t current = schemaVersion();
+        return current >= kSchemaVersion || (current >= 0 && createSchema(current));
+    });
+}
+
+bool SubjectDatabase::createSchema(std::int64_t from) {
+    if (from < 1 &&
+        !database_.execute(
             "CREATE TABLE IF NOT EXISTS subjects ("
             "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
             "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
@@ -82,13 +104,19 @@ bool SubjectDatabase::migrate() {
             "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
             "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
             "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
-            "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"
-            "PRAGMA user_version = 1;");
-    if (created && database_.execute("COMMIT")) return true;
-    const std::string why = database_.lastError();
-    (void)database_.execute("ROLLBACK");
-    database_.setLastError(why);
-    return false;
+            "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"))
+        return false;
+    // Version 2: a session keeps one identity whatever file it is saved to;
+    // session_files remembers every file it went to, so an older copy opened
+    // again is known for what it is. Sessions indexed before get one each.
+    if (from < 2 && !database_.execute("ALTER TABLE sessions ADD COLUMN identity TEXT;"
+                                       "UPDATE sessions SET identity = lower(hex(randomblob(16)));"
+                                       "CREATE UNIQUE INDEX sessions_by_identity ON sessions(identity);"
+                                       "CREATE TABLE session_files (path TEXT PRIMARY KEY,"
+                                       "  identity TEXT NOT NULL REFERENCES sessions(identity) ON DELETE CASCADE);"
+                                       "INSERT INTO session_files (path, identity) SELECT path, identity FROM sessions;"))
+        return false;
+    return database_.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
 }
 
 std::optional<std::int64_t> SubjectDatabase::add(const engine::SubjectRecord& record) {
@@ -174,26 +202,99 @@ std::vector<StoredSubject> SubjectDatabase::list(const std::string& search) {
     return readSubjects(select);
 }
 
-bool SubjectDatabase::recordSession(const SessionEntry& session, Owner owner) {
-    Statement upsert = database_.prepare(
-        "INSERT INTO sessions (subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(path) DO UPDATE SET "
-        "subject_id = CASE WHEN ?8 THEN ?1 ELSE subject_id END, start_time = ?3, "
-        "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7");
-    upsert.bind(8, std::int64_t{owner == Owner::Take ? 1 : 0});
-    upsert.bind(1, session.subjectId).bind(2, session.path).bind(3, session.startTime).bind(4, session.setupName);
-    upsert.bind(5, session.series).bind(6, session.tests);
-    if (session.meanReactionMs) {
-        upsert.bind(7, *session.meanReactionMs);
-    } else {
-        upsert.bindNull(7);
+std::string SubjectDatabase::newIdentity() {
+    Statement random = database_.prepare("SELECT lower(hex(randomblob(16)))");
+    return random.step() == Statement::Step::Row ? random.text(0) : std::string();
+}
+
+std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, bool& failed) {
+    failed = true;
+    // The file a session was saved to last is in its own row. A row written by
+    // an older version of the program has no identity yet: it gets one here.
+    Statement current = database_.prepare("SELECT id, identity FROM sessions WHERE path = ?1");
+    current.bind(1, path);
+    Statement::Step step = current.step();
+    if (step == Statement::Step::Row) {
+        const std::int64_t row = current.integer(0);
+        std::string identity = current.isNull(1) ? newIdentity() : current.text(1);
+        if (identity.empty()) return std::nullopt;
+        Statement adopt = database_.prepare("UPDATE sessions SET identity = ?1 WHERE id = ?2");
+        adopt.bind(1, identity).bind(2, row);
+        Statement file = database_.prepare("INSERT OR REPLACE INTO session_files (path, identity) VALUES (?1, ?2)");
+        file.bind(1, path).bind(2, identity);
+        if (!adopt.run() || !file.run()) return std::nullopt;
+        failed = false;
+        return identity;
     }
-    return upsert.run();
+    if (step == Statement::Step::Failed) return std::nullopt;
+    // A file the session was saved to before.
+    Statement earlier = database_.prepare("SELECT identity FROM session_files WHERE path = ?1");
+    earlier.bind(1, path);
+    step = earlier.step();
+    if (step == Statement::Step::Failed) return std::nullopt;
+    failed = false;
+    if (step == Statement::Step::Row) return earlier.text(0);
+    return std::nullopt;
+}
+
+bool SubjectDatabase::upsertByIdentity(const SessionEntry& session, const std::string& identity, bool takeOwner) {
+    Statement upsert = database_.prepare(
+        "INSERT INTO sessions (subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms, identity) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9) ON CONFLICT(identity) DO UPDATE SET "
+        "subject_id = CASE WHEN ?8 THEN ?1 ELSE subject_id END, path = ?2, start_time = ?3, "
+        "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7");
+    bindSessionEntry(upsert, session);
+    upsert.bind(8, std::int64_t{takeOwner ? 1 : 0}).bind(9, identity);
+    Statement file = database_.prepare("INSERT OR REPLACE INTO session_files (path, identity) VALUES (?1, ?2)");
+    file.bind(1, session.path).bind(2, identity);
+    return upsert.run() && file.run();
+}
+
+std::optional<std::string> SubjectDatabase::recordSession(const SessionEntry& session) {
+    std::string identity;
+    const bool recorded = inTransaction([&] {
+        identity = session.identity.empty() ? newIdentity() : session.identity;
+        if (identity.empty()) return false;
+        // The file no longer holds what it held: another session saved there
+        // before leaves the history, and so does the file from an older copy's list.
+        Statement replaced =
+            database_.prepare("DELETE FROM sessions WHERE path = ?1 AND (identity IS NULL OR identity <> ?2)");
+        replaced.bind(1, session.path).bind(2, identity);
+        Statement copy = database_.prepare("DELETE FROM session_files WHERE path = ?1");
+        copy.bind(1, session.path);
+        return replaced.run() && copy.run() && upsertByIdentity(session, identity, true);
+    });
+    if (!recorded) return std::nullopt;
+    return identity;
+}
+
+std::optional<std::string> SubjectDatabase::recordOpenedSession(const SessionEntry& session, Owner owner) {
+    std::string identity;
+    const bool recorded = inTransaction([&] {
+        bool failed = false;
+        const auto known = identityAt(session.path, failed);
+        if (failed) return false;
+        if (!known) {
+            identity = newIdentity();
+            return !identity.empty() && upsertByIdentity(session, identity, true);
+        }
+        identity = *known;
+        // Its figures as the file holds them, when this is the file that speaks for the session.
+        Statement refresh = database_.prepare(
+            "UPDATE sessions SET subject_id = CASE WHEN ?8 THEN ?1 ELSE subject_id END, start_time = ?3, "
+            "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7 WHERE identity = ?9 AND path = ?2");
+        bindSessionEntry(refresh, session);
+        refresh.bind(8, std::int64_t{owner == Owner::Take ? 1 : 0}).bind(9, identity);
+        return refresh.run();
+    });
+    if (!recorded) return std::nullopt;
+    return identity;
 }
 
 std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
     Statement select = database_.prepare(
-        "SELECT subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms FROM sessions "
+        "SELECT subject_id, path, start_time, setup_name, series, tests, mean_reaction_ms, "
+        "COALESCE(identity, '') FROM sessions "
         "WHERE subject_id = ?1 ORDER BY start_time, id");
     select.bind(1, subjectId);
     std::vector<SessionEntry> sessions;
@@ -207,6 +308,7 @@ std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
         s.series = select.integer(4);
         s.tests = select.integer(5);
         if (!select.isNull(6)) s.meanReactionMs = select.real(6);
+        s.identity = select.text(7);
         sessions.push_back(std::move(s));
     }
     lastQueryFailed_ = step == Statement::Step::Failed;
@@ -214,7 +316,7 @@ std::vector<SessionEntry> SubjectDatabase::sessionsOf(std::int64_t subjectId) {
 }
 
 SessionEntry IndexEntryOf(std::int64_t subjectId, const std::string& path, const files::SessionData& session) {
-    SessionEntry entry{subjectId, path, session.startTime, session.setupName, 0, 0, std::nullopt};
+    SessionEntry entry{subjectId, path, session.startTime, session.setupName, 0, 0, std::nullopt, {}};
     entry.series = static_cast<std::int64_t>(session.series.size());
     std::int64_t reactionSum = 0;
     std::int64_t counted = 0;

@@ -16,7 +16,7 @@
 namespace zvarne::subjects {
 
 inline constexpr const char* kDatabaseFileName = "subjects.sqlite";
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 struct StoredSubject {
     std::int64_t id = 0;
@@ -27,7 +27,7 @@ struct StoredSubject {
     std::int64_t lastSessionStart = 0;  // 0: none
 };
 
-// One saved data file in the index.
+// One session in the index, at the file that holds it now.
 struct SessionEntry {
     std::int64_t subjectId = 0;
     std::string path;
@@ -36,6 +36,9 @@ struct SessionEntry {
     std::int64_t series = 0;
     std::int64_t tests = 0;
     std::optional<double> meanReactionMs;  // none without a correct reaction
+    // The history's name for the session, kept whatever file it is saved to
+    // next; empty for a session the history has not seen.
+    std::string identity;
 };
 
 class SubjectDatabase {
@@ -58,10 +61,18 @@ public:
     // The subject with exactly this name, the oldest of several.
     [[nodiscard]] std::optional<StoredSubject> findByName(const std::string& name);
 
-    // Records a session, or updates the one indexed under its path. Take makes
-    // the entry's subject its owner; Keep leaves an indexed file with its own.
+    // The session was saved to session.path: the history holds it once, at
+    // that file, under its identity (a new one when it has none), and its
+    // subject owns it. What the file held before leaves the history. The
+    // identity; nothing when it could not be recorded.
+    [[nodiscard]] std::optional<std::string> recordSession(const SessionEntry& session);
+    // A file was opened. The session it holds keeps the identity it was saved
+    // with; a file the history has not seen joins it. Only the file the
+    // session was saved to last speaks for it: an older copy changes nothing.
+    // Take makes the entry's subject the owner; Keep leaves a known session
+    // with its own. The identity; nothing when it could not be recorded.
     enum class Owner { Take, Keep };
-    [[nodiscard]] bool recordSession(const SessionEntry& session, Owner owner = Owner::Take);
+    [[nodiscard]] std::optional<std::string> recordOpenedSession(const SessionEntry& session, Owner owner);
     [[nodiscard]] std::vector<SessionEntry> sessionsOf(std::int64_t subjectId);
 
 private:
@@ -71,6 +82,14 @@ private:
     bool useWriteAheadLog();
     std::int64_t schemaVersion();  // -1 when it cannot be read
     bool migrate();
+    bool createSchema(std::int64_t from);
+    // Runs `steps` in one immediate transaction; a failure rolls it all back.
+    template <typename Steps>
+    bool inTransaction(Steps steps);
+    // The identity of the session last saved to, or opened from, `path`.
+    std::optional<std::string> identityAt(const std::string& path, bool& failed);
+    bool upsertByIdentity(const SessionEntry& session, const std::string& identity, bool takeOwner);
+    std::string newIdentity();
     std::vector<StoredSubject> readSubjects(Statement& statement);
 
     Database database_;

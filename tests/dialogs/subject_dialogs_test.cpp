@@ -154,7 +154,7 @@ TEST_F(SubjectDialog, EditChangesTheDatabaseAndCancelChangesNothing) {
 TEST_F(SubjectDialog, DeleteAsksFirstAndKeepsTheSessionFiles) {
     const std::string file = path("anna.vrn");
     { std::ofstream(file) << "session"; }
-    ASSERT_TRUE(database.recordSession({ids[0], file, 1700000000, "Custom", 1, 10, 250.0}));
+    ASSERT_TRUE(database.recordSession({ids[0], file, 1700000000, "Custom", 1, 10, 250.0, {}}));
     SubjectListDlg dialog(database, ids[0], prompt);
     auto* remove = control<QPushButton>(dialog, SubjectListDlg::IdDelete);
 

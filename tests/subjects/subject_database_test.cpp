@@ -57,9 +57,9 @@ TEST_F(Subjects, EditRemoveAndTheSessionIndex) {
     EXPECT_EQ(database.find(*id)->record, changed);
     EXPECT_FALSE(database.update(*id + 100, changed)) << "no such subject";
 
-    ASSERT_TRUE(database.recordSession({*id, "/d/a.vrn", 1700000000, "Custom", 2, 20, 245.5}));
-    ASSERT_TRUE(database.recordSession({*id, "/d/b.vrn", 1700003600, "Protocol", 1, 5, std::nullopt}));
-    ASSERT_TRUE(database.recordSession({*id, "/d/a.vrn", 1700000000, "Custom", 3, 30, 250.0})) << "saved again";
+    ASSERT_TRUE(database.recordSession({*id, "/d/a.vrn", 1700000000, "Custom", 2, 20, 245.5, {}}));
+    ASSERT_TRUE(database.recordSession({*id, "/d/b.vrn", 1700003600, "Protocol", 1, 5, std::nullopt, {}}));
+    ASSERT_TRUE(database.recordSession({*id, "/d/a.vrn", 1700000000, "Custom", 3, 30, 250.0, {}})) << "saved again";
     const auto sessions = database.sessionsOf(*id);
     ASSERT_EQ(sessions.size(), 2u);
     EXPECT_EQ(sessions[0].tests, 30);
@@ -72,6 +72,94 @@ TEST_F(Subjects, EditRemoveAndTheSessionIndex) {
     EXPECT_FALSE(database.find(*id));
     EXPECT_TRUE(database.sessionsOf(*id).empty());
     EXPECT_FALSE(database.remove(*id));
+}
+
+// One session is one entry in the history, whatever file it was saved to and
+// whichever of its copies is opened again: the progress chart counts it once.
+TEST_F(Subjects, ASessionKeepsOneEntryWhateverFileItIsSavedTo) {
+    const auto id = database.add(named("Anna"));
+    ASSERT_TRUE(id);
+    const auto entry = [&](const std::string& path, std::int64_t series, const std::string& identity = {}) {
+        SessionEntry e{*id, path, 1700000000 + series, "Custom", series, series * 10, 250.0, {}};
+        e.identity = identity;
+        return e;
+    };
+    const auto paths = [&] {
+        std::vector<std::string> listed;
+        for (const SessionEntry& s : database.sessionsOf(*id)) listed.push_back(s.path);
+        return listed;
+    };
+
+    const auto first = database.recordSession(entry("/d/a.vrn", 1));
+    ASSERT_TRUE(first) << database.lastError();
+    // Opened again, continued and saved under another name: the entry moves with it.
+    EXPECT_EQ(database.recordOpenedSession(entry("/d/a.vrn", 1), SubjectDatabase::Owner::Keep), first);
+    EXPECT_EQ(database.recordSession(entry("/d/b.vrn", 2, *first)), first);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/d/b.vrn"}));
+    // The older copy opened again is the same session: nothing is added, its figures do not win.
+    EXPECT_EQ(database.recordOpenedSession(entry("/d/a.vrn", 1), SubjectDatabase::Owner::Take), first);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/d/b.vrn"}));
+    EXPECT_EQ(database.sessionsOf(*id)[0].series, 2);
+
+    // A file the history has not seen joins it; another session saved over b.vrn replaces what b.vrn held.
+    const auto other = database.recordOpenedSession(entry("/d/c.vrn", 3), SubjectDatabase::Owner::Keep);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first);
+    const auto overwriting = database.recordSession(entry("/d/b.vrn", 4));
+    ASSERT_TRUE(overwriting);
+    EXPECT_NE(overwriting, first);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/d/c.vrn", "/d/b.vrn"}));
+    EXPECT_EQ(database.find(*id)->sessions, 2);
+    // The first session's entry went with b.vrn; a.vrn still holds that session and speaks for it again.
+    const auto again = database.recordOpenedSession(entry("/d/a.vrn", 1), SubjectDatabase::Owner::Keep);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/d/a.vrn", "/d/c.vrn", "/d/b.vrn"}));
+}
+
+// A database of the first version: every session it indexed keeps its entry,
+// gets an identity, and is not counted again when it is saved once more.
+TEST_F(Subjects, SessionsIndexedByTheFirstVersionGetAnIdentity) {
+    const std::string old = path("old.sqlite");
+    {
+        Database raw;
+        ASSERT_TRUE(raw.open(old));
+        ASSERT_TRUE(raw.execute(
+            "CREATE TABLE subjects (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL "
+            "DEFAULT 0, age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0, weight INTEGER NOT "
+            "NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '', comment2 TEXT NOT NULL DEFAULT '', library_text TEXT "
+            "NOT NULL DEFAULT '', created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
+            "CREATE TABLE sessions (id INTEGER PRIMARY KEY AUTOINCREMENT, subject_id INTEGER NOT NULL REFERENCES "
+            "subjects(id) ON DELETE CASCADE, path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT "
+            "NOT NULL, series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
+            "INSERT INTO subjects (name, created_at, changed_at) VALUES ('Anna', 1, 1);"
+            "INSERT INTO sessions (subject_id, path, start_time, setup_name, series, tests) VALUES "
+            "(1, '/d/a.vrn', 1700000000, 'Custom', 1, 10), (1, '/d/b.vrn', 1700000100, 'Custom', 2, 20);"
+            "PRAGMA user_version = 1;"));
+    }
+    SubjectDatabase upgraded;
+    ASSERT_TRUE(upgraded.open(old)) << upgraded.lastError();
+    const auto sessions = upgraded.sessionsOf(1);
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0].identity.size(), 32u);
+    EXPECT_NE(sessions[0].identity, sessions[1].identity);
+
+    SessionEntry reopened{1, "/d/a.vrn", 1700000000, "Custom", 1, 10, std::nullopt, {}};
+    const auto identity = upgraded.recordOpenedSession(reopened, SubjectDatabase::Owner::Keep);
+    EXPECT_EQ(identity, sessions[0].identity);
+    reopened.path = "/d/a-continued.vrn";
+    reopened.identity = identity.value_or("");
+    ASSERT_TRUE(upgraded.recordSession(reopened));
+    EXPECT_EQ(upgraded.sessionsOf(1).size(), 2u);
+    EXPECT_EQ(upgraded.find(1)->sessions, 2);
+
+    // Removing the subject takes every file of its sessions out of the history.
+    ASSERT_TRUE(upgraded.remove(1));
+    Database raw;
+    ASSERT_TRUE(raw.open(old));
+    Statement files = raw.prepare("SELECT COUNT(*) FROM session_files");
+    ASSERT_EQ(files.step(), Statement::Step::Row);
+    EXPECT_EQ(files.integer(0), 0);
 }
 
 // The window and zvarne-cli write at the same time: nobody gets an error, no row is lost.

@@ -132,7 +132,50 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     prompt.fileAnswers = {(expectedFolder / "b.vrn").string()};
     ASSERT_TRUE(files.Save());
     EXPECT_EQ(chooser.dialogs, 1);
+    ASSERT_EQ(library->database().sessionsOf(1).size(), 1u) << "the same session, saved under another name";
+    EXPECT_EQ(library->database().sessionsOf(1)[0].path, (expectedFolder / "b.vrn").string());
+
+    // A new session is a new entry.
+    context->forgetSessionOnScreen();
+    prompt.fileAnswers = {(expectedFolder / "c.vrn").string()};
+    ASSERT_TRUE(files.Save());
     EXPECT_EQ(library->database().sessionsOf(1).size(), 2u);
+}
+
+TEST_F(SubjectLibraryFlows, AnOpenedSessionContinuedAndSavedUnderAnotherNameIsCountedOnce) {
+    const std::int64_t anna = add("Anna");
+    chooses(anna);
+    files.SubjectInfo();
+    const std::string first = (data / "1_Anna" / "monday.vrn").string();
+    const std::string continued = (data / "1_Anna" / "monday-more.vrn").string();
+    prompt.fileAnswers = {first};
+    ASSERT_TRUE(files.Save());
+
+    context->forgetSessionOnScreen();  // as after a restart
+    prompt.fileAnswers = {first};
+    ASSERT_TRUE(files.Open());
+    EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (data / "1_Anna").string());
+    engine::SessionStore& store = context->store;
+    store.currentSerie = 1;  // "Continue with same subject": one more serie
+    store.series[1].tests[0] = {300, 480, 7, 1, 0};
+    store.series[1].testCount = 1;
+    store.saved = false;
+    prompt.fileAnswers = {continued};
+    ASSERT_TRUE(files.Save());
+
+    auto sessions = library->database().sessionsOf(anna);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].path, continued);
+    EXPECT_EQ(sessions[0].series, 2);
+    EXPECT_EQ(sessions[0].meanReactionMs, 275.0);
+
+    // The first file opened again is an older copy of the same session.
+    prompt.fileAnswers = {first};
+    ASSERT_TRUE(files.Open());
+    sessions = library->database().sessionsOf(anna);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].path, continued);
+    EXPECT_TRUE(prompt.messages.empty()) << prompt.messages.front();
 }
 
 TEST_F(SubjectLibraryFlows, TheCurrentSubjectWinsOverTheNameInTheFile) {
