@@ -38,11 +38,9 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
     list_->setGeometry(0, 0, 0, 0);
 
     timer_.setInterval(control::SerieRunController::kTickMs);
-    // Each timer event posts the display tick as a queued command.
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { frame_.executeCommand(IdDisplayTick); }, Qt::QueuedConnection);
-    });
+    // The tick runs straight from the timer's event: posting it again would
+    // wake the event loop twice per tick for nothing.
+    connect(&timer_, &QTimer::timeout, this, [this] { frame_.executeCommand(IdDisplayTick); });
     registerHandlers();
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,13 @@ double cpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The CPU of the calling thread: the window's own share, without the reader.
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace
@@ -85,15 +93,18 @@ int main(int argc, char* argv[]) {
     }
 
     const double cpuBefore = cpuSeconds();
+    const double windowBefore = threadCpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     // exit, not quit: quit asks the windows to close, and the main window refuses while a serie runs.
     QTimer::singleShot(seconds * 1000, &qtApplication, [] { QCoreApplication::exit(0); });
     qtApplication.exec();
     const double cpu = cpuSeconds() - cpuBefore;
+    const double window = threadCpuSeconds() - windowBefore;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const int tests = context->store.series[0].testCount.load();
-    std::printf("window during a serie: %.2f %% of a core (%.2f s CPU in %.1f s, %d tests finished)\n",
-                100.0 * cpu / wall, cpu, wall, tests);
+    std::printf("window during a serie: %.2f %% of a core (%.2f s CPU in %.1f s, %d tests finished; "
+                "window thread %.2f %%, reader and simulated trainer %.2f %%)\n",
+                100.0 * cpu / wall, cpu, wall, tests, 100.0 * window / wall, 100.0 * (cpu - window) / wall);
     frame.executeCommand(control::IdStop);
     return 0;
 }
