@@ -1,7 +1,8 @@
 #include "app/statistics_commands.h"
 
 #include <QBuffer>
-#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,25 +17,10 @@
 #include "control/session_csv.h"
 #include "control/session_files.h"
 #include "files/atomic_file.h"
+#include "results/statistics_report.h"
 #include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::app {
-namespace {
-
-// The whole window on one page, as large as the page allows.
-bool paintOnPage(QPagedPaintDevice& device, QWidget& window) {
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    const QRect page = painter.viewport();
-    const double scale = std::min(static_cast<double>(page.width()) / window.width(),
-                                  static_cast<double>(page.height()) / window.height());
-    painter.scale(scale, scale);
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return painter.end();
-}
-
-}  // namespace
-
 StatisticsCommands::StatisticsCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
     : frame_(frame), context_(context), prompt_(prompt) {}
 
@@ -72,12 +58,18 @@ void StatisticsCommands::OnStatistics() {
     view_->activateWindow();
 }
 
+std::vector<results::ProgressPoint> StatisticsCommands::history() const {
+    return history_ ? history_() : std::vector<results::ProgressPoint>{};
+}
+
 void StatisticsCommands::printView() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Zvarne statistics"));
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
-    if (!paintOnPage(printer, *view_)) prompt_.message("The statistics could not be printed.");
+    if (!results::PrintStatistics(printer, context_.store, history(), view_->split()))
+        prompt_.message("The statistics could not be printed.");
 }
 
 void StatisticsCommands::exportViewPdf() {
@@ -85,7 +77,7 @@ void StatisticsCommands::exportViewPdf() {
     spec.filter = "PDF Files (*.pdf)";
     spec.defaultExtension = "pdf";
     spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = "statistics.pdf";
+    spec.initialName = control::FileNameStem(context_.store.subject.name) + "_statistics.pdf";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
@@ -94,8 +86,11 @@ void StatisticsCommands::exportViewPdf() {
     bool painted = false;
     {
         QPdfWriter writer(&pdf);
-        writer.setPageOrientation(QPageLayout::Landscape);
-        painted = paintOnPage(writer, *view_);
+        writer.setCreator(QStringLiteral("Zvarne"));
+        writer.setTitle(results::StatisticsHeading(context_.store, view_->split()));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        painted = results::PrintStatistics(writer, context_.store, history(), view_->split());
     }
     std::string reason = "it could not be drawn";
     const QByteArray& bytes = pdf.data();

@@ -35,6 +35,7 @@ public:
 private:
     void printView();
     void exportViewPdf();
+    [[nodiscard]] std::vector<results::ProgressPoint> history() const;
 
     CMainFrame& frame_;
     control::ZvarneContext& context_;

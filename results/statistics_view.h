@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "control/statistics.h"
+#include "control/statistics_table.h"
+#include "results/statistics_charts.h"
 #include "engine/session_store.h"
 
 class QChart;
@@ -22,21 +24,12 @@ class QTableWidget;
 
 namespace zvarne::results {
 
-// One saved session of the subject: when it started and its mean reaction time.
-struct ProgressPoint {
-    std::int64_t startTime = 0;  // seconds since 1970-01-01 UTC
-    double meanReactionMs = 0;
-};
-
 class StatisticsView : public QWidget {
     Q_OBJECT
 
 public:
     using History = std::function<std::vector<ProgressPoint>()>;
     enum ControlId : int { IdStimulus = 1301, IdTable = 1302, IdPrint = 1303, IdExportPdf = 1304 };
-    static constexpr int kBinMs = 10;
-    static constexpr int kMaxBins = 200;              // 2 s of reaction times from the fastest
-    static constexpr std::size_t kMostBinLabels = 6;  // what a narrow chart can show whole
 
     StatisticsView(const engine::SessionStore& store, History history, QWidget* parent = nullptr);
 
@@ -49,12 +42,11 @@ public:
     [[nodiscard]] QChart* progress() const;
     [[nodiscard]] QPushButton* printButton() const { return print_; }
     [[nodiscard]] QPushButton* pdfButton() const { return pdf_; }
+    // The stimulus whose figures the table shows.
+    [[nodiscard]] control::StimulusSplit split() const;
 
 private:
     void fillTable();
-    void drawDistribution();
-    void drawSerieMeans();
-    void drawProgress();
 
     const engine::SessionStore& store_;
     History history_;
@@ -67,8 +59,5 @@ private:
     QPushButton* print_;
     QPushButton* pdf_;
 };
-
-// The table's columns, in order.
-[[nodiscard]] const std::vector<const char*>& StatisticsColumns();
 
 }  // namespace zvarne::results

@@ -3,13 +3,22 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QDateTime>
 #include <QFile>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QValueAxis>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/c_zvarne_app.h"
 #include "control/command_ids.h"
 #include "control/statistics.h"
+#include "control/statistics_table.h"
+#include "results/statistics_report.h"
 #include "results/statistics_view.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/csv_reader.h"
@@ -39,7 +48,7 @@ protected:
     }
     // The text of the table's cell in `row` under the heading `column`.
     static std::string cell(const results::StatisticsView& view, int row, const char* column) {
-        const auto& columns = results::StatisticsColumns();
+        const auto& columns = control::StatisticsColumns();
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [column](const char* name) { return std::string(name) == column; });
         EXPECT_NE(found, columns.end()) << column;
@@ -111,6 +120,65 @@ TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
     frame->executeCommand(IdClearResultView);
     EXPECT_TRUE(view->distribution()->title().contains(QStringLiteral("serie 2")));
     EXPECT_EQ(open(), view) << "one window, shown again";
+}
+
+// Export PDF is a report of its own, not a picture of the window: a title
+// page with the whole table, and a page of charts drawn with their legends.
+TEST_F(StatisticsCommandsTest, ExportPdfWritesTheStatisticsAsReportPages) {
+    results::StatisticsView* view = open();
+    ASSERT_NE(view, nullptr);
+    const QString path = folder.filePath(QStringLiteral("DATA/stats.pdf"));
+    prompt.fileAnswers = {path.toStdString()};
+    view->pdfButton()->click();
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].initialName, "Smith_Bo_statistics.pdf");
+    EXPECT_TRUE(prompt.messages.empty()) << prompt.messages.front();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+              results::kStatisticsPages);
+}
+
+// What the printed pages hold: the heading, every column of the table for the
+// stimulus chosen in the window, and charts whose legends keep every entry.
+TEST_F(StatisticsCommandsTest, ThePrintedPagesHoldTheWholeTableAndEveryLegend) {
+    EXPECT_EQ(results::StatisticsHeading(context->store, StimulusSplit::Lunge).toStdString(),
+              "Subject: Smith, \"Bo\"     Session of " +
+                  QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("dd.MM.yyyy' at 'HH:mm:ss"))
+                      .toStdString() +
+                  "     Setup:      Figures of: Lunge");
+    const auto rows = StatisticsTableRows(ComputeStatistics(context->store), StimulusSplit::Lunge);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), StatisticsColumns().size());
+    EXPECT_EQ(rows[0].back(), "5.00") << "the Hit value mean of serie 1's one lunge";
+    EXPECT_EQ(rows[2][0], "Session");
+
+    QChart chart;
+    results::FillDistribution(chart, context->store, 0);
+    EXPECT_EQ(chart.legend()->markers().size(), 3) << "Lunge, Bounce and Lunge, False answers";
+    QChart means;
+    results::FillSerieMeans(means, ComputeStatistics(context->store));
+    EXPECT_EQ(means.legend()->markers().size(), 3);
+
+    // Twenty series: every serie number would not fit under the chart, every other one does.
+    SessionStatistics twenty;
+    for (int s = 0; s < engine::kMaxSeries; ++s) {
+        SerieStatistics serie;
+        serie.serie = s;
+        serie.figures.all.reactionMs.mean = 250.0;
+        twenty.series.push_back(serie);
+    }
+    QChart crowded;
+    results::FillSerieMeans(crowded, twenty);
+    const auto axes = crowded.axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* x = qobject_cast<QValueAxis*>(axes.front());
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_LE((x->max() - x->min()) / x->tickInterval(), 11.0);
+    EXPECT_EQ(x->tickInterval(), std::round(x->tickInterval())) << "whole serie numbers";
 }
 
 TEST_F(StatisticsCommandsTest, ExportCsvReadsBackOneRecordPerTest) {

@@ -1,0 +1,200 @@
+#include "results/statistics_charts.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "engine/action_code.h"
+
+namespace zvarne::results {
+namespace {
+
+void clear(QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+}  // namespace
+
+void FillDistribution(QChart& chart, const engine::SessionStore& store, int serie) {
+    clear(chart);
+    chart.setTitle(QStringLiteral("Reaction times, serie %1 (10 ms bins)").arg(serie + 1));
+    if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return;
+    const engine::Serie& shown = store.series[static_cast<std::size_t>(serie)];
+    // Bin -> count, for Lunge, Bounce and Lunge, and the false answers that moved. Times beyond the
+    // last bin shown (a damaged file may hold any) count in it.
+    std::map<std::int64_t, std::array<int, 3>> bins;
+    const int count = std::clamp(shown.testCount.load(), 0, engine::kMaxTests);
+    std::int64_t fastest = std::numeric_limits<std::int64_t>::max();
+    for (int t = 0; t < count; ++t) {
+        const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
+        if (test.reactionTime > 0) fastest = std::min<std::int64_t>(fastest, test.reactionTime);
+    }
+    const std::int64_t firstBin = fastest / kBinMs * kBinMs;
+    const std::int64_t lastBin = firstBin + (kMaxBins - 1) * kBinMs;
+    for (int t = 0; t < count; ++t) {
+        const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
+        if (test.reactionTime <= 0) continue;
+        const bool counted = engine::IsCorrectAnswer(test.actionCode) && test.actionCode != 0;
+        const std::int32_t expected = engine::ExpectedAction(test.actionCode);
+        if (counted && expected != 1 && expected != 2) continue;  // no stimulus of its own to colour
+        const int kind = !counted ? 2 : expected == 2 ? 1 : 0;
+        const std::int64_t bin = std::min<std::int64_t>(test.reactionTime / kBinMs * kBinMs, lastBin);
+        ++bins[bin][static_cast<std::size_t>(kind)];
+    }
+    if (bins.empty()) {
+        chart.setTitle(chart.title() + QStringLiteral(": no reaction times"));
+        return;
+    }
+    auto* lunge = new QBarSet(QStringLiteral("Lunge"));
+    auto* bounce = new QBarSet(QStringLiteral("Bounce and Lunge"));
+    auto* falseAnswers = new QBarSet(QStringLiteral("False answers"));
+    lunge->setColor(QColor(220, 40, 40));
+    bounce->setColor(QColor(40, 170, 60));
+    falseAnswers->setColor(QColor(120, 120, 120));
+    std::vector<std::int64_t> shownBins;
+    int highest = 0;
+    for (std::int64_t bin = bins.begin()->first; bin <= bins.rbegin()->first; bin += kBinMs) {
+        const auto found = bins.find(bin);
+        const std::array<int, 3> counts = found == bins.end() ? std::array<int, 3>{} : found->second;
+        *lunge << counts[0];
+        *bounce << counts[1];
+        *falseAnswers << counts[2];
+        highest = std::max({highest, counts[0] + counts[1] + counts[2]});
+        shownBins.push_back(bin);
+    }
+    // One wide bar a bin, its kinds stacked: side by side, many bins would leave hairlines.
+    auto* series = new QStackedBarSeries;
+    series->append({lunge, bounce, falseAnswers});
+    series->setBarWidth(0.9);
+    chart.addSeries(series);
+    // A label every few bins, so that each stays readable whatever the spread.
+    auto* x = new QCategoryAxis;
+    const auto bars = static_cast<qreal>(shownBins.size());
+    x->setRange(-0.5, bars - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::size_t step = (shownBins.size() + kMostBinLabels - 1) / kMostBinLabels;
+    for (std::size_t i = 0; i < shownBins.size(); i += step)
+        x->append(QString::number(shownBins[i]), static_cast<qreal>(i));
+    x->setTitleText(QStringLiteral("ms (bins from)"));
+    auto* y = new QValueAxis;
+    // Whole tests on whole ticks.
+    const int top = std::max(highest, 1);
+    y->setRange(0, top);
+    y->setTickCount(top <= 10 ? top + 1 : 6);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(QStringLiteral("tests"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void FillSerieMeans(QChart& chart, const control::SessionStatistics& statistics) {
+    clear(chart);
+    chart.setTitle(QStringLiteral("Mean reaction time of each serie, ± sd"));
+    auto* mean = new QLineSeries;
+    mean->setName(QStringLiteral("mean"));
+    auto* upper = new QLineSeries;
+    upper->setName(QStringLiteral("mean + sd"));
+    auto* lower = new QLineSeries;
+    lower->setName(QStringLiteral("mean - sd"));
+    for (QLineSeries* spread : {upper, lower}) spread->setPen(QPen(QColor(90, 90, 200), 1, Qt::DashLine));
+    mean->setPointsVisible(true);
+    double low = 1e9;
+    double high = 0;
+    for (const control::SerieStatistics& s : statistics.series) {
+        const control::Figures& rt = s.figures.all.reactionMs;
+        if (!rt.mean) continue;
+        const double x = s.serie + 1;
+        const double sd = rt.sd.value_or(0);
+        mean->append(x, *rt.mean);
+        upper->append(x, *rt.mean + sd);
+        lower->append(x, *rt.mean - sd);
+        low = std::min(low, *rt.mean - sd);
+        high = std::max(high, *rt.mean + sd);
+    }
+    if (mean->count() == 0) {
+        delete mean;
+        delete upper;
+        delete lower;
+        chart.setTitle(chart.title() + QStringLiteral(": no correct reaction yet"));
+        return;
+    }
+    for (QLineSeries* line : {mean, upper, lower}) chart.addSeries(line);
+    auto* x = new QValueAxis;
+    // A tick on whole serie numbers, every one while they fit, every few after.
+    const int series = static_cast<int>(statistics.series.size());
+    x->setRange(0, series + 1);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(std::ceil((series + 1) / kMostSerieLabels));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(QStringLiteral("serie"));
+    auto* y = new QValueAxis;
+    y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
+    y->setTitleText(QStringLiteral("ms"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QLineSeries* line : {mean, upper, lower}) {
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+}
+
+void FillProgress(QChart& chart, std::vector<ProgressPoint> points) {
+    clear(chart);
+    chart.setTitle(QStringLiteral("Progress over the saved sessions"));
+    std::sort(points.begin(), points.end(),
+              [](const ProgressPoint& a, const ProgressPoint& b) { return a.startTime < b.startTime; });
+    if (points.empty()) {
+        chart.setTitle(QStringLiteral("Progress: no saved session of a chosen subject yet"));
+        return;
+    }
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("mean reaction time"));
+    line->setPointsVisible(true);
+    double low = points.front().meanReactionMs;
+    double high = low;
+    for (const ProgressPoint& p : points) {
+        line->append(static_cast<double>(p.startTime) * 1000.0, p.meanReactionMs);
+        low = std::min(low, p.meanReactionMs);
+        high = std::max(high, p.meanReactionMs);
+    }
+    chart.addSeries(line);
+    auto* x = new QDateTimeAxis;
+    const qint64 first = points.front().startTime;
+    const qint64 last = std::max<qint64>(points.back().startTime, first + 3600);
+    // Sessions of one day are told apart by their time, the day named below.
+    if (last - first < 86400) {
+        x->setFormat(QStringLiteral("hh:mm"));
+        x->setTitleText(QDateTime::fromSecsSinceEpoch(first).toString(QStringLiteral("dd.MM.yyyy")));
+    } else {
+        x->setFormat(QStringLiteral("dd.MM.yy"));
+    }
+    x->setLabelsAngle(-45);
+    x->setRange(QDateTime::fromSecsSinceEpoch(first - 1800), QDateTime::fromSecsSinceEpoch(last + 1800));
+    auto* y = new QValueAxis;
+    y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
+    y->setTitleText(QStringLiteral("ms"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    line->attachAxis(x);
+    line->attachAxis(y);
+}
+
+}  // namespace zvarne::results

@@ -1,0 +1,169 @@
+#include "results/statistics_report.h"
+
+#include <QChart>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+
+#include "printing/report_printer.h"
+#include "printing/view_fonts.h"
+
+namespace zvarne::results {
+namespace {
+
+constexpr double kUnitsPerInch = 254.0;  // tenths of a millimetre
+// The width the pages are laid out for (A4 landscape within 15 mm margins);
+// a narrower page draws them smaller.
+constexpr double kLayoutWidth = 2670;
+constexpr double kTitleHeight = 80;
+constexpr double kTableTop = 200;
+constexpr double kHeadingRowHeight = 100;
+constexpr double kRowHeight = 50;
+constexpr double kCellPadding = 15;
+constexpr double kSerieColumnWidth = 120;
+constexpr double kAssignmentColumnWidth = 360;
+constexpr double kChartGap = 40;
+// A chart is laid out at 4 of its units a millimetre, a little under a screen's, so
+// that its fonts and lines keep their proportions, then drawn to size as vectors.
+constexpr double kChartUnitsPerTenth = 0.4;
+
+QString fromText(const std::string& text) { return QString::fromStdString(text); }
+
+QSizeF pageInTenths(const QPagedPaintDevice& device) {
+    return {device.width() * kUnitsPerInch / device.logicalDpiX(),
+            device.height() * kUnitsPerInch / device.logicalDpiY()};
+}
+
+// Tenths of a millimetre, scaled down when the page is narrower than the layout; the width to lay out in.
+double startPage(QPainter& painter, const QPagedPaintDevice& device) {
+    printing::UseTenthsOfMillimetre(painter, device);
+    const QSizeF page = pageInTenths(device);
+    const double fit = std::min(1.0, page.width() / kLayoutWidth);
+    painter.scale(fit, fit);
+    return page.width() / fit - kCellPadding;  // the frame's pen and the last figure kept off the edge
+}
+
+double pageHeight(const QPagedPaintDevice& device, double width) {
+    const QSizeF page = pageInTenths(device);
+    return page.height() * width / page.width();
+}
+
+void drawTitleFrame(QPainter& painter, double width, int page, const printing::ViewFonts& fonts) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, 0, width, kTitleHeight));
+    painter.setFont(fonts.titleFont);
+    painter.drawText(QRectF(100, 0, width / 2, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromLatin1(kStatisticsTitle));
+    painter.drawText(QRectF(width / 2, 0, width / 2 - 100, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page: %1/%2").arg(page).arg(kStatisticsPages));
+}
+
+void drawTable(QPainter& painter, double width, const control::SessionStatistics& statistics,
+               control::StimulusSplit split) {
+    const std::vector<const char*>& columns = control::StatisticsColumns();
+    const double figureWidth =
+        (width - kSerieColumnWidth - kAssignmentColumnWidth) / static_cast<double>(columns.size() - 2);
+    std::vector<double> edges{0};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const double w = c == 0 ? kSerieColumnWidth : c == control::kAssignmentColumn ? kAssignmentColumnWidth
+                                                                                       : figureWidth;
+        edges.push_back(edges.back() + w);
+    }
+    const auto cell = [&](std::size_t column, double top, double height) {
+        return QRectF(edges[column] + kCellPadding, top, edges[column + 1] - edges[column] - 2 * kCellPadding,
+                      height);
+    };
+    const auto alignment = [](std::size_t column) {
+        return (column == control::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    };
+
+    const QFont headingFont = printing::ViewFonts::make(20, true);
+    const QFont rowFont = printing::ViewFonts::make(24, false);
+    painter.setFont(headingFont);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        painter.drawText(cell(c, kTableTop, kHeadingRowHeight), alignment(c) | Qt::TextWordWrap,
+                         QString::fromLatin1(columns[c]));
+    double top = kTableTop + kHeadingRowHeight;
+    painter.drawLine(QLineF(0, top, width, top));
+
+    painter.setFont(rowFont);
+    const QFontMetricsF metrics(rowFont);
+    const auto rows = control::StatisticsTableRows(statistics, split);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r + 1 == rows.size()) painter.drawLine(QLineF(0, top, width, top));  // the session under the series
+        for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
+            const QRectF place = cell(c, top, kRowHeight);
+            painter.drawText(place, alignment(c), metrics.elidedText(fromText(rows[r][c]), Qt::ElideRight, place.width()));
+        }
+        top += kRowHeight;
+    }
+    painter.drawLine(QLineF(0, top, width, top));
+}
+
+void drawChart(QPainter& painter, const QRectF& target, const std::function<void(QChart&)>& fill) {
+    const QRectF laidOut(QPointF(0, 0), target.size() * kChartUnitsPerTenth);
+    QGraphicsScene scene;
+    auto* chart = new QChart;  // the scene's
+    scene.addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setGeometry(laidOut);
+    fill(*chart);
+    chart->layout()->activate();
+    scene.setSceneRect(laidOut);
+    painter.save();
+    scene.render(&painter, target, laidOut);
+    painter.restore();
+}
+
+}  // namespace
+
+QString StatisticsHeading(const engine::SessionStore& store, control::StimulusSplit split) {
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(store.startTime);
+    const QString subject = store.subject.name.empty() ? QStringLiteral("no subject chosen") : fromText(store.subject.name);
+    return QStringLiteral("Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
+        .arg(subject, start.toString(QStringLiteral("dd.MM.yyyy")), start.toString(QStringLiteral("HH:mm:ss")),
+             fromText(store.setupName), QString::fromLatin1(control::SplitName(split)));
+}
+
+bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& store,
+                     const std::vector<ProgressPoint>& history, control::StimulusSplit split) {
+    const printing::ViewFonts fonts;
+    const control::SessionStatistics statistics = control::ComputeStatistics(store);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    double width = startPage(painter, device);
+    drawTitleFrame(painter, width, 1, fonts);
+    painter.setFont(fonts.rowFont);
+    painter.drawText(QRectF(0, kTitleHeight + 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
+                     StatisticsHeading(store, split));
+    drawTable(painter, width, statistics, split);
+
+    if (!device.newPage()) return false;
+    width = startPage(painter, device);
+    drawTitleFrame(painter, width, 2, fonts);
+    const double top = kTitleHeight + kChartGap;
+    const double half = (width - kChartGap) / 2;
+    const double height = (pageHeight(device, width) - top - kChartGap) / 2;
+    drawChart(painter, QRectF(0, top, half, height),
+              [&](QChart& chart) { FillDistribution(chart, store, store.shownSerie); });
+    drawChart(painter, QRectF(half + kChartGap, top, half, height),
+              [&](QChart& chart) { FillSerieMeans(chart, statistics); });
+    drawChart(painter, QRectF(0, top + height + kChartGap, width, height),
+              [&](QChart& chart) { FillProgress(chart, history); });
+    return painter.end();
+}
+
+}  // namespace zvarne::results
