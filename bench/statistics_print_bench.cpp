@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "full_session.h"
 #include "results/statistics_report.h"
 
 namespace {
@@ -26,24 +27,6 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
-std::unique_ptr<engine::SessionStore> fullSession() {
-    auto store = std::make_unique<engine::SessionStore>();
-    for (int s = 0; s < engine::kMaxSeries; ++s) {
-        engine::Serie& serie = store->series[static_cast<std::size_t>(s)];
-        serie.assignment = "Serie " + std::to_string(s + 1);
-        for (int t = 0; t < engine::kMaxTests; ++t) {
-            const std::int32_t code = t % 17 == 0 ? 11 : t % 5 == 0 ? 0 : 1 + t % 2;
-            serie.tests[static_cast<std::size_t>(t)] = {150 + (t * 37 + s) % 300, 300 + t % 250, t % 9, code, 0};
-        }
-        serie.testCount = engine::kMaxTests;
-    }
-    store->currentSerie = engine::kMaxSeries - 1;
-    store->shownSerie = 0;
-    store->subject.name = "Bench Subject";
-    store->setupName = "Custom";
-    store->startTime = 1700000000;
-    return store;
-}
 
 }  // namespace
 
@@ -52,7 +35,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("s.pdf"));
-    const auto store = fullSession();
+    const auto store = bench::fullSession();
+    store->subject.name = "Bench Subject";
+    store->setupName = "Custom";
+    store->startTime = 1700000000;
     std::vector<results::ProgressPoint> history;
     for (int i = 0; i < 50; ++i) history.push_back({1700000000 + i * 86400, 250.0 - i});
 

@@ -21,30 +21,28 @@ const GroupStatistics& pick(const SplitStatistics& figures, StimulusSplit split)
     return figures.all;
 }
 
+// Mean, median, sd, minimum, maximum and cv of one time.
+void appendTimes(std::vector<std::string>& cells, const Figures& times) {
+    for (const std::string& cell : {figure(times.mean), figure(times.median), figure(times.sd), figure(times.min, 0),
+                                    figure(times.max, 0), figure(times.cv, 3)})
+        cells.push_back(cell);
+}
+
 std::vector<std::string> row(std::string serie, std::string assignment, const GroupStatistics& g) {
     const OutcomeCounts& o = g.outcomes;
-    return {std::move(serie),
-            std::move(assignment),
-            std::to_string(o.tests),
-            std::to_string(o.correct),
-            std::to_string(o.wrongAction),
-            std::to_string(o.movedOnNoReaction),
-            std::to_string(o.earlyStart),
-            std::to_string(o.other),
-            std::to_string(g.reactionMs.n),
-            figure(g.reactionMs.mean),
-            figure(g.reactionMs.median),
-            figure(g.reactionMs.sd),
-            figure(g.reactionMs.min, 0),
-            figure(g.reactionMs.max, 0),
-            figure(g.reactionMs.cv, 3),
-            figure(g.totalMs.mean),
-            figure(g.totalMs.median),
-            figure(g.totalMs.sd),
-            figure(g.totalMs.min, 0),
-            figure(g.totalMs.max, 0),
-            figure(g.totalMs.cv, 3),
-            figure(g.hitValueMean, 2)};
+    std::vector<std::string> cells = {std::move(serie),
+                                      std::move(assignment),
+                                      std::to_string(o.tests),
+                                      std::to_string(o.correct),
+                                      std::to_string(o.wrongAction),
+                                      std::to_string(o.movedOnNoReaction),
+                                      std::to_string(o.earlyStart),
+                                      std::to_string(o.other),
+                                      std::to_string(g.reactionMs.n)};
+    appendTimes(cells, g.reactionMs);
+    appendTimes(cells, g.totalMs);
+    cells.push_back(figure(g.hitValueMean, 2));
+    return cells;
 }
 
 }  // namespace
