@@ -107,14 +107,19 @@ bool SubjectDatabase::createSchema(std::int64_t from) {
             "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"))
         return false;
     // Version 2: a session keeps one identity whatever file it is saved to;
-    // session_files remembers every file it went to, so an older copy opened
-    // again is known for what it is. Sessions indexed before get one each.
-    if (from < 2 && !database_.execute("ALTER TABLE sessions ADD COLUMN identity TEXT;"
-                                       "UPDATE sessions SET identity = lower(hex(randomblob(16)));"
-                                       "CREATE UNIQUE INDEX sessions_by_identity ON sessions(identity);"
-                                       "CREATE TABLE session_files (path TEXT PRIMARY KEY,"
-                                       "  identity TEXT NOT NULL REFERENCES sessions(identity) ON DELETE CASCADE);"
-                                       "INSERT INTO session_files (path, identity) SELECT path, identity FROM sessions;"))
+    // session_files remembers every file it went to, with the start of its
+    // latest serie then, so that an older copy opened again is known for what
+    // it is. Sessions indexed before get one each.
+    if (from < 2 &&
+        !database_.execute("ALTER TABLE sessions ADD COLUMN identity TEXT;"
+                           "UPDATE sessions SET identity = lower(hex(randomblob(16)));"
+                           "CREATE UNIQUE INDEX sessions_by_identity ON sessions(identity);"
+                           "CREATE TABLE session_files (path TEXT PRIMARY KEY,"
+                           "  identity TEXT NOT NULL REFERENCES sessions(identity) ON DELETE CASCADE,"
+                           "  start_time INTEGER NOT NULL);"
+                           "CREATE INDEX session_files_by_identity ON session_files(identity);"
+                           "INSERT INTO session_files (path, identity, start_time) "
+                           "SELECT path, identity, start_time FROM sessions;"))
         return false;
     return database_.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
 }
@@ -207,29 +212,44 @@ std::string SubjectDatabase::newIdentity() {
     return random.step() == Statement::Step::Row ? random.text(0) : std::string();
 }
 
-std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, bool& failed) {
+std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, std::int64_t startTime,
+                                                      bool& failed) {
     failed = true;
     // The file a session was saved to last is in its own row. A row written by
     // an older version of the program has no identity yet: it gets one here.
-    Statement current = database_.prepare("SELECT id, identity FROM sessions WHERE path = ?1");
+    Statement current = database_.prepare("SELECT id, identity, start_time FROM sessions WHERE path = ?1");
     current.bind(1, path);
     Statement::Step step = current.step();
     if (step == Statement::Step::Row) {
         const std::int64_t row = current.integer(0);
+        if (current.integer(2) != startTime) {
+            // Written over by something that did not record it: the session the
+            // entry names is no longer in the file, and the file's own is new here.
+            Statement gone = database_.prepare("DELETE FROM sessions WHERE id = ?1");
+            gone.bind(1, row);
+            if (!gone.run()) return std::nullopt;
+            failed = false;
+            return std::nullopt;
+        }
         std::string identity = current.isNull(1) ? newIdentity() : current.text(1);
         if (identity.empty()) return std::nullopt;
         Statement adopt = database_.prepare("UPDATE sessions SET identity = ?1 WHERE id = ?2");
         adopt.bind(1, identity).bind(2, row);
-        Statement file = database_.prepare("INSERT OR REPLACE INTO session_files (path, identity) VALUES (?1, ?2)");
-        file.bind(1, path).bind(2, identity);
+        Statement file = database_.prepare(
+            "INSERT OR REPLACE INTO session_files (path, identity, start_time) VALUES (?1, ?2, ?3)");
+        file.bind(1, path).bind(2, identity).bind(3, startTime);
         if (!adopt.run() || !file.run()) return std::nullopt;
         failed = false;
         return identity;
     }
     if (step == Statement::Step::Failed) return std::nullopt;
-    // A file the session was saved to before.
-    Statement earlier = database_.prepare("SELECT identity FROM session_files WHERE path = ?1");
-    earlier.bind(1, path);
+    // A file the session was saved to before, when it still holds what was saved
+    // there (the same start of its latest serie). Any other mapping is stale: the
+    // new entry for the file replaces it.
+    Statement earlier = database_.prepare(
+        "SELECT f.identity FROM session_files f JOIN sessions s ON s.identity = f.identity "
+        "WHERE f.path = ?1 AND f.start_time = ?2");
+    earlier.bind(1, path).bind(2, startTime);
     step = earlier.step();
     if (step == Statement::Step::Failed) return std::nullopt;
     failed = false;
@@ -245,8 +265,9 @@ bool SubjectDatabase::upsertByIdentity(const SessionEntry& session, const std::s
         "setup_name = ?4, series = ?5, tests = ?6, mean_reaction_ms = ?7");
     bindSessionEntry(upsert, session);
     upsert.bind(8, std::int64_t{takeOwner ? 1 : 0}).bind(9, identity);
-    Statement file = database_.prepare("INSERT OR REPLACE INTO session_files (path, identity) VALUES (?1, ?2)");
-    file.bind(1, session.path).bind(2, identity);
+    Statement file =
+        database_.prepare("INSERT OR REPLACE INTO session_files (path, identity, start_time) VALUES (?1, ?2, ?3)");
+    file.bind(1, session.path).bind(2, identity).bind(3, session.startTime);
     return upsert.run() && file.run();
 }
 
@@ -272,7 +293,7 @@ std::optional<std::string> SubjectDatabase::recordOpenedSession(const SessionEnt
     std::string identity;
     const bool recorded = inTransaction([&] {
         bool failed = false;
-        const auto known = identityAt(session.path, failed);
+        const auto known = identityAt(session.path, session.startTime, failed);
         if (failed) return false;
         if (!known) {
             identity = newIdentity();

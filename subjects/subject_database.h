@@ -86,8 +86,9 @@ private:
     // Runs `steps` in one immediate transaction; a failure rolls it all back.
     template <typename Steps>
     bool inTransaction(Steps steps);
-    // The identity of the session last saved to, or opened from, `path`.
-    std::optional<std::string> identityAt(const std::string& path, bool& failed);
+    // The identity of the session last saved to, or opened from, `path`, when
+    // the file still holds it (its latest serie started at `startTime`).
+    std::optional<std::string> identityAt(const std::string& path, std::int64_t startTime, bool& failed);
     bool upsertByIdentity(const SessionEntry& session, const std::string& identity, bool takeOwner);
     std::string newIdentity();
     std::vector<StoredSubject> readSubjects(Statement& statement);

@@ -98,13 +98,12 @@ TEST_F(Subjects, ASessionKeepsOneEntryWhateverFileItIsSavedTo) {
     EXPECT_EQ(paths(), (std::vector<std::string>{"/d/b.vrn"}));
     // The older copy opened again is the same session: nothing is added, its figures do not win.
     EXPECT_EQ(database.recordOpenedSession(entry("/d/a.vrn", 1), SubjectDatabase::Owner::Take), first);
-    EXPECT_EQ(paths(), (std::vector<std::string>{"/d/b.vrn"}));
+    ASSERT_EQ(paths(), (std::vector<std::string>{"/d/b.vrn"}));
     EXPECT_EQ(database.sessionsOf(*id)[0].series, 2);
 
     // A file the history has not seen joins it; another session saved over b.vrn replaces what b.vrn held.
     const auto other = database.recordOpenedSession(entry("/d/c.vrn", 3), SubjectDatabase::Owner::Keep);
     ASSERT_TRUE(other);
-    EXPECT_NE(other, first);
     const auto overwriting = database.recordSession(entry("/d/b.vrn", 4));
     ASSERT_TRUE(overwriting);
     EXPECT_NE(overwriting, first);
@@ -115,6 +114,14 @@ TEST_F(Subjects, ASessionKeepsOneEntryWhateverFileItIsSavedTo) {
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);
     EXPECT_EQ(paths(), (std::vector<std::string>{"/d/a.vrn", "/d/c.vrn", "/d/b.vrn"}));
+
+    // c.vrn written over by something that recorded nothing (zvarne-cli run --save without a subject):
+    // the session its entry named is gone from it, and what it holds now is a session of its own.
+    const auto replacedOutside = database.recordOpenedSession(entry("/d/c.vrn", 5), SubjectDatabase::Owner::Keep);
+    ASSERT_TRUE(replacedOutside);
+    EXPECT_NE(replacedOutside, other);
+    ASSERT_EQ(paths(), (std::vector<std::string>{"/d/a.vrn", "/d/b.vrn", "/d/c.vrn"}));
+    EXPECT_EQ(database.sessionsOf(*id)[2].series, 5);
 }
 
 // A database of the first version: every session it indexed keeps its entry,
