@@ -47,9 +47,11 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     // The journal knows whom the session measured: that subject is current again, as after Open.
     if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;
-    context.dataFilePath.clear();
-    context.sessionIdentity.clear();
+    // The file it came from and its entry in the history: saving it goes back there, counted once.
+    context.dataFilePath = recovered.origin.dataFilePath;
+    context.sessionIdentity = recovered.origin.identity;
     context.dataFileTitle = kRecoveredTitle;
+    journal.setOrigin(recovered.origin);
     journal.adoptRecovered(store);
     return true;
 }

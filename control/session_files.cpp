@@ -63,6 +63,8 @@ void SessionFiles::recordInHistory(const std::string& path, const files::Session
                                    files::SubjectLibrary::FileEvent event) {
     // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
     const auto problem = context_.subjects->RecordSessionFile(path, session, context_.sessionIdentity, event);
+    // A session continued from here and recovered after a crash still knows its file and its entry.
+    context_.journal.setOrigin({context_.dataFilePath, context_.sessionIdentity});
     if (problem) prompt_.message(*problem);
 }
 

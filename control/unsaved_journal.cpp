@@ -49,7 +49,7 @@ std::optional<std::string> UnsavedJournal::writeProblem() const {
 void UnsavedJournal::startFresh(const engine::SessionStore& store) {
     journal_ = std::make_unique<files::SessionJournal>(path_);
     const files::SessionData session = files::SessionOf(store);
-    working_ = journal_->writeSession(session);
+    working_ = journal_->writeSession(session, origin_);
     broken_ = !working_;
     serie_ = session.currentSerie();
     journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
@@ -59,7 +59,7 @@ void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
     if (!isOwner()) return;
     if (journal_ && journal_->isOpen() && !broken_) {
         const files::SessionData session = files::SessionOf(store);
-        broken_ = !journal_->writeSession(session);
+        broken_ = !journal_->writeSession(session, origin_);
         working_ = working_ && !broken_;
         serie_ = session.currentSerie();
         journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;

@@ -34,6 +34,8 @@ public:
     // False while another program holds this folder's journal.
     [[nodiscard]] bool isOwner() const { return lockFd_ >= 0; }
 
+    // Where the session came from, written with the whole session from now on.
+    void setOrigin(files::SessionOrigin origin) { origin_ = std::move(origin); }
     // A serie started or tests were removed: the whole session.
     void sessionChanged(const engine::SessionStore& store);
     // The session recovered from this journal at start-up: the journal goes on from it.
@@ -58,6 +60,7 @@ private:
     std::string path_;
     int lockFd_ = -1;
     std::unique_ptr<files::SessionJournal> journal_;
+    files::SessionOrigin origin_;
     std::int32_t serie_ = -1;
     std::int32_t journaledTests_ = 0;
     bool working_ = true;

@@ -60,6 +60,7 @@ struct ZvarneContext {
         dataFilePath.clear();
         dataFileTitle.clear();
         sessionIdentity.clear();
+        journal.setOrigin({});
         store.headerValid = false;
     }
 };

@@ -28,6 +28,8 @@ constexpr std::size_t kFrameHeaderSize = 16;
 constexpr std::size_t kFirstFrameHeaderSize = 8;  // length and CRC
 constexpr std::uint8_t kSessionFrame = 'S';
 constexpr std::uint8_t kTestsFrame = 'T';
+constexpr std::uint8_t kOriginFrame = 'O';  // follows the session frame it belongs to
+constexpr std::uint32_t kMaxOriginText = 64 * 1024;
 constexpr std::size_t kMaxJournalSize = 256 * 1024 * 1024;
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +68,26 @@ std::vector<std::uint8_t> sessionPayload(const SessionData& session) {
     return out.take();
 }
 
+void text(ByteWriter& out, const std::string& value) {
+    out.u32(static_cast<std::uint32_t>(value.size()));
+    out.bytes(value.data(), value.size());
+}
+
+bool text(ByteReader& in, std::string& value) {
+    std::uint32_t size = 0;
+    if (!in.u32(size) || size > kMaxOriginText || size > in.remaining()) return false;
+    value.resize(size);
+    return in.bytes(value.data(), size);
+}
+
+std::vector<std::uint8_t> originPayload(const SessionOrigin& origin) {
+    ByteWriter out;
+    out.u8(kOriginFrame);
+    text(out, origin.dataFilePath);
+    text(out, origin.identity);
+    return out.take();
+}
+
 bool startsWith(std::span<const std::uint8_t> bytes, const void* prefix, std::size_t size) {
     return bytes.size() >= size && std::memcmp(bytes.data(), prefix, size) == 0;
 }
@@ -76,9 +98,11 @@ public:
     // False when the payload is of no use: undecodable, or tests the session read so far has no place for.
     bool apply(std::span<const std::uint8_t> payload);
     std::optional<SessionData> session;
+    SessionOrigin origin;
 
 private:
     bool applyTests(std::span<const std::uint8_t> payload);
+    bool applyOrigin(std::span<const std::uint8_t> payload);
 
     // Per serie, the tests of frames passed over: the tests after them move up
     // into their place, so that the serie holds no tests that were never measured.
@@ -87,12 +111,24 @@ private:
 
 bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
     if (payload.empty()) return false;
+    if (payload[0] == kOriginFrame) return applyOrigin(payload);
     if (payload[0] != kSessionFrame) return applyTests(payload);
     std::string why;
     auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
     if (!decoded) return false;
     session = std::move(decoded);
+    origin = {};  // until the origin frame after it says otherwise
     missing_.assign(session->series.size(), 0);
+    return true;
+}
+
+bool SessionBuilder::applyOrigin(std::span<const std::uint8_t> payload) {
+    ByteReader in(payload);
+    std::uint8_t kind = 0;
+    SessionOrigin read;
+    if (!session || !in.u8(kind) || !text(in, read.dataFilePath) || !text(in, read.identity) || in.remaining() != 0)
+        return false;
+    origin = std::move(read);
     return true;
 }
 
@@ -207,8 +243,12 @@ bool SessionJournal::append(const std::vector<std::uint8_t>& frame) {
     return ::fdatasync(fd_) == 0;
 }
 
-bool SessionJournal::writeSession(const SessionData& session) {
-    const std::vector<std::uint8_t> frame = frameOf(sessionPayload(session));
+bool SessionJournal::writeSession(const SessionData& session, const SessionOrigin& origin) {
+    std::vector<std::uint8_t> frame = frameOf(sessionPayload(session));
+    if (!origin.empty()) {
+        const std::vector<std::uint8_t> from = frameOf(originPayload(origin));
+        frame.insert(frame.end(), from.begin(), from.end());  // one write: the session never without its origin
+    }
     if (isOpen()) return append(frame);
 
     // A fresh journal replaces an older one whole: a crash in between leaves one of the two.
@@ -276,6 +316,7 @@ RecoveredJournal RecoverJournalBytes(std::span<const std::uint8_t> bytes) {
         return result;
     }
     result.session = std::move(builder.session);
+    result.origin = std::move(builder.origin);
     if (result.session) return result;
     // Frames that were there but could not be read are a loss, not an empty journal.
     result.problem = result.skippedFrames == 0 ? JournalProblem::NoSession : JournalProblem::Unreadable;

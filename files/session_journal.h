@@ -19,6 +19,17 @@
 
 namespace zvarne::files {
 
+// Where the session in the journal came from: the data file it was opened
+// from or saved to last, and its identity in the subject's history. Empty
+// for a session that was never in a file.
+struct SessionOrigin {
+    std::string dataFilePath;
+    std::string identity;
+
+    [[nodiscard]] bool empty() const { return dataFilePath.empty() && identity.empty(); }
+    bool operator==(const SessionOrigin&) const = default;
+};
+
 class SessionJournal {
 public:
     explicit SessionJournal(std::string path) : path_(std::move(path)) {}
@@ -29,9 +40,10 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
 
-    // The whole session: starts the journal afresh (replacing an older one
-    // whole, never truncating it in place) or appends to the open one.
-    [[nodiscard]] bool writeSession(const SessionData& session);
+    // The whole session, and where it came from: starts the journal afresh
+    // (replacing an older one whole, never truncating it in place) or appends
+    // to the open one.
+    [[nodiscard]] bool writeSession(const SessionData& session, const SessionOrigin& origin = {});
     // Finished tests of one serie, from test `firstIndex` on.
     [[nodiscard]] bool appendTests(std::int32_t serie, std::int32_t firstIndex,
                                    std::span<const engine::TestRecord> tests);
@@ -64,6 +76,7 @@ enum class JournalProblem {
 // ends at its first damaged frame, which counts as one.
 struct RecoveredJournal {
     std::optional<SessionData> session;  // nothing when `problem` says why
+    SessionOrigin origin;                // as written with the session read last
     JournalProblem problem = JournalProblem::None;
     std::string why;  // the problem in words
     std::size_t skippedFrames = 0;

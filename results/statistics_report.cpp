@@ -101,7 +101,12 @@ void drawTable(QPainter& painter, double width, const control::SessionStatistics
         if (r + 1 == rows.size()) painter.drawLine(QLineF(0, top, width, top));  // the session under the series
         for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
             const QRectF place = cell(c, top, kRowHeight);
-            painter.drawText(place, alignment(c), metrics.elidedText(fromText(rows[r][c]), Qt::ElideRight, place.width()));
+            // A long assignment is shortened; a figure never is.
+            const QString content = fromText(rows[r][c]);
+            painter.drawText(place, alignment(c),
+                             c == control::kAssignmentColumn
+                                 ? metrics.elidedText(content, Qt::ElideRight, place.width())
+                                 : content);
         }
         top += kRowHeight;
     }
@@ -148,7 +153,7 @@ bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& stor
     drawTitleFrame(painter, width, 1, fonts);
     painter.setFont(fonts.rowFont);
     painter.drawText(QRectF(0, kTitleHeight + 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
-                     StatisticsHeading(store, split));
+                     QFontMetricsF(fonts.rowFont).elidedText(StatisticsHeading(store, split), Qt::ElideMiddle, width));
     drawTable(painter, width, statistics, split);
 
     if (!device.newPage()) return false;

@@ -84,6 +84,27 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
 }
 
+// A session opened from a file, continued and lost in a crash: recovered, it
+// goes back to its file when saved and keeps its one entry in the history.
+TEST_F(UnsavedRun, ARecoveredSessionKnowsTheFileItCameFrom) {
+    files::SessionData session;
+    session.setupName = "Custom";
+    session.series.push_back({"Serie 1", {{250, 400, 5, 1, 0}}});
+    const files::SessionOrigin origin{path("monday.vrn"), "00112233445566778899aabbccddeeff"};
+    {
+        files::SessionJournal journal(journalPath());
+        ASSERT_TRUE(journal.writeSession(session, origin));
+    }
+    context->journal.setPath(journalPath());
+    prompt.yesNoAnswers = {true};
+    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    EXPECT_EQ(context->dataFilePath, origin.dataFilePath);
+    EXPECT_EQ(context->sessionIdentity, origin.identity);
+    EXPECT_EQ(context->dataFileTitle, "recovered");
+    // The journal it goes on in still says so.
+    EXPECT_EQ(files::RecoverJournal(journalPath()).origin, origin);
+}
+
 TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
     context->journal.setPath(journalPath());
     prompt.yesNoAnswers = {false};

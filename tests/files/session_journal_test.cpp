@@ -56,6 +56,32 @@ TEST_F(Journal, RecoversTheLastSessionWithEveryTestAppendedAfterIt) {
     EXPECT_EQ(recovered.skippedFrames, 0u);
 }
 
+// The file a session came from and its entry in the history travel with it:
+// each whole session carries its own origin, a later one without any none.
+TEST_F(Journal, TheOriginGoesWithTheSessionItWasWrittenWith) {
+    const SessionOrigin monday{"/data/1_Fencer A/monday.vrn", "0123456789abcdef0123456789abcdef"};
+    {
+        SessionJournal journal(path());
+        ASSERT_TRUE(journal.writeSession(session, monday));
+        const engine::TestRecord first[] = {test(0)};
+        ASSERT_TRUE(journal.appendTests(0, 0, first));
+    }
+    RecoveredJournal recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.origin, monday);
+    EXPECT_EQ(recovered.session->series[0].tests.size(), 1u);
+    EXPECT_EQ(recovered.skippedFrames, 0u);
+
+    {
+        SessionJournal journal(path());
+        ASSERT_TRUE(journal.writeSession(session, monday));
+        ASSERT_TRUE(journal.writeSession(session));  // a new session, in no file yet
+    }
+    recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session);
+    EXPECT_TRUE(recovered.origin.empty());
+}
+
 // A session and twelve frames of one test each, as a serie journals them;
 // `frameAt[i]` is where frame i begins (frame 0 is the session).
 class DamagedJournal : public Journal {
