@@ -170,6 +170,7 @@ void CMainFrame::setSimulatedTrainer(bool simulated) {
 
 void CMainFrame::setCommandHandler(int commandId, std::function<void()> handler) {
     handlers_.insert(commandId, std::move(handler));
+    commandStatesStale_ = true;
 }
 
 void CMainFrame::executeCommand(int commandId) {
@@ -219,14 +220,25 @@ void CMainFrame::setRecentFiles(const QStringList& files, std::function<void(con
         recentFileActions_.append(action);
     }
     recentFileActions_.append(fileMenu->insertSeparator(exit));
+    commandStatesStale_ = true;
     updateCommandStates();
 }
 
 void CMainFrame::updateCommandStates() {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(isCommandAvailable(it.key()));
+    // Asked after every command, the display tick's 20 a second included:
+    // the widgets are touched only when a state changed.
+    std::vector<bool> states;
+    states.reserve(static_cast<std::size_t>(actions_.size()));
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) states.push_back(isCommandAvailable(it.key()));
+    if (!commandStatesStale_ && states == appliedCommandStates_) return;
+
+    auto state = states.cbegin();
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(*state++);
     // A recent file opens as Open would: only while Open is offered.
     const bool canOpen = isCommandAvailable(control::IdFileOpen);
     for (QAction* recent : recentFileActions_) recent->setEnabled(canOpen || recent->isSeparator());
+    appliedCommandStates_ = std::move(states);
+    commandStatesStale_ = false;
     if (!dialogBar_) return;
     for (QWidget* control : dialogBar_->findChildren<QWidget*>()) {
         bool isId = false;
@@ -281,12 +293,14 @@ void CMainFrame::CreateDialogBar(int templateId) {
     addToolBar(Qt::TopToolBarArea, bar);
     bar->show();
     dialogBar_ = bar;
+    commandStatesStale_ = true;
 }
 
 void CMainFrame::DestroyDialogBar() {
     if (!dialogBar_) return;
     QToolBar* bar = dialogBar_;
     dialogBar_ = nullptr;
+    commandStatesStale_ = true;
     bar->hide();
     removeToolBarBreak(bar);
     removeToolBar(bar);

@@ -108,6 +108,9 @@ private:
     const CZvarneDoc* document_ = nullptr;
     bool simulated_ = false;
     QPointer<QToolBar> dialogBar_;
+    // What updateCommandStates last applied; stale once handlers, bars or the recent files change.
+    std::vector<bool> appliedCommandStates_;
+    bool commandStatesStale_ = true;
     QRect rememberedPlacement_;
 };
 
