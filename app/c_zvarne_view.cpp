@@ -115,7 +115,7 @@ bool CZvarneView::RunOpen() {
 void CZvarneView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const engine::SessionStore& store = context_.store;
-    const control::ReportModel& report = controller_->report();
+    const report::ReportModel& report = controller_->report();
     // The data file's name joins the title once the data file is known; without a session, the program's own.
     const QString title = store.headerValid ? QString::fromLatin1(control::kDataFileTitle) +
                                                   QString::fromStdString(context_.dataFileTitle)
@@ -126,9 +126,9 @@ void CZvarneView::paintEvent(QPaintEvent*) {
     }
     if (store.headerValid) {
         results::DrawHeaderBox(painter, results::kScreenHeaderBox,
-                               control::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);
+                               report::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);
     }
-    if (report.displayMode() == control::DisplayMode::Live) {
+    if (report.displayMode() == report::DisplayMode::Live) {
         const auto frame = results::CurrentLiveFrame(store, context_.serieStatus, livePhase_);
         results::DrawLiveDisplay(painter, rect(), frame, fonts_.liveFont);
     }

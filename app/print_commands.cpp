@@ -6,7 +6,7 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "control/report_export.h"
+#include "report/report_export.h"
 #include "printing/report_pdf.h"
 #include "printing/report_printer.h"
 
@@ -14,7 +14,7 @@ namespace zvarne::app {
 
 using namespace control;
 
-PrintCommands::PrintCommands(CMainFrame& frame, const ReportModel& report, ZvarneContext& context,
+PrintCommands::PrintCommands(CMainFrame& frame, const report::ReportModel& report, ZvarneContext& context,
                              ui::DialogPrompt& prompt)
     : frame_(frame), report_(report), context_(context), prompt_(prompt) {}
 
@@ -33,13 +33,13 @@ QPrinter& PrintCommands::printer() {
     return *printer_;
 }
 
-std::optional<PrintedReport> PrintCommands::reportToPrint() {
-    auto printed = context_.store.sessionActive ? std::nullopt : MakePrintedReport(report_, context_.store);
+std::optional<report::PrintedReport> PrintCommands::reportToPrint() {
+    auto printed = context_.store.sessionActive ? std::nullopt : report::MakePrintedReport(report_, context_.store);
     if (!printed) {
         const engine::SessionStore& store = context_.store;
-        prompt_.message(store.sessionActive             ? kPrintAfterTheSession
-                        : store.currentSerie.load() < 0 ? kNothingMeasuredToPrint
-                                                        : kNothingToPrint);
+        prompt_.message(store.sessionActive             ? report::kPrintAfterTheSession
+                        : store.currentSerie.load() < 0 ? report::kNothingMeasuredToPrint
+                                                        : report::kNothingToPrint);
     }
     return printed;
 }
@@ -49,7 +49,7 @@ void PrintCommands::OnFilePrint() {
     if (!printed) return;
     QPrinter& target = printer();
     QPrintDialog dialog(&target, &frame_);
-    dialog.setMinMax(1, PrintedPageCount(printed->rows.size()));
+    dialog.setMinMax(1, report::PrintedPageCount(printed->rows.size()));
     if (!prompt_.runModal(dialog)) return;
     if (!printing::PrintReport(target, *printed, printing::ViewFonts(), target.fromPage(), target.toPage())) {
         const QString where = target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName();
@@ -95,8 +95,8 @@ void PrintCommands::OnFileExportPdf() {
 }
 
 void PrintCommands::OnExportXml() {
-    const std::string path = context_.paths.dataFolder + "/" + kExportFileName;
-    const std::string problem = WriteReportSheet(report_, context_.store, path);
+    const std::string path = context_.paths.dataFolder + "/" + report::kExportFileName;
+    const std::string problem = report::WriteReportSheet(report_, context_.store, path);
     if (!problem.empty()) {
         prompt_.message(problem);  // and no program is started on an older file
         return;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "control/printed_report.h"
-#include "control/report_model.h"
+#include "report/printed_report.h"
+#include "report/report_model.h"
 #include "control/zvarne_context.h"
 #include "ui/dialog_prompt.h"
 
@@ -19,7 +19,7 @@ class CMainFrame;
 
 class PrintCommands {
 public:
-    PrintCommands(CMainFrame& frame, const control::ReportModel& report, control::ZvarneContext& context,
+    PrintCommands(CMainFrame& frame, const report::ReportModel& report, control::ZvarneContext& context,
                   ui::DialogPrompt& prompt);
     ~PrintCommands();
 
@@ -33,12 +33,12 @@ public:
 
 private:
     // What prints now, or none after telling the user why nothing does.
-    std::optional<control::PrintedReport> reportToPrint();
+    std::optional<report::PrintedReport> reportToPrint();
     // One printer for the run, so that Print Setup's choices hold for Print.
     QPrinter& printer();
 
     CMainFrame& frame_;
-    const control::ReportModel& report_;
+    const report::ReportModel& report_;
     control::ZvarneContext& context_;
     ui::DialogPrompt& prompt_;
     std::unique_ptr<QPrinter> printer_;

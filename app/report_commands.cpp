@@ -2,16 +2,16 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "control/delete_tests.h"
+#include "report/delete_tests.h"
 #include "results/zvarne_list.h"
 
 namespace zvarne::app {
 
-using control::DisplayMode;
+using report::DisplayMode;
 using control::ListPlace;
 using namespace control;
 
-ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
+ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                                control::SeriePresentation& screen, control::ZvarneContext& context,
                                control::Prompt& prompt)
     : frame_(frame),
@@ -46,18 +46,18 @@ void ReportCommands::ShowResultsBar() {
 }
 
 void ReportCommands::OnResponseByResponse() {
-    if (report_.displayMode() == DisplayMode::ResponseList) return;
+    if (report_.displayMode() == report::DisplayMode::ResponseList) return;
     frame_.DestroyDialogBar();
     ShowResultsBar();
-    report_.setDisplayMode(DisplayMode::ResponseList);
+    report_.setDisplayMode(report::DisplayMode::ResponseList);
     report_.showResponseList(0);
     show(ListPlace::Report);
 }
 
 void ReportCommands::OnSerieReport() {
-    if (report_.displayMode() == DisplayMode::SerieReport) return;
+    if (report_.displayMode() == report::DisplayMode::SerieReport) return;
     frame_.DestroyDialogBar();
-    report_.setDisplayMode(DisplayMode::SerieReport);
+    report_.setDisplayMode(report::DisplayMode::SerieReport);
     ShowResultsBar();
     frame_.ShowBarControl(IdSortReactionTime, true);
     frame_.ShowBarControl(IdSortTotalTime, true);
@@ -67,24 +67,24 @@ void ReportCommands::OnSerieReport() {
     show(ListPlace::Report);
 }
 
-void ReportCommands::showSorted(DisplayMode mode, SortKey key) {
+void ReportCommands::showSorted(report::DisplayMode mode, report::SortKey key) {
     report_.setDisplayMode(mode);
     report_.showSortedSerieReport(key);
     show(ListPlace::UnderTheBox);
 }
 
-void ReportCommands::OnSortReactionTime() { showSorted(DisplayMode::SortedByReactionTime, SortKey::ReactionTime); }
-void ReportCommands::OnSortTotalTime() { showSorted(DisplayMode::SortedByTotalTime, SortKey::TotalTime); }
+void ReportCommands::OnSortReactionTime() { showSorted(report::DisplayMode::SortedByReactionTime, report::SortKey::ReactionTime); }
+void ReportCommands::OnSortTotalTime() { showSorted(report::DisplayMode::SortedByTotalTime, report::SortKey::TotalTime); }
 
 void ReportCommands::OnDelete() {
-    if (report_.displayMode() != DisplayMode::ResponseList) return;
+    if (report_.displayMode() != report::DisplayMode::ResponseList) return;
     const std::vector<int> selected = list_.selectedRowIndices();
     if (selected.empty()) {
         prompt_.message("No lines were selected!");
         return;
     }
     if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
-    DeleteTestsOfRows(store_, store_.shownSerie, selected);
+    report::DeleteTestsOfRows(store_, store_.shownSerie, selected);
     store_.saved = false;
     context_.journal.sessionChanged(store_);
     report_.showResponseList(store_.shownSerie);
@@ -93,7 +93,7 @@ void ReportCommands::OnDelete() {
 
 void ReportCommands::OnSerieCombo() {
     const int serie = frame_.GetBarComboSelection(IdSerieCombo);
-    if (report_.displayMode() == DisplayMode::ResponseList) {
+    if (report_.displayMode() == report::DisplayMode::ResponseList) {
         report_.showResponseList(serie);
     } else {
         store_.shownSerie = serie;
@@ -104,7 +104,7 @@ void ReportCommands::OnSerieCombo() {
 }
 
 void ReportCommands::ClearResultView() {
-    report_.setDisplayMode(DisplayMode::None);
+    report_.setDisplayMode(report::DisplayMode::None);
     store_.sessionActive = false;
     frame_.DestroyDialogBar();
     report_.clear();

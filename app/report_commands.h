@@ -5,7 +5,7 @@
 // let the screen show it.
 
 #include "control/prompt.h"
-#include "control/report_model.h"
+#include "report/report_model.h"
 #include "control/serie_presentation.h"
 #include "control/zvarne_context.h"
 #include "engine/session_store.h"
@@ -20,7 +20,7 @@ class CMainFrame;
 
 class ReportCommands {
 public:
-    ReportCommands(CMainFrame& frame, const results::ZvarneList& list, control::ReportModel& report,
+    ReportCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                    control::SeriePresentation& screen, control::ZvarneContext& context, control::Prompt& prompt);
 
     void registerHandlers();
@@ -35,12 +35,12 @@ public:
     void ShowResultsBar();
 
 private:
-    void showSorted(control::DisplayMode mode, control::SortKey key);
+    void showSorted(report::DisplayMode mode, report::SortKey key);
     void show(control::ListPlace place);
 
     CMainFrame& frame_;
     const results::ZvarneList& list_;  // for the rows the user selected
-    control::ReportModel& report_;
+    report::ReportModel& report_;
     control::SeriePresentation& screen_;
     control::ZvarneContext& context_;
     engine::SessionStore& store_;

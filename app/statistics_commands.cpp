@@ -14,7 +14,7 @@
 #include "app/c_main_frame.h"
 #include "app/window_placement.h"
 #include "control/command_ids.h"
-#include "control/session_csv.h"
+#include "report/session_csv.h"
 #include "control/session_files.h"
 #include "files/atomic_file.h"
 #include "results/statistics_report.h"
@@ -108,7 +108,7 @@ void StatisticsCommands::OnFileExportCsv() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const std::string problem = control::WriteSessionCsv(context_.store, *path);
+    const std::string problem = report::WriteSessionCsv(context_.store, *path);
     if (!problem.empty()) prompt_.message(problem);
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "control/printed_report.h"
-#include "control/report_export.h"
+#include "report/printed_report.h"
+#include "report/report_export.h"
 #include "printing/report_pdf.h"
 
 namespace {
@@ -18,7 +18,7 @@ using namespace zvarne;
 
 struct FullSerie {
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
-    std::unique_ptr<control::ReportModel> report = std::make_unique<control::ReportModel>(*store);
+    std::unique_ptr<report::ReportModel> report = std::make_unique<report::ReportModel>(*store);
 
     FullSerie() {
         store->setupName = "Custom";
@@ -29,7 +29,7 @@ struct FullSerie {
         for (int t = 0; t < engine::kMaxTests; ++t)
             store->series[0].tests[static_cast<std::size_t>(t)] = {150 + t % 300, 300 + t % 200, t % 9, 1 + t % 2, 0};
         store->series[0].testCount = engine::kMaxTests;
-        report->setDisplayMode(control::DisplayMode::ResponseList);
+        report->setDisplayMode(report::DisplayMode::ResponseList);
         report->showResponseList(0);
     }
 };
@@ -44,7 +44,7 @@ void BM_ExportResponseList(benchmark::State& state) {
     FullSerie serie;
     const std::string path = scratch("noname.xml");
     for (auto _ : state) {
-        if (!control::WriteReportSheet(*serie.report, *serie.store, path).empty()) state.SkipWithError("not written");
+        if (!report::WriteReportSheet(*serie.report, *serie.store, path).empty()) state.SkipWithError("not written");
     }
     state.counters["rows"] = static_cast<double>(serie.report->rows().size());
 }
@@ -52,12 +52,12 @@ BENCHMARK(BM_ExportResponseList)->Unit(benchmark::kMillisecond);
 
 void BM_PrintResponseListToPdf(benchmark::State& state) {
     FullSerie serie;
-    const auto printed = control::MakePrintedReport(*serie.report, *serie.store);
+    const auto printed = report::MakePrintedReport(*serie.report, *serie.store);
     const std::string path = scratch("report.pdf");
     for (auto _ : state) {
         if (!printing::WriteReportPdf(*printed, path).empty()) state.SkipWithError("not written");
     }
-    state.counters["pages"] = control::PrintedPageCount(printed->rows.size());
+    state.counters["pages"] = report::PrintedPageCount(printed->rows.size());
 }
 BENCHMARK(BM_PrintResponseListToPdf)->Unit(benchmark::kMillisecond);
 

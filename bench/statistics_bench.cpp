@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "full_session.h"
-#include "control/statistics.h"
+#include "report/statistics.h"
 #include "results/statistics_view.h"
 
 namespace {
@@ -20,7 +20,7 @@ using bench::fullSession;
 
 void BM_SessionStatistics(benchmark::State& state) {
     const auto store = fullSession();
-    for (auto _ : state) benchmark::DoNotOptimize(control::ComputeStatistics(*store));
+    for (auto _ : state) benchmark::DoNotOptimize(report::ComputeStatistics(*store));
 }
 BENCHMARK(BM_SessionStatistics)->Unit(benchmark::kMillisecond);
 

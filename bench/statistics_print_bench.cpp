@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(output);
     printer.setPageOrientation(QPageLayout::Landscape);
-    const bool printed = results::PrintStatistics(printer, *store, history, control::StimulusSplit::All);
+    const bool printed = results::PrintStatistics(printer, *store, history, report::StimulusSplit::All);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!printed) {
         std::fprintf(stderr, "statistics_print_bench: the statistics could not be printed\n");

@@ -72,7 +72,7 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
     out << "subject: " << TerminalText(store->subject.name) << " (sex " << store->subject.sex << ", age "
         << store->subject.age << ", weight " << store->subject.weight << ")\n";
     out << "started: " << localTime(store->startTime) << '\n';
-    control::ReportModel report(*store);
+    report::ReportModel report(*store);
     PrintSession(out, *store, report);
     return 0;
 }

@@ -6,9 +6,9 @@
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
-#include "control/report_export.h"
-#include "control/report_model.h"
-#include "control/session_csv.h"
+#include "report/report_export.h"
+#include "report/report_model.h"
+#include "report/session_csv.h"
 #include "files/data_file.h"
 #include "files/spreadsheet_xml.h"
 
@@ -24,7 +24,7 @@ constexpr const char* kPrintUsage =
 // A data file with one of its reports on show, as the list would show it.
 struct ShownReport {
     std::unique_ptr<engine::SessionStore> store;
-    std::unique_ptr<control::ReportModel> report;
+    std::unique_ptr<report::ReportModel> report;
     std::string output;
 };
 
@@ -70,21 +70,21 @@ std::optional<ShownReport> showReport(const CommandLine& line, bool toStandardOu
     }
     ShownReport shown;
     shown.store = std::move(store);
-    shown.report = std::make_unique<control::ReportModel>(*shown.store);
+    shown.report = std::make_unique<report::ReportModel>(*shown.store);
     shown.output = *output;
-    control::ReportModel& report = *shown.report;
+    report::ReportModel& report = *shown.report;
     shown.store->shownSerie = serie - 1;
     if (kind == "response") {
-        report.setDisplayMode(control::DisplayMode::ResponseList);
+        report.setDisplayMode(report::DisplayMode::ResponseList);
         report.showResponseList(serie - 1);
     } else {
-        report.setDisplayMode(control::DisplayMode::SerieReport);
+        report.setDisplayMode(report::DisplayMode::SerieReport);
         report.showSerieReport();
         if (kind != "serie") {
             const bool byReaction = kind == "sorted-reaction";
-            report.setDisplayMode(byReaction ? control::DisplayMode::SortedByReactionTime
-                                             : control::DisplayMode::SortedByTotalTime);
-            report.showSortedSerieReport(byReaction ? control::SortKey::ReactionTime : control::SortKey::TotalTime);
+            report.setDisplayMode(byReaction ? report::DisplayMode::SortedByReactionTime
+                                             : report::DisplayMode::SortedByTotalTime);
+            report.showSortedSerieReport(byReaction ? report::SortKey::ReactionTime : report::SortKey::TotalTime);
         }
     }
     return shown;
@@ -100,13 +100,13 @@ int exportCsv(const CommandLine& line, std::ostream& out) {
     if (!store) return kBadUsage;
     if (*output == "-") {
         // Line by line: the table may be far larger than memory.
-        const bool written = control::StreamSessionCsv(*store, [&out](std::string_view piece) {
+        const bool written = report::StreamSessionCsv(*store, [&out](std::string_view piece) {
             out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             return static_cast<bool>(out);
         });
         return written ? 0 : kOutputFailed;
     }
-    const std::string problem = control::WriteSessionCsv(*store, *output);
+    const std::string problem = report::WriteSessionCsv(*store, *output);
     if (!problem.empty()) return line.refuse(problem);
     out << "exported the tests to " << *output << '\n';
     return 0;
@@ -125,10 +125,10 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const auto shown = showReport(*line, true);
     if (!shown) return kBadUsage;
     if (shown->output == "-") {
-        out << files::SpreadsheetXml(control::ReportSheet(*shown->report, *shown->store));
+        out << files::SpreadsheetXml(report::ReportSheet(*shown->report, *shown->store));
         return out ? 0 : kOutputFailed;
     }
-    const std::string problem = control::WriteReportSheet(*shown->report, *shown->store, shown->output);
+    const std::string problem = report::WriteReportSheet(*shown->report, *shown->store, shown->output);
     if (!problem.empty()) return line->refuse(problem);
     out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';
     return 0;
@@ -141,11 +141,11 @@ int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWr
     if (!writePdf) return line->refuse("this zvarne-cli is built without printing");
     const auto shown = showReport(*line, false);
     if (!shown) return kBadUsage;
-    const auto printed = control::MakePrintedReport(*shown->report, *shown->store);
+    const auto printed = report::MakePrintedReport(*shown->report, *shown->store);
     if (!printed) return line->refuse("the report has no rows to print");
     const std::string problem = writePdf(*printed, shown->output);
     if (!problem.empty()) return line->refuse(problem);
-    const int pages = control::PrintedPageCount(printed->rows.size());
+    const int pages = report::PrintedPageCount(printed->rows.size());
     out << "printed " << pages << (pages == 1 ? " page to " : " pages to ") << shown->output << '\n';
     return 0;
 }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "control/printed_report.h"
+#include "report/printed_report.h"
 
 namespace zvarne::cli {
 
 // Writes the pages as a PDF file; empty on success, otherwise why not.
-using ReportPdfWriter = std::function<std::string(const control::PrintedReport&, const std::string& path)>;
+using ReportPdfWriter = std::function<std::string(const report::PrintedReport&, const std::string& path)>;
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 // Without a writer (a build without Qt) the command says it cannot print.

@@ -16,7 +16,7 @@
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
-#include "control/result_rows.h"
+#include "report/result_rows.h"
 #include "control/serie_run_controller.h"
 #include "control/unsaved_journal.h"
 #include "engine/lamp_latency.h"

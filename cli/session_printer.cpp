@@ -15,8 +15,8 @@ std::string cellText(const std::string& cell) {
     return shown;
 }
 
-void printRows(std::ostream& out, const control::ReportModel& report) {
-    for (const control::Row& row : report.rows()) {
+void printRows(std::ostream& out, const report::ReportModel& report) {
+    for (const report::Row& row : report.rows()) {
         for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "|" : "") << cellText(row[c]);
         out << '\n';
     }
@@ -24,7 +24,7 @@ void printRows(std::ostream& out, const control::ReportModel& report) {
 
 }  // namespace
 
-void PrintSession(std::ostream& out, const engine::SessionStore& store, control::ReportModel& report) {
+void PrintSession(std::ostream& out, const engine::SessionStore& store, report::ReportModel& report) {
     for (int s = 0; s <= store.currentSerie.load(); ++s) {
         out << "serie " << s + 1 << '\n';
         report.showResponseList(s);

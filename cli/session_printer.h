@@ -5,11 +5,11 @@
 
 #include <ostream>
 
-#include "control/report_model.h"
+#include "report/report_model.h"
 #include "engine/session_store.h"
 
 namespace zvarne::cli {
 
-void PrintSession(std::ostream& out, const engine::SessionStore& store, control::ReportModel& report);
+void PrintSession(std::ostream& out, const engine::SessionStore& store, report::ReportModel& report);
 
 }  // namespace zvarne::cli

@@ -40,14 +40,14 @@ std::string jsonText(const std::string& raw) {
     return out + '"';
 }
 
-std::string figures(const control::Figures& f) {
+std::string figures(const report::Figures& f) {
     return "{\"n\": " + std::to_string(f.n) + ", \"mean\": " + number(f.mean) + ", \"median\": " + number(f.median) +
            ", \"sd\": " + number(f.sd) + ", \"min\": " + number(f.min) + ", \"max\": " + number(f.max) +
            ", \"cv\": " + number(f.cv) + "}";
 }
 
-std::string counts(const control::GroupStatistics& g) {
-    const control::OutcomeCounts& o = g.outcomes;
+std::string counts(const report::GroupStatistics& g) {
+    const report::OutcomeCounts& o = g.outcomes;
     return "\"tests\": " + std::to_string(o.tests) + ", \"correct\": " + std::to_string(o.correct) +
            ", \"wrong_action\": " + std::to_string(o.wrongAction) +
            ", \"moved_on_no_reaction\": " + std::to_string(o.movedOnNoReaction) +
@@ -57,17 +57,17 @@ std::string counts(const control::GroupStatistics& g) {
 }
 
 // The figures of all tests, then the same for each stimulus apart.
-std::string group(const control::SplitStatistics& s) {
+std::string group(const report::SplitStatistics& s) {
     return counts(s.all) + ", \"by_stimulus\": {\"lunge\": {" + counts(s.lunge) + "}, \"bounce_and_lunge\": {" +
            counts(s.bounceAndLunge) + "}}";
 }
 
 }  // namespace
 
-std::string StatisticsJson(const control::SessionStatistics& statistics) {
+std::string StatisticsJson(const report::SessionStatistics& statistics) {
     std::string json = "{\"series\": [";
     for (std::size_t i = 0; i < statistics.series.size(); ++i) {
-        const control::SerieStatistics& s = statistics.series[i];
+        const report::SerieStatistics& s = statistics.series[i];
         json += (i == 0 ? "\n  " : ",\n  ");
         json += "{\"serie\": " + std::to_string(s.serie + 1) + ", \"assignment\": " + jsonText(s.assignment) + ", " +
                 group(s.figures) + "}";
@@ -85,7 +85,7 @@ int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out
     if (output != "-" && !CheckOutput(*line, output, line->positional())) return kBadUsage;
     const auto store = ReadSessionStore(*line, line->positional()[0]);
     if (!store) return kBadUsage;
-    const std::string json = StatisticsJson(control::ComputeStatistics(*store));
+    const std::string json = StatisticsJson(report::ComputeStatistics(*store));
     if (output == "-") {
         out << json;
         return out ? 0 : kOutputFailed;

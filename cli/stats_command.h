@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/statistics.h"
+#include "report/statistics.h"
 
 namespace zvarne::cli {
 
@@ -15,6 +15,6 @@ int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out
 // {"series": [...], "session": {...}}: counts, then reaction_ms and total_ms
 // (n, mean, median, sd, min, max, cv; null where a figure does not exist),
 // hit_value_mean, and the same for each stimulus under "by_stimulus".
-[[nodiscard]] std::string StatisticsJson(const control::SessionStatistics& statistics);
+[[nodiscard]] std::string StatisticsJson(const report::SessionStatistics& statistics);
 
 }  // namespace zvarne::cli

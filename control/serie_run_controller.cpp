@@ -30,7 +30,7 @@ void SerieRunController::showReadyBar() {
 
 void SerieRunController::clearViewForNewSession() {
     lastPhase_ = -4;
-    report_.setDisplayMode(DisplayMode::None);
+    report_.setDisplayMode(report::DisplayMode::None);
     screen_.DestroyDialogBar();
     report_.clear();
     screen_.ShowList(ListPlace::Hidden);
@@ -90,9 +90,9 @@ void SerieRunController::OnStart() {
                             "\nSave the results when the serie ends.");
         }
     }
-    const DisplayMode previousMode = report_.displayMode();
+    const report::DisplayMode previousMode = report_.displayMode();
     screen_.EnterFullScreen();
-    report_.setDisplayMode(DisplayMode::Live);
+    report_.setDisplayMode(report::DisplayMode::Live);
 
     // Nothing is evaluated until the serie is prepared below.
     status.disarm();
@@ -133,7 +133,7 @@ void SerieRunController::OnStart() {
 
     if (!context_.link->startLink(status)) {
         prompt_.message(CommunicationErrorText(*context_.link));
-        report_.setDisplayMode(DisplayMode::None);
+        report_.setDisplayMode(report::DisplayMode::None);
         store.sessionActive = false;
         status.done = 1;
         store.currentSerie = serie - 1;
@@ -195,7 +195,7 @@ void SerieRunController::stopRun() {
 
 void SerieRunController::showStoppedSerie() {
     engine::SessionStore& store = context_.store;
-    report_.setDisplayMode(DisplayMode::None);
+    report_.setDisplayMode(report::DisplayMode::None);
     report_.showResponseList(store.currentSerie.load());
     screen_.ShowList(ListPlace::UnderTheBox);
     screen_.Repaint();
@@ -218,7 +218,7 @@ void SerieRunController::OnExit() {
     screen_.LeaveFullScreen();
     if (store.currentSerie.load() < 0) {
         // Left before the first serie: there is no list to show.
-        report_.setDisplayMode(DisplayMode::None);
+        report_.setDisplayMode(report::DisplayMode::None);
         report_.clear();
         screen_.ShowList(ListPlace::Hidden);
         screen_.Repaint();

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "control/prompt.h"
-#include "control/report_model.h"
+#include "report/report_model.h"
 #include "control/serie_choices.h"
 #include "control/serie_presentation.h"
 #include "control/zvarne_context.h"
@@ -32,7 +32,7 @@ public:
     void DisplayTick();
 
     // What the results list shows; the report commands choose other reports.
-    [[nodiscard]] ReportModel& report() { return report_; }
+    [[nodiscard]] report::ReportModel& report() { return report_; }
     [[nodiscard]] bool isRunning() const { return running_; }
 
 private:
@@ -46,7 +46,7 @@ private:
     SeriePresentation& screen_;
     Prompt& prompt_;
     std::function<std::int64_t()> clock_;
-    ReportModel report_;
+    report::ReportModel report_;
     // What the live display was last asked to draw.
     std::int32_t lastPhase_ = -4;  // -4 forces the first draw
     std::int32_t lastReady_ = 0;   // the start-position indicator

@@ -10,7 +10,7 @@
 
 namespace zvarne::printing {
 
-std::string WriteReportPdf(const control::PrintedReport& report, const std::string& path) {
+std::string WriteReportPdf(const report::PrintedReport& report, const std::string& path) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {

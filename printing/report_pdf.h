@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "control/printed_report.h"
+#include "report/printed_report.h"
 
 namespace zvarne::printing {
 
 // Writes the PDF whole or not at all: an older file stays as it was. Empty
 // on success, otherwise why not. Needs a QGuiApplication (for the fonts).
-[[nodiscard]] std::string WriteReportPdf(const control::PrintedReport& report, const std::string& path);
+[[nodiscard]] std::string WriteReportPdf(const report::PrintedReport& report, const std::string& path);
 
 }  // namespace zvarne::printing

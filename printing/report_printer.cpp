@@ -31,7 +31,7 @@ void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device) {
     painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
 }
 
-void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, const QFont& rowFont) {
+void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, const QFont& rowFont) {
     constexpr int kLeft = 0, kTop = -160, kRight = 1800, kBottom = -400;
     constexpr int kMid = kLeft + (kRight - kLeft) / 2 + 30;
     constexpr int kQ3 = kLeft + (kRight - kLeft) * 3 / 4 - 60;
@@ -47,8 +47,8 @@ void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, con
     painter.restore();
 }
 
-void PrintReportPage(QPainter& painter, const control::PrintedReport& report, int page, const ViewFonts& fonts) {
-    const int pages = control::PrintedPageCount(report.rows.size());
+void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int page, const ViewFonts& fonts) {
+    const int pages = report::PrintedPageCount(report.rows.size());
     painter.save();
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter.setFont(fonts.titleFont);
@@ -66,26 +66,26 @@ void PrintReportPage(QPainter& painter, const control::PrintedReport& report, in
     if (page == 1) PrintHeaderBox(painter, report.box, fonts.rowFont);
 
     std::vector<int> edges{0};
-    for (const control::Column& column : report.columns) edges.push_back(edges.back() + column.printWidth);
+    for (const report::Column& column : report.columns) edges.push_back(edges.back() + column.printWidth);
     painter.setFont(fonts.columnFont);
     for (std::size_t c = 0; c < report.columns.size(); ++c) {
         text(painter, paper(edges[c], headingTop, edges[c + 1] - 10, headingTop - 80), Qt::AlignRight,
              onOneLine(report.columns[c].header));
     }
     painter.setFont(fonts.rowFont);
-    const control::PageRows rows = control::RowsOfPage(page, report.rows.size());
+    const report::PageRows rows = report::RowsOfPage(page, report.rows.size());
     for (std::size_t r = rows.first; r < rows.end; ++r) {
         const int top = firstRowTop - 80 * static_cast<int>(r - rows.first);
-        const control::Row& row = report.rows[r];
+        const report::Row& row = report.rows[r];
         for (std::size_t c = 0; c < report.columns.size() && c < row.size(); ++c)
             text(painter, paper(edges[c], top, edges[c + 1] - 30, top - 80), Qt::AlignRight, row[c]);
     }
     painter.restore();
 }
 
-bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report, const ViewFonts& fonts, int first,
+bool PrintReport(QPagedPaintDevice& device, const report::PrintedReport& report, const ViewFonts& fonts, int first,
                  int last) {
-    const int pages = control::PrintedPageCount(report.rows.size());
+    const int pages = report::PrintedPageCount(report.rows.size());
     if (last <= 0 || last > pages) last = pages;
     first = std::max(first, 1);
     QPainter painter;

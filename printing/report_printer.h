@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "control/printed_report.h"
+#include "report/printed_report.h"
 #include "printing/view_fonts.h"
 
 class QPagedPaintDevice;
@@ -18,13 +18,13 @@ namespace zvarne::printing {
 // Sets the painter to tenths of a millimetre on the device, from the corner of its page.
 void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device);
 // Draws page `page` (1-based) with the painter in tenths of a millimetre.
-void PrintReportPage(QPainter& painter, const control::PrintedReport& report, int page, const ViewFonts& fonts);
+void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int page, const ViewFonts& fonts);
 // The information box of page 1.
-void PrintHeaderBox(QPainter& painter, const control::HeaderBoxTexts& texts, const QFont& rowFont);
+void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, const QFont& rowFont);
 
 // Every page from `first` to `last` (0: the last page) on a printer or a PDF
 // writer. False when the device cannot be painted on.
-[[nodiscard]] bool PrintReport(QPagedPaintDevice& device, const control::PrintedReport& report, const ViewFonts& fonts,
+[[nodiscard]] bool PrintReport(QPagedPaintDevice& device, const report::PrintedReport& report, const ViewFonts& fonts,
                                int first = 1, int last = 0);
 
 }  // namespace zvarne::printing

@@ -4,7 +4,7 @@
 
 namespace zvarne::results {
 
-using namespace control;
+using namespace report;
 
 void DrawHeaderBox(QPainter& painter, const Edges& box, const HeaderBoxTexts& texts, const QFont& boxFont) {
     const int left = box.left;

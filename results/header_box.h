@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "control/header_box_texts.h"
+#include "report/header_box_texts.h"
 
 class QPainter;
 
@@ -18,6 +18,6 @@ struct Edges {
 
 inline constexpr Edges kScreenHeaderBox{10, 5, 710, 75};
 
-void DrawHeaderBox(QPainter& painter, const Edges& box, const control::HeaderBoxTexts& texts, const QFont& boxFont);
+void DrawHeaderBox(QPainter& painter, const Edges& box, const report::HeaderBoxTexts& texts, const QFont& boxFont);
 
 }  // namespace zvarne::results

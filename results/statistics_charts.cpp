@@ -104,7 +104,7 @@ void FillDistribution(QChart& chart, const engine::SessionStore& store, int seri
     series->attachAxis(y);
 }
 
-void FillSerieMeans(QChart& chart, const control::SessionStatistics& statistics) {
+void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics) {
     clear(chart);
     chart.setTitle(QStringLiteral("Mean reaction time of each serie, ± sd"));
     auto* mean = new QLineSeries;
@@ -117,8 +117,8 @@ void FillSerieMeans(QChart& chart, const control::SessionStatistics& statistics)
     mean->setPointsVisible(true);
     double low = 1e9;
     double high = 0;
-    for (const control::SerieStatistics& s : statistics.series) {
-        const control::Figures& rt = s.figures.all.reactionMs;
+    for (const report::SerieStatistics& s : statistics.series) {
+        const report::Figures& rt = s.figures.all.reactionMs;
         if (!rt.mean) continue;
         const double x = s.serie + 1;
         const double sd = rt.sd.value_or(0);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "control/statistics.h"
+#include "report/statistics.h"
 #include "engine/session_store.h"
 
 class QChart;
@@ -27,7 +27,7 @@ inline constexpr double kMostSerieLabels = 10.0;
 
 // Each replaces what the chart showed.
 void FillDistribution(QChart& chart, const engine::SessionStore& store, int serie);
-void FillSerieMeans(QChart& chart, const control::SessionStatistics& statistics);
+void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics);
 void FillProgress(QChart& chart, std::vector<ProgressPoint> points);
 
 }  // namespace zvarne::results

@@ -66,14 +66,14 @@ void drawTitleFrame(QPainter& painter, double width, int page, const printing::V
                      QStringLiteral("Page: %1/%2").arg(page).arg(kStatisticsPages));
 }
 
-void drawTable(QPainter& painter, double width, const control::SessionStatistics& statistics,
-               control::StimulusSplit split) {
-    const std::vector<const char*>& columns = control::StatisticsColumns();
+void drawTable(QPainter& painter, double width, const report::SessionStatistics& statistics,
+               report::StimulusSplit split) {
+    const std::vector<const char*>& columns = report::StatisticsColumns();
     const double figureWidth =
         (width - kSerieColumnWidth - kAssignmentColumnWidth) / static_cast<double>(columns.size() - 2);
     std::vector<double> edges{0};
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const double w = c == 0 ? kSerieColumnWidth : c == control::kAssignmentColumn ? kAssignmentColumnWidth
+        const double w = c == 0 ? kSerieColumnWidth : c == report::kAssignmentColumn ? kAssignmentColumnWidth
                                                                                        : figureWidth;
         edges.push_back(edges.back() + w);
     }
@@ -82,7 +82,7 @@ void drawTable(QPainter& painter, double width, const control::SessionStatistics
                       height);
     };
     const auto alignment = [](std::size_t column) {
-        return (column == control::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        return (column == report::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     };
 
     const QFont headingFont = printing::ViewFonts::make(20, true);
@@ -96,7 +96,7 @@ void drawTable(QPainter& painter, double width, const control::SessionStatistics
 
     painter.setFont(rowFont);
     const QFontMetricsF metrics(rowFont);
-    const auto rows = control::StatisticsTableRows(statistics, split);
+    const auto rows = report::StatisticsTableRows(statistics, split);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (r + 1 == rows.size()) painter.drawLine(QLineF(0, top, width, top));  // the session under the series
         for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
@@ -104,7 +104,7 @@ void drawTable(QPainter& painter, double width, const control::SessionStatistics
             // A long assignment is shortened; a figure never is.
             const QString content = fromText(rows[r][c]);
             painter.drawText(place, alignment(c),
-                             c == control::kAssignmentColumn
+                             c == report::kAssignmentColumn
                                  ? metrics.elidedText(content, Qt::ElideRight, place.width())
                                  : content);
         }
@@ -133,18 +133,18 @@ void drawChart(QPainter& painter, const QRectF& target, const std::function<void
 
 }  // namespace
 
-QString StatisticsHeading(const engine::SessionStore& store, control::StimulusSplit split) {
+QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSplit split) {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(store.startTime);
     const QString subject = store.subject.name.empty() ? QStringLiteral("no subject chosen") : fromText(store.subject.name);
     return QStringLiteral("Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
         .arg(subject, start.toString(QStringLiteral("dd.MM.yyyy")), start.toString(QStringLiteral("HH:mm:ss")),
-             fromText(store.setupName), QString::fromLatin1(control::SplitName(split)));
+             fromText(store.setupName), QString::fromLatin1(report::SplitName(split)));
 }
 
 bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& store,
-                     const std::vector<ProgressPoint>& history, control::StimulusSplit split) {
+                     const std::vector<ProgressPoint>& history, report::StimulusSplit split) {
     const printing::ViewFonts fonts;
-    const control::SessionStatistics statistics = control::ComputeStatistics(store);
+    const report::SessionStatistics statistics = report::ComputeStatistics(store);
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "control/statistics_table.h"
+#include "report/statistics_table.h"
 #include "engine/session_store.h"
 #include "results/statistics_charts.h"
 
@@ -20,10 +20,10 @@ inline constexpr const char* kStatisticsTitle = "STATISTICS";
 inline constexpr int kStatisticsPages = 2;
 
 // The line under the title: "Subject: NAME   Session of DD.MM.YYYY at HH:MM:SS   Setup: S   Figures of: SPLIT".
-[[nodiscard]] QString StatisticsHeading(const engine::SessionStore& store, control::StimulusSplit split);
+[[nodiscard]] QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSplit split);
 
 // Both pages on a printer or PDF writer, best in landscape. False when the device cannot be painted on.
 [[nodiscard]] bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& store,
-                                   const std::vector<ProgressPoint>& history, control::StimulusSplit split);
+                                   const std::vector<ProgressPoint>& history, report::StimulusSplit split);
 
 }  // namespace zvarne::results

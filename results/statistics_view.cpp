@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "control/statistics_table.h"
+#include "report/statistics_table.h"
 
 namespace zvarne::results {
 namespace {
@@ -36,18 +36,18 @@ StatisticsView::StatisticsView(const engine::SessionStore& store, History histor
     stimulus_ = new QComboBox(this);
     stimulus_->setObjectName(QString::number(IdStimulus));
     for (const auto split :
-         {control::StimulusSplit::All, control::StimulusSplit::Lunge, control::StimulusSplit::BounceAndLunge})
-        stimulus_->addItem(QString::fromLatin1(control::SplitName(split)));
+         {report::StimulusSplit::All, report::StimulusSplit::Lunge, report::StimulusSplit::BounceAndLunge})
+        stimulus_->addItem(QString::fromLatin1(report::SplitName(split)));
     connect(stimulus_, &QComboBox::currentIndexChanged, this, [this] { fillTable(); });
     print_ = new QPushButton(QStringLiteral("Print..."), this);
     print_->setObjectName(QString::number(IdPrint));
     pdf_ = new QPushButton(QStringLiteral("Export PDF..."), this);
     pdf_->setObjectName(QString::number(IdExportPdf));
 
-    table_ = new QTableWidget(0, static_cast<int>(control::StatisticsColumns().size()), this);
+    table_ = new QTableWidget(0, static_cast<int>(report::StatisticsColumns().size()), this);
     table_->setObjectName(QString::number(IdTable));
     QStringList headers;
-    for (const char* column : control::StatisticsColumns()) headers << QString::fromLatin1(column);
+    for (const char* column : report::StatisticsColumns()) headers << QString::fromLatin1(column);
     table_->setHorizontalHeaderLabels(headers);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,12 +79,12 @@ QChart* StatisticsView::distribution() const { return distribution_->chart(); }
 QChart* StatisticsView::serieMeans() const { return serieMeans_->chart(); }
 QChart* StatisticsView::progress() const { return progress_->chart(); }
 
-control::StimulusSplit StatisticsView::split() const {
-    return static_cast<control::StimulusSplit>(std::clamp(stimulus_->currentIndex(), 0, 2));
+report::StimulusSplit StatisticsView::split() const {
+    return static_cast<report::StimulusSplit>(std::clamp(stimulus_->currentIndex(), 0, 2));
 }
 
 void StatisticsView::refresh() {
-    statistics_ = control::ComputeStatistics(store_);
+    statistics_ = report::ComputeStatistics(store_);
     fillTable();
     FillDistribution(*distribution_->chart(), store_, store_.shownSerie);
     FillSerieMeans(*serieMeans_->chart(), statistics_);
@@ -92,12 +92,12 @@ void StatisticsView::refresh() {
 }
 
 void StatisticsView::fillTable() {
-    const auto rows = control::StatisticsTableRows(statistics_, split());
+    const auto rows = report::StatisticsTableRows(statistics_, split());
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
-            item->setTextAlignment((c == control::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) |
+            item->setTextAlignment((c == report::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }

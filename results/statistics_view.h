@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "control/statistics.h"
-#include "control/statistics_table.h"
+#include "report/statistics.h"
+#include "report/statistics_table.h"
 #include "results/statistics_charts.h"
 #include "engine/session_store.h"
 
@@ -43,14 +43,14 @@ public:
     [[nodiscard]] QPushButton* printButton() const { return print_; }
     [[nodiscard]] QPushButton* pdfButton() const { return pdf_; }
     // The stimulus whose figures the table shows.
-    [[nodiscard]] control::StimulusSplit split() const;
+    [[nodiscard]] report::StimulusSplit split() const;
 
 private:
     void fillTable();
 
     const engine::SessionStore& store_;
     History history_;
-    control::SessionStatistics statistics_;
+    report::SessionStatistics statistics_;
     QComboBox* stimulus_;
     QTableWidget* table_;
     QChartView* distribution_;

@@ -20,7 +20,7 @@ ZvarneList::ZvarneList(QWidget* parent) : QTableWidget(parent), header_(new CMLH
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);  // compact report rows
 }
 
-void ZvarneList::ShowReport(const control::ReportModel& report) {
+void ZvarneList::ShowReport(const report::ReportModel& report) {
     setRowCount(0);
     setColumnCount(0);
     leftAligned_.clear();
@@ -28,7 +28,7 @@ void ZvarneList::ShowReport(const control::ReportModel& report) {
     insertRows(report.rows());
 }
 
-void ZvarneList::setupColumns(std::span<const control::Column> columns) {
+void ZvarneList::setupColumns(std::span<const report::Column> columns) {
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
@@ -38,11 +38,11 @@ void ZvarneList::setupColumns(std::span<const control::Column> columns) {
     }
 }
 
-void ZvarneList::insertRows(const std::vector<control::Row>& rows) {
+void ZvarneList::insertRows(const std::vector<report::Row>& rows) {
     setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const control::Row& row = rows[r];
-        const bool falseTest = control::ReportModel::IsFalseRow(row);
+        const report::Row& row = rows[r];
+        const bool falseTest = report::ReportModel::IsFalseRow(row);
         for (std::size_t c = 0; c < row.size() && c < leftAligned_.size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row[c]));
             item->setTextAlignment((leftAligned_[c] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

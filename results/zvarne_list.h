@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "control/report_model.h"
+#include "report/report_model.h"
 
 namespace zvarne::results {
 
@@ -24,7 +24,7 @@ public:
     explicit ZvarneList(QWidget* parent = nullptr);
 
     // Replaces what the list shows by the report's columns and rows.
-    void ShowReport(const control::ReportModel& report);
+    void ShowReport(const report::ReportModel& report);
 
     [[nodiscard]] QString cellText(int row, int column) const;
     // Indices of the selected rows, ascending.
@@ -32,8 +32,8 @@ public:
     [[nodiscard]] CMLHeaderCtrl* header() const { return header_; }
 
 private:
-    void setupColumns(std::span<const control::Column> columns);
-    void insertRows(const std::vector<control::Row>& rows);
+    void setupColumns(std::span<const report::Column> columns);
+    void insertRows(const std::vector<report::Row>& rows);
 
     CMLHeaderCtrl* header_;
     std::vector<bool> leftAligned_;

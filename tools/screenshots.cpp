@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
     waitForStop(view);
 
     // The live display in each phase, as it looks between the ticks of a serie.
-    control::ReportModel& report = view.controller().report();
-    report.setDisplayMode(control::DisplayMode::Live);
+    report::ReportModel& report = view.controller().report();
+    report.setDisplayMode(report::DisplayMode::Live);
     report.clear();
     view.ShowList(control::ListPlace::Hidden);
     const struct {
@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
         view.DrawLive(p.phase);
         save(frame, output, p.name);
     }
-    report.setDisplayMode(control::DisplayMode::None);
+    report.setDisplayMode(report::DisplayMode::None);
 
     click(frame, control::IdExit);
     frame.executeCommand(control::IdSerieReport);

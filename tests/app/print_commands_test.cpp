@@ -15,7 +15,7 @@
 
 #include "app/c_zvarne_view.h"
 #include "control/command_ids.h"
-#include "control/printed_report.h"
+#include "report/printed_report.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/desktop_folder.h"
 
@@ -42,7 +42,7 @@ protected:
     }
     // The desktop Export xml looks for a spreadsheet program in; empty unless a test fills it.
     std::optional<testing::DesktopFolder> desktop;
-    ReportModel& report() { return application.view()->controller().report(); }
+    report::ReportModel& report() { return application.view()->controller().report(); }
     QString dataFile(const char* name) const { return folder.filePath(QStringLiteral("DATA/%1").arg(name)); }
     static int pagesIn(const QString& pdf) {
         QFile file(pdf);
@@ -80,21 +80,21 @@ TEST_F(PrintCommandsTest, NothingToPrintSaysHowToGetAReport) {
         frame->executeCommand(command);
         EXPECT_FALSE(dialogShown) << command;
         ASSERT_EQ(prompt.messages.size(), 1u) << command;
-        EXPECT_EQ(prompt.messages[0], kNothingToPrint);
+        EXPECT_EQ(prompt.messages[0], report::kNothingToPrint);
     }
     // Before any serie, the View items are not offered: the message says how to get a report instead.
     const std::int32_t serie = context->store.currentSerie.load();
     context->store.currentSerie = -1;
     prompt.messages.clear();
     frame->executeCommand(IdFilePrintPreview);
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{kNothingMeasuredToPrint});
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{report::kNothingMeasuredToPrint});
     EXPECT_FALSE(frame->action(IdSerieReport)->isEnabled());
     context->store.currentSerie = serie;
     // Print Preview stays offered while a session runs; it says when the reports can print.
     context->store.sessionActive = true;
     prompt.messages.clear();
     frame->executeCommand(IdFilePrintPreview);
-    EXPECT_EQ(prompt.messages, std::vector<std::string>{kPrintAfterTheSession});
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{report::kPrintAfterTheSession});
     context->store.sessionActive = false;
 }
 

@@ -56,7 +56,7 @@ TEST_F(ProtocolAndCheckCommands, CreateNewProtocolAfterASavedSessionAsksNothing)
     EXPECT_EQ(shownRows, 0);
     EXPECT_EQ(context->store.currentSerie.load(), -1) << "the session shows no series";
     EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 1, 2, 1, 0, 30, 5}));
-    EXPECT_EQ(application.view()->controller().report().displayMode(), DisplayMode::None) << "view cleared";
+    EXPECT_EQ(application.view()->controller().report().displayMode(), report::DisplayMode::None) << "view cleared";
     EXPECT_EQ(frame->dialogBar(), nullptr);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ProtocolAndCheckCommands, EditProtocolOpensOnTheProtocolInMemory) {
     EXPECT_EQ(shownName, QStringLiteral("Old"));
     EXPECT_EQ(shownRows, 2);
     EXPECT_EQ(context->store.currentSerie.load(), 0) << "the session stays";
-    EXPECT_EQ(application.view()->controller().report().displayMode(), DisplayMode::None);
+    EXPECT_EQ(application.view()->controller().report().displayMode(), report::DisplayMode::None);
 }
 
 TEST_F(ProtocolAndCheckCommands, CheckShowsTheSimulatedFencerAndStopsTheLinkOnClose) {

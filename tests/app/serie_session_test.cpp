@@ -27,7 +27,7 @@ namespace zvarne::app {
 namespace {
 
 using namespace control;
-using control::DisplayMode;
+using report::DisplayMode;
 
 class SerieSession : public testing::AppFixture {
 protected:

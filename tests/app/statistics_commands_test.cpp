@@ -16,8 +16,8 @@
 
 #include "app/c_zvarne_app.h"
 #include "control/command_ids.h"
-#include "control/statistics.h"
-#include "control/statistics_table.h"
+#include "report/statistics.h"
+#include "report/statistics_table.h"
 #include "results/statistics_report.h"
 #include "results/statistics_view.h"
 #include "tests/support/app_fixture.h"
@@ -48,7 +48,7 @@ protected:
     }
     // The text of the table's cell in `row` under the heading `column`.
     static std::string cell(const results::StatisticsView& view, int row, const char* column) {
-        const auto& columns = control::StatisticsColumns();
+        const auto& columns = report::StatisticsColumns();
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [column](const char* name) { return std::string(name) == column; });
         EXPECT_NE(found, columns.end()) << column;
@@ -144,14 +144,14 @@ TEST_F(StatisticsCommandsTest, ExportPdfWritesTheStatisticsAsReportPages) {
 // What the printed pages hold: the heading, every column of the table for the
 // stimulus chosen in the window, and charts whose legends keep every entry.
 TEST_F(StatisticsCommandsTest, ThePrintedPagesHoldTheWholeTableAndEveryLegend) {
-    EXPECT_EQ(results::StatisticsHeading(context->store, StimulusSplit::Lunge).toStdString(),
+    EXPECT_EQ(results::StatisticsHeading(context->store, report::StimulusSplit::Lunge).toStdString(),
               "Subject: Smith, \"Bo\"     Session of " +
                   QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("dd.MM.yyyy' at 'HH:mm:ss"))
                       .toStdString() +
                   "     Setup:      Figures of: Lunge");
-    const auto rows = StatisticsTableRows(ComputeStatistics(context->store), StimulusSplit::Lunge);
+    const auto rows = report::StatisticsTableRows(report::ComputeStatistics(context->store), report::StimulusSplit::Lunge);
     ASSERT_EQ(rows.size(), 3u);
-    for (const auto& row : rows) EXPECT_EQ(row.size(), StatisticsColumns().size());
+    for (const auto& row : rows) EXPECT_EQ(row.size(), report::StatisticsColumns().size());
     EXPECT_EQ(rows[0].back(), "5.00") << "the Hit value mean of serie 1's one lunge";
     EXPECT_EQ(rows[2][0], "Session");
 
@@ -159,13 +159,13 @@ TEST_F(StatisticsCommandsTest, ThePrintedPagesHoldTheWholeTableAndEveryLegend) {
     results::FillDistribution(chart, context->store, 0);
     EXPECT_EQ(chart.legend()->markers().size(), 3) << "Lunge, Bounce and Lunge, False answers";
     QChart means;
-    results::FillSerieMeans(means, ComputeStatistics(context->store));
+    results::FillSerieMeans(means, report::ComputeStatistics(context->store));
     EXPECT_EQ(means.legend()->markers().size(), 3);
 
     // Twenty series: every serie number would not fit under the chart, every other one does.
-    SessionStatistics twenty;
+    report::SessionStatistics twenty;
     for (int s = 0; s < engine::kMaxSeries; ++s) {
-        SerieStatistics serie;
+        report::SerieStatistics serie;
         serie.serie = s;
         serie.figures.all.reactionMs.mean = 250.0;
         twenty.series.push_back(serie);

@@ -58,13 +58,13 @@ public:
 // size, the list and the live display.
 class VisibleScreen final : public SeriePresentation {
 public:
-    explicit VisibleScreen(const ReportModel& report) : report_(report) {}
+    explicit VisibleScreen(const report::ReportModel& report) : report_(report) {}
 
     bool serieBar = false;
     std::set<int> hiddenControls;
     bool fullScreen = false;
     ListPlace listPlace = ListPlace::Hidden;
-    std::vector<Row> listed;
+    std::vector<report::Row> listed;
     std::vector<int> livePhasesDrawn;
     bool timerRunning = false;
 
@@ -92,7 +92,7 @@ public:
     bool shows(int control) const { return serieBar && hiddenControls.count(control) == 0; }
 
 private:
-    const ReportModel& report_;
+    const report::ReportModel& report_;
 };
 
 class Controller : public ::testing::Test {
@@ -236,7 +236,7 @@ TEST_F(Controller, WholeSerieRunsAndStopsByItself) {
     EXPECT_TRUE(screen.shows(IdStop));
     for (int hidden : {IdStart, IdStartNextTest, IdExit}) EXPECT_FALSE(screen.shows(hidden)) << hidden;
     EXPECT_TRUE(screen.timerRunning);
-    EXPECT_EQ(controller.report().displayMode(), DisplayMode::Live);
+    EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::Live);
     EXPECT_EQ(context->store.currentSerie.load(), 0);
     EXPECT_EQ(context->store.series[0].assignment, "Serie");
     EXPECT_EQ(context->store.setupName, "Custom");
@@ -247,7 +247,7 @@ TEST_F(Controller, WholeSerieRunsAndStopsByItself) {
     EXPECT_FALSE(screen.timerRunning);
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_FALSE(context->store.saved);
-    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
     EXPECT_EQ(context->store.shownSerie, 0);
     for (int shown : {IdStartNextTest, IdExit}) EXPECT_TRUE(screen.shows(shown)) << shown;
     EXPECT_FALSE(screen.shows(IdStop));
@@ -302,7 +302,7 @@ TEST_F(Controller, CancelledAssignmentLeavesEverythingAsItWas) {
     EXPECT_EQ(context->store.currentSerie.load(), -1);
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_TRUE(screen.shows(IdStart));
-    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
     EXPECT_FALSE(context->link->isStarted());
     EXPECT_FALSE(screen.timerRunning);
 }
@@ -317,7 +317,7 @@ TEST_F(Controller, FailedStartEndsTheSessionAndFreesTheSerieIndex) {
     EXPECT_FALSE(context->store.sessionActive);
     EXPECT_EQ(context->store.currentSerie.load(), -1);
     EXPECT_EQ(context->serieStatus.done.load(), 1);
-    EXPECT_EQ(controller.report().displayMode(), DisplayMode::None);
+    EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
     EXPECT_FALSE(screen.serieBar);
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_FALSE(screen.timerRunning);

@@ -39,14 +39,14 @@ protected:
         store->series[0].assignment = "Warm-up";
     }
     // A serie of `tests` correct lunges, its response list shown.
-    control::PrintedReport responses(int tests) {
+    report::PrintedReport responses(int tests) {
         for (int t = 0; t < tests; ++t) store->series[0].tests[static_cast<std::size_t>(t)] = {200 + t, 400, 5, 1, 0};
         store->series[0].testCount = tests;
-        report.setDisplayMode(control::DisplayMode::ResponseList);
+        report.setDisplayMode(report::DisplayMode::ResponseList);
         report.showResponseList(0);
-        return *control::MakePrintedReport(report, *store);
+        return *report::MakePrintedReport(report, *store);
     }
-    std::vector<DrawnShape> draw(const control::PrintedReport& printed, int page, int dpi = 254) {
+    std::vector<DrawnShape> draw(const report::PrintedReport& printed, int page, int dpi = 254) {
         auto device = std::make_unique<RecordingPaintDevice>(2100 * dpi / 254, 2970 * dpi / 254, dpi);
         QPainter painter(device.get());
         UseTenthsOfMillimetre(painter, *device);
@@ -73,12 +73,12 @@ protected:
 
     testing::UtcTimeZone utc;  // dates in the texts are known
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
-    control::ReportModel report{*store};
+    report::ReportModel report{*store};
     ViewFonts fonts;
 };
 
 TEST_F(PrintedPage, FirstPageLaysOutTitleBoxHeadingsAndRows) {
-    const control::PrintedReport printed = responses(2);
+    const report::PrintedReport printed = responses(2);
     const auto shapes = draw(printed, 1);
     std::vector<QLineF> lines;
     for (const DrawnShape& s : shapes)
@@ -135,8 +135,8 @@ TEST_F(PrintedPage, ThePrintersResolutionScalesTheLayout) {
 
 TEST_F(PrintedPage, LaterPagesCarryOnUnderTheirHeadings) {
     // 23 tests: 25 rows; page 2 holds only the total row.
-    const control::PrintedReport printed = responses(23);
-    ASSERT_EQ(control::PrintedPageCount(printed.rows.size()), 2);
+    const report::PrintedReport printed = responses(23);
+    ASSERT_EQ(report::PrintedPageCount(printed.rows.size()), 2);
     const auto second = draw(printed, 2);
     expectIn(find(second, QStringLiteral("Page: 2/2")), paper(1000, 0, 1700, -80), Qt::AlignRight);
     expectIn(find(second, QStringLiteral("No (#)")), paper(0, -160, 150, -240), Qt::AlignRight);
@@ -151,9 +151,9 @@ TEST_F(PrintedPage, LaterPagesCarryOnUnderTheirHeadings) {
 
 TEST_F(PrintedPage, SerieReportHasNoAssignmentInItsBox) {
     responses(3);
-    report.setDisplayMode(control::DisplayMode::SerieReport);
+    report.setDisplayMode(report::DisplayMode::SerieReport);
     report.showSerieReport();
-    const auto shapes = draw(*control::MakePrintedReport(report, *store), 1);
+    const auto shapes = draw(*report::MakePrintedReport(report, *store), 1);
     find(shapes, QStringLiteral("SERIE REPORT"));
     for (const DrawnShape& s : shapes)
         EXPECT_FALSE(s.kind == DrawnShape::Text && s.text.startsWith(QStringLiteral("Assignment"))) << "serie report";

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "control/report_export.h"
+#include "report/report_export.h"
 
 namespace zvarne::control {
 namespace {
@@ -22,11 +22,11 @@ TEST(SpreadsheetReadBack, AFullSerieWithHostileTextsParsesAndKeepsItsNumbers) {
         store->series[0].tests[static_cast<std::size_t>(t)] = {150 + t % 300, 300 + t % 200, t % 9, 1 + t % 2, 0};
     store->series[0].tests[7] = {0, 0, 0, 12, 0};  // a wrong action
     store->series[0].testCount = engine::kMaxTests;
-    ReportModel report(*store);
-    report.setDisplayMode(DisplayMode::ResponseList);
+    report::ReportModel report(*store);
+    report.setDisplayMode(report::DisplayMode::ResponseList);
     report.showResponseList(0);
 
-    const std::string xml = files::SpreadsheetXml(ReportSheet(report, *store));
+    const std::string xml = files::SpreadsheetXml(report::ReportSheet(report, *store));
     QXmlStreamReader reader(QString::fromStdString(xml));
     int rows = 0;
     int numbers = 0;

@@ -121,7 +121,7 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
 }
 
 TEST(HeaderBox, TextsInTheirRectangles) {
-    control::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
+    report::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
                                   "Test: Custom Random"};
     RecordingPaintDevice device(800, 200);
     QPainter painter(&device);
@@ -150,7 +150,7 @@ protected:
         store->series[0].testCount = 2;
     }
     std::unique_ptr<engine::SessionStore> store = std::make_unique<engine::SessionStore>();
-    control::ReportModel report{*store};
+    report::ReportModel report{*store};
     ZvarneList list;
 };
 

@@ -9,7 +9,7 @@
 
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 // One text per column of the row's column set; cells left empty hold "".
 using Row = std::vector<std::string>;
@@ -36,4 +36,4 @@ inline constexpr int kCorrectnessColumn = 5;
 [[nodiscard]] std::vector<Row> SortedSerieReportRows(const engine::SessionStore& store, const SerieMeans& means,
                                                      int key);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,6 +1,6 @@
-#include "control/report_model.h"
+#include "report/report_model.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 void ReportModel::clear() {
     columns_ = {};
@@ -31,4 +31,4 @@ bool ReportModel::IsFalseRow(const Row& row) {
     return row.size() > kCorrectnessColumn && row[kCorrectnessColumn] == kFalseText;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,14 +1,14 @@
-#include "control/session_csv.h"
+#include "report/session_csv.h"
 
 #include <algorithm>
 #include <ctime>
 
-#include "control/statistics.h"
+#include "report/statistics.h"
 #include "files/atomic_file.h"
 #include "files/csv_text.h"
 #include "files/utf8_text.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 // 2023-11-14T22:13:20Z
@@ -63,4 +63,4 @@ std::string WriteSessionCsv(const engine::SessionStore& store, const std::string
     return "The table could not be written to " + path + ": " + file.failure();
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -12,7 +12,7 @@
 
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 enum class Outcome { Correct, WrongAction, MovedOnNoReaction, EarlyStart, Other };
 
@@ -68,4 +68,4 @@ struct SessionStatistics {
 
 [[nodiscard]] SessionStatistics ComputeStatistics(const engine::SessionStore& store);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "control/statistics.h"
+#include "report/statistics.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 enum class StimulusSplit { All, Lunge, BounceAndLunge };
 
@@ -23,4 +23,4 @@ inline constexpr std::size_t kAssignmentColumn = 1;
 [[nodiscard]] std::vector<std::vector<std::string>> StatisticsTableRows(const SessionStatistics& statistics,
                                                                         StimulusSplit split);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,4 +1,4 @@
-#include "control/result_rows.h"
+#include "report/result_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "engine/action_code.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 constexpr std::size_t kResponseColumnCount = 6;
@@ -145,4 +145,4 @@ std::vector<Row> SortedSerieReportRows(const engine::SessionStore& store, const 
     return rows;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

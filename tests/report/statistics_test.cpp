@@ -1,14 +1,14 @@
 // Statistics and the tidy table against sessions worked out by hand.
-#include "control/statistics.h"
+#include "report/statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "control/session_csv.h"
+#include "report/session_csv.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 class Statistics : public ::testing::Test {
@@ -125,4 +125,4 @@ TEST_F(Statistics, TidyTableOneLinePerTest) {
 }
 
 }  // namespace
-}  // namespace zvarne::control
+}  // namespace zvarne::report

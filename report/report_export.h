@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "control/report_model.h"
+#include "report/report_model.h"
 #include "engine/session_store.h"
 #include "files/spreadsheet_xml.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 inline constexpr const char* kExportFileName = "noname.xml";
 
@@ -19,4 +19,4 @@ inline constexpr const char* kExportFileName = "noname.xml";
 [[nodiscard]] std::string WriteReportSheet(const ReportModel& report, const engine::SessionStore& store,
                                            const std::string& path);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,9 +1,9 @@
-#include "control/report_export.h"
+#include "report/report_export.h"
 
-#include "control/header_box_texts.h"
+#include "report/header_box_texts.h"
 #include "files/atomic_file.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 using Type = files::SheetColumn::Type;
@@ -39,4 +39,4 @@ std::string WriteReportSheet(const ReportModel& report, const engine::SessionSto
     return "The report could not be written to " + path + ": " + reason;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

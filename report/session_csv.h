@@ -9,7 +9,7 @@
 
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 inline constexpr const char* kCsvHeader =
     "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome";
@@ -22,4 +22,4 @@ inline constexpr const char* kCsvHeader =
 // Written whole or not at all; empty on success, otherwise why not.
 [[nodiscard]] std::string WriteSessionCsv(const engine::SessionStore& store, const std::string& path);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,8 +1,8 @@
-#include "control/column_sets.h"
+#include "report/column_sets.h"
 
 #include <array>
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 constexpr std::array kResponseColumns = {
@@ -22,4 +22,4 @@ constexpr std::array kSerieColumns = {
 std::span<const Column> ResponseColumns() { return kResponseColumns; }
 std::span<const Column> SerieColumns() { return kSerieColumns; }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

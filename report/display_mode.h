@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 enum class DisplayMode : std::int32_t {
     None = 0,
@@ -14,4 +14,4 @@ enum class DisplayMode : std::int32_t {
     SortedByReactionTime = 7,
 };
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,8 +1,8 @@
-#include "control/delete_tests.h"
+#include "report/delete_tests.h"
 
 #include <algorithm>
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 int DeleteTestsOfRows(engine::SessionStore& store, int serieIndex, const std::vector<int>& selectedRows) {
     if (serieIndex < 0 || serieIndex >= engine::kMaxSeries) return 0;
@@ -21,4 +21,4 @@ int DeleteTestsOfRows(engine::SessionStore& store, int serieIndex, const std::ve
     return count - kept;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "control/column_sets.h"
-#include "control/header_box_texts.h"
-#include "control/report_model.h"
+#include "report/column_sets.h"
+#include "report/header_box_texts.h"
+#include "report/report_model.h"
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 inline constexpr std::size_t kRowsOnFirstPage = 24;
 inline constexpr std::size_t kRowsOnLaterPages = 27;
@@ -48,4 +48,4 @@ inline constexpr const char* kNothingMeasuredToPrint =
     "There is no report to print yet. Measure a serie first (Exercise > Perform new serie).";
 inline constexpr const char* kPrintAfterTheSession = "The reports can be printed once the session has ended (EXIT).";
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "control/display_mode.h"
+#include "report/display_mode.h"
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 struct HeaderBoxTexts {
     std::string testNumber;                 // "Test No: %2d"
@@ -20,4 +20,4 @@ struct HeaderBoxTexts {
 // printed: the paper version puts a blank after "Assignment:".
 [[nodiscard]] HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -1,9 +1,9 @@
-#include "control/header_box_texts.h"
+#include "report/header_box_texts.h"
 
 #include <cstdio>
 #include <ctime>
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 std::string formatTime(std::int32_t secondsSince1970, const char* pattern) {
@@ -40,4 +40,4 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
     return texts;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

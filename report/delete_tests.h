@@ -5,11 +5,11 @@
 
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 // Rows are those of the list when the command was given; rows that show no
 // test (the blank and the total row) are ignored. Later tests move up, all
 // five fields each. Returns how many tests were removed.
 int DeleteTestsOfRows(engine::SessionStore& store, int serie, const std::vector<int>& selectedRows);
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "control/printed_report.h"
-#include "control/report_export.h"
+#include "report/printed_report.h"
+#include "report/report_export.h"
 #include "files/atomic_file.h"
 #include "files/spreadsheet_xml.h"
 #include "tests/support/utc_time_zone.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 // Local time is UTC in these tests, so dates are known.
@@ -222,4 +222,4 @@ TEST_F(ReportOutput, WhatPrintsIsWhatTheListShows) {
 }
 
 }  // namespace
-}  // namespace zvarne::control
+}  // namespace zvarne::report

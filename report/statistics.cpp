@@ -1,4 +1,4 @@
-#include "control/statistics.h"
+#include "report/statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/action_code.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 // The tests of one group, as they come.
@@ -134,4 +134,4 @@ SessionStatistics ComputeStatistics(const engine::SessionStore& store) {
     return statistics;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

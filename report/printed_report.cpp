@@ -1,8 +1,8 @@
-#include "control/printed_report.h"
+#include "report/printed_report.h"
 
 #include <algorithm>
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 std::optional<PrintedReport> MakePrintedReport(const ReportModel& report, const engine::SessionStore& store) {
     DisplayMode mode = report.displayMode();
@@ -28,4 +28,4 @@ PageRows RowsOfPage(int page, std::size_t rows) {
     return {std::min(first, rows), std::min(end, rows)};
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 struct Column {
     const char* header;
@@ -17,4 +17,4 @@ struct Column {
 [[nodiscard]] std::span<const Column> ResponseColumns();
 [[nodiscard]] std::span<const Column> SerieColumns();
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

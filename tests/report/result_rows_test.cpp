@@ -1,14 +1,14 @@
-#include "control/result_rows.h"
+#include "report/result_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <memory>
 
-#include "control/delete_tests.h"
-#include "control/header_box_texts.h"
+#include "report/delete_tests.h"
+#include "report/header_box_texts.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 using engine::TestRecord;
@@ -142,4 +142,4 @@ TEST_F(Rows, HeaderBoxTexts) {
 }
 
 }  // namespace
-}  // namespace zvarne::control
+}  // namespace zvarne::report

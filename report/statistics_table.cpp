@@ -1,8 +1,8 @@
-#include "control/statistics_table.h"
+#include "report/statistics_table.h"
 
 #include <cstdio>
 
-namespace zvarne::control {
+namespace zvarne::report {
 namespace {
 
 std::string figure(const std::optional<double>& value, int decimals = 1) {
@@ -74,4 +74,4 @@ std::vector<std::vector<std::string>> StatisticsTableRows(const SessionStatistic
     return rows;
 }
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report

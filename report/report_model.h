@@ -8,12 +8,12 @@
 #include <span>
 #include <vector>
 
-#include "control/column_sets.h"
-#include "control/display_mode.h"
-#include "control/result_rows.h"
+#include "report/column_sets.h"
+#include "report/display_mode.h"
+#include "report/result_rows.h"
 #include "engine/session_store.h"
 
-namespace zvarne::control {
+namespace zvarne::report {
 
 enum class SortKey { ReactionTime = 0, TotalTime = 1 };
 
@@ -48,4 +48,4 @@ private:
     SerieMeans means_{};
 };
 
-}  // namespace zvarne::control
+}  // namespace zvarne::report
