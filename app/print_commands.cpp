@@ -6,9 +6,9 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "report/report_export.h"
 #include "printing/report_pdf.h"
 #include "printing/report_printer.h"
+#include "report/report_export.h"
 
 namespace zvarne::app {
 

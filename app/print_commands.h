@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "control/zvarne_context.h"
 #include "report/printed_report.h"
 #include "report/report_model.h"
-#include "control/zvarne_context.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {

@@ -2,13 +2,13 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "report/delete_tests.h"
+#include "control/session_edits.h"
 #include "results/zvarne_list.h"
 
 namespace zvarne::app {
 
-using report::DisplayMode;
 using control::ListPlace;
+using report::DisplayMode;
 using namespace control;
 
 ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
@@ -73,8 +73,12 @@ void ReportCommands::showSorted(report::DisplayMode mode, report::SortKey key) {
     show(ListPlace::UnderTheBox);
 }
 
-void ReportCommands::OnSortReactionTime() { showSorted(report::DisplayMode::SortedByReactionTime, report::SortKey::ReactionTime); }
-void ReportCommands::OnSortTotalTime() { showSorted(report::DisplayMode::SortedByTotalTime, report::SortKey::TotalTime); }
+void ReportCommands::OnSortReactionTime() {
+    showSorted(report::DisplayMode::SortedByReactionTime, report::SortKey::ReactionTime);
+}
+void ReportCommands::OnSortTotalTime() {
+    showSorted(report::DisplayMode::SortedByTotalTime, report::SortKey::TotalTime);
+}
 
 void ReportCommands::OnDelete() {
     if (report_.displayMode() != report::DisplayMode::ResponseList) return;
@@ -84,9 +88,7 @@ void ReportCommands::OnDelete() {
         return;
     }
     if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
-    report::DeleteTestsOfRows(store_, store_.shownSerie, selected);
-    store_.saved = false;
-    context_.journal.sessionChanged(store_);
+    control::DeleteSelectedTests(context_, selected);
     report_.showResponseList(store_.shownSerie);
     show(ListPlace::Unchanged);
 }

@@ -5,10 +5,10 @@
 // let the screen show it.
 
 #include "control/prompt.h"
-#include "report/report_model.h"
 #include "control/serie_presentation.h"
 #include "control/zvarne_context.h"
 #include "engine/session_store.h"
+#include "report/report_model.h"
 
 namespace zvarne::results {
 class ZvarneList;

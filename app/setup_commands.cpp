@@ -2,25 +2,16 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
+#include "control/protocol_files.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_protocol_dlg.h"
-#include "files/protocol_file.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
 
 using namespace control;
 namespace {
-
-control::FileDialogSpec protocolFileDialog(const control::ZvarneContext& context, const char* filter, bool save) {
-    control::FileDialogSpec spec;
-    spec.filter = filter;
-    spec.defaultExtension = "vrnprt";
-    spec.initialFolder = context.paths.moduleFolderNoSeparator;
-    spec.confirmOverwrite = save;
-    return spec;
-}
 
 void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
     frame.DestroyDialogBar();
@@ -33,10 +24,7 @@ void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::Dialog
 
 bool OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
                       const std::string& path) {
-    if (const auto read = files::ReadProtocolFile(path, context.protocol); !read.ok()) {
-        prompt.message(read.message);
-        return false;
-    }
+    if (!ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).OpenFile(path, context.protocol)) return false;
     setup::PutProtocolInForce(context.store, context.protocol);
     frame.executeCommand(control::IdClearResultView);
     return true;
@@ -51,8 +39,9 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
 
     frame.setCommandHandler(control::IdOpenProtocol, [&frame, &context, &prompt] {
         frame.DestroyDialogBar();
-        const auto path = prompt.chooseOpenFile(protocolFileDialog(context, "Zvarne Protocol Files (*.vrnprt)", false));
-        if (path) OpenProtocolFile(frame, context, prompt, *path);
+        if (!ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).Open(context.protocol)) return;
+        setup::PutProtocolInForce(context.store, context.protocol);
+        frame.executeCommand(control::IdClearResultView);
     });
 
     frame.setCommandHandler(control::IdEditProtocol,
@@ -61,24 +50,14 @@ void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, u
     frame.setCommandHandler(control::IdCreateNewProtocol, [&frame, &context, &prompt] {
         // The session's series are dropped: unsaved ones are offered for saving first.
         if (!frame.offerToSave()) return;
-        setup::Protocol& protocol = context.protocol;
-        protocol.name = " ";
-        protocol.header.stepCount = 0;
-        protocol.header.reserved1 = 2;
-        protocol.header.reserved2 = 1;
-        protocol.header.reserved3 = 0;
+        ProtocolFiles::New(context.protocol);
         context.store.currentSerie = -1;
         context.forgetSessionOnScreen();
         editProtocol(frame, context, prompt);
     });
 
     frame.setCommandHandler(control::IdSaveProtocol, [&context, &prompt] {
-        control::FileDialogSpec spec = protocolFileDialog(context, "Zvarne CFG Files (*.vrnprt)", true);
-        spec.initialName = files::ProposedProtocolFileName(context.protocol.name);
-        const auto path = prompt.chooseSaveFile(spec);
-        if (!path) return;
-        if (const auto written = files::WriteProtocolFile(*path, context.protocol); !written.ok())
-            prompt.message(written.message);
+        ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).Save(context.protocol);
     });
 }
 

@@ -14,9 +14,9 @@
 #include "app/c_main_frame.h"
 #include "app/window_placement.h"
 #include "control/command_ids.h"
-#include "report/session_csv.h"
 #include "control/session_files.h"
 #include "files/atomic_file.h"
+#include "report/session_csv.h"
 #include "results/statistics_report.h"
 #include "subjects/sqlite_subject_library.h"
 
@@ -88,8 +88,8 @@ void StatisticsCommands::exportViewPdf() {
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Zvarne"));
         writer.setTitle(results::StatisticsHeading(context_.store, view_->split()));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                         QPageLayout::Millimeter));
         painted = results::PrintStatistics(writer, context_.store, history(), view_->split());
     }
     std::string reason = "it could not be drawn";

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "printing/report_pdf.h"
 #include "report/printed_report.h"
 #include "report/report_export.h"
-#include "printing/report_pdf.h"
 
 namespace {
 

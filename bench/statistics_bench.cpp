@@ -17,7 +17,6 @@ namespace {
 using namespace zvarne;
 using bench::fullSession;
 
-
 void BM_SessionStatistics(benchmark::State& state) {
     const auto store = fullSession();
     for (auto _ : state) benchmark::DoNotOptimize(report::ComputeStatistics(*store));

@@ -27,7 +27,6 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[]) {

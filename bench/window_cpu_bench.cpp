@@ -102,9 +102,10 @@ int main(int argc, char* argv[]) {
     const double window = threadCpuSeconds() - windowBefore;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const int tests = context->store.series[0].testCount.load();
-    std::printf("window during a serie: %.2f %% of a core (%.2f s CPU in %.1f s, %d tests finished; "
-                "window thread %.2f %%, reader and simulated trainer %.2f %%)\n",
-                100.0 * cpu / wall, cpu, wall, tests, 100.0 * window / wall, 100.0 * (cpu - window) / wall);
+    std::printf(
+        "window during a serie: %.2f %% of a core (%.2f s CPU in %.1f s, %d tests finished; "
+        "window thread %.2f %%, reader and simulated trainer %.2f %%)\n",
+        100.0 * cpu / wall, cpu, wall, tests, 100.0 * window / wall, 100.0 * (cpu - window) / wall);
     frame.executeCommand(control::IdStop);
     return 0;
 }

@@ -6,11 +6,11 @@
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
+#include "files/data_file.h"
+#include "files/spreadsheet_xml.h"
 #include "report/report_export.h"
 #include "report/report_model.h"
 #include "report/session_csv.h"
-#include "files/data_file.h"
-#include "files/spreadsheet_xml.h"
 
 namespace zvarne::cli {
 namespace {

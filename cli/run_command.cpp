@@ -16,13 +16,13 @@
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
-#include "report/result_rows.h"
+#include "control/protocol_files.h"
 #include "control/serie_run_controller.h"
 #include "control/unsaved_journal.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/data_file.h"
-#include "files/protocol_file.h"
+#include "report/result_rows.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::cli {
@@ -192,10 +192,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     context->random.seed(0);
     StreamPrompt prompt(err, "zvarne-cli run: ");
     if (options->protocolPath) {
-        if (const auto read = files::ReadProtocolFile(*options->protocolPath, context->protocol); !read.ok()) {
-            prompt.message(read.message);
-            return kBadUsage;
-        }
+        if (!control::ProtocolFiles(prompt, {}).OpenFile(*options->protocolPath, context->protocol)) return kBadUsage;
     }
     if (options->foil) {
         context->customSetup.weapon = 1;

@@ -6,9 +6,9 @@
 
 #include "cli/command_line.h"
 #include "cli/stream_prompt.h"
+#include "control/protocol_files.h"
 #include "files/atomic_file.h"
 #include "files/config_file.h"
-#include "files/protocol_file.h"
 #include "setup/schedule_generator.h"
 
 namespace zvarne::cli {
@@ -58,10 +58,7 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
 
     if (protocolPath) {
-        if (const auto read = files::ReadProtocolFile(*protocolPath, *protocol); !read.ok()) {
-            prompt.message(read.message);
-            return kBadUsage;
-        }
+        if (!control::ProtocolFiles(prompt, {}).OpenFile(*protocolPath, *protocol)) return kBadUsage;
         store->setupKind = engine::SetupKind::Protocol;
     } else {
         store->setupKind = engine::SetupKind::Custom;

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "report/report_model.h"
 #include "engine/session_store.h"
+#include "report/report_model.h"
 
 namespace zvarne::cli {
 

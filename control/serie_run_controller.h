@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "control/prompt.h"
-#include "report/report_model.h"
 #include "control/serie_choices.h"
 #include "control/serie_presentation.h"
 #include "control/zvarne_context.h"
+#include "report/report_model.h"
 
 namespace zvarne::control {
 

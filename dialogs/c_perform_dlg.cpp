@@ -11,8 +11,8 @@
 
 #include "control/parse_integer.h"
 #include "control/prompt.h"
+#include "control/protocol_files.h"
 #include "dialogs/dialog_controls.h"
-#include "files/protocol_file.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
@@ -63,16 +63,7 @@ void CPerformDlg::showValues() {
 }
 
 void CPerformDlg::loadProtocol() {
-    control::FileDialogSpec spec;
-    spec.filter = "ZVARNE protocol Files (*.vrnprt)";
-    spec.defaultExtension = "vrnprt";
-    spec.initialFolder = protocolFolder_;
-    const auto path = prompt_.chooseOpenFile(spec);
-    if (!path) return;
-    if (const auto read = files::ReadProtocolFile(*path, protocol_); !read.ok()) {
-        prompt_.message(read.message);
-        return;
-    }
+    if (!control::ProtocolFiles(prompt_, protocolFolder_).Open(protocol_)) return;
     name_ = QString::fromStdString(protocol_.name);
     kind_ = engine::SetupKind::Protocol;
     showValues();

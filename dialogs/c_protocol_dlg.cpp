@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "control/protocol_files.h"
 #include "dialogs/dialog_controls.h"
-#include "files/protocol_file.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
@@ -233,15 +233,8 @@ void CProtocolDlg::onSave() {
     if (!readStep()) return;
     readNameAndWeapon();
     editor_.commitTo(protocol_);
-    control::FileDialogSpec spec;
-    spec.filter = "ZVARNE protocol Files (*.vrnprt)";
-    spec.defaultExtension = "vrnprt";
-    spec.initialFolder = programFolder_;
-    spec.confirmOverwrite = true;
-    const auto path = prompt_.chooseSaveFile(spec);
-    if (!path) return;
-    const files::ProtocolFileResult written = files::WriteProtocolFile(*path, protocol_);
-    if (!written.ok()) prompt_.message(written.message);
+    if (control::ProtocolFiles(prompt_, programFolder_).Save(protocol_) == control::ProtocolFiles::Saved::Cancelled)
+        return;
     protocol_.protocolLoaded = true;  // the protocol in memory is complete, written or not
 }
 

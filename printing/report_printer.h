@@ -6,8 +6,8 @@
 
 #include <QFont>
 
-#include "report/printed_report.h"
 #include "printing/view_fonts.h"
+#include "report/printed_report.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "report/display_mode.h"
 #include "engine/session_store.h"
+#include "report/display_mode.h"
 
 namespace zvarne::report {
 

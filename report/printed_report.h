@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/session_store.h"
 #include "report/column_sets.h"
 #include "report/header_box_texts.h"
 #include "report/report_model.h"
-#include "engine/session_store.h"
 
 namespace zvarne::report {
 

@@ -1,7 +1,7 @@
 #include "report/report_export.h"
 
-#include "report/header_box_texts.h"
 #include "files/atomic_file.h"
+#include "report/header_box_texts.h"
 
 namespace zvarne::report {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "report/report_model.h"
 #include "engine/session_store.h"
 #include "files/spreadsheet_xml.h"
+#include "report/report_model.h"
 
 namespace zvarne::report {
 

@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/session_store.h"
 #include "report/column_sets.h"
 #include "report/display_mode.h"
 #include "report/result_rows.h"
-#include "engine/session_store.h"
 
 namespace zvarne::report {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
-#include "report/statistics.h"
 #include "files/atomic_file.h"
 #include "files/csv_text.h"
 #include "files/utf8_text.h"
+#include "report/statistics.h"
 
 namespace zvarne::report {
 namespace {

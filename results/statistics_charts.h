@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "report/statistics.h"
 #include "engine/session_store.h"
+#include "report/statistics.h"
 
 class QChart;
 

@@ -73,13 +73,13 @@ void drawTable(QPainter& painter, double width, const report::SessionStatistics&
         (width - kSerieColumnWidth - kAssignmentColumnWidth) / static_cast<double>(columns.size() - 2);
     std::vector<double> edges{0};
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const double w = c == 0 ? kSerieColumnWidth : c == report::kAssignmentColumn ? kAssignmentColumnWidth
-                                                                                       : figureWidth;
+        const double w = c == 0                           ? kSerieColumnWidth
+                         : c == report::kAssignmentColumn ? kAssignmentColumnWidth
+                                                          : figureWidth;
         edges.push_back(edges.back() + w);
     }
     const auto cell = [&](std::size_t column, double top, double height) {
-        return QRectF(edges[column] + kCellPadding, top, edges[column + 1] - edges[column] - 2 * kCellPadding,
-                      height);
+        return QRectF(edges[column] + kCellPadding, top, edges[column + 1] - edges[column] - 2 * kCellPadding, height);
     };
     const auto alignment = [](std::size_t column) {
         return (column == report::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -103,10 +103,9 @@ void drawTable(QPainter& painter, double width, const report::SessionStatistics&
             const QRectF place = cell(c, top, kRowHeight);
             // A long assignment is shortened; a figure never is.
             const QString content = fromText(rows[r][c]);
-            painter.drawText(place, alignment(c),
-                             c == report::kAssignmentColumn
-                                 ? metrics.elidedText(content, Qt::ElideRight, place.width())
-                                 : content);
+            painter.drawText(
+                place, alignment(c),
+                c == report::kAssignmentColumn ? metrics.elidedText(content, Qt::ElideRight, place.width()) : content);
         }
         top += kRowHeight;
     }
@@ -135,7 +134,8 @@ void drawChart(QPainter& painter, const QRectF& target, const std::function<void
 
 QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSplit split) {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(store.startTime);
-    const QString subject = store.subject.name.empty() ? QStringLiteral("no subject chosen") : fromText(store.subject.name);
+    const QString subject =
+        store.subject.name.empty() ? QStringLiteral("no subject chosen") : fromText(store.subject.name);
     return QStringLiteral("Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
         .arg(subject, start.toString(QStringLiteral("dd.MM.yyyy")), start.toString(QStringLiteral("HH:mm:ss")),
              fromText(store.setupName), QString::fromLatin1(report::SplitName(split)));

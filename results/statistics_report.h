@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "report/statistics_table.h"
 #include "engine/session_store.h"
+#include "report/statistics_table.h"
 #include "results/statistics_charts.h"
 
 class QPagedPaintDevice;

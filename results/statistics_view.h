@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/session_store.h"
 #include "report/statistics.h"
 #include "report/statistics_table.h"
 #include "results/statistics_charts.h"
-#include "engine/session_store.h"
 
 class QChart;
 class QChartView;

@@ -123,8 +123,8 @@ std::optional<std::string> SqliteSubjectLibrary::RecordSessionFile(const std::st
     SessionEntry entry = IndexEntryOf(subject->id, indexed, session);
     entry.identity = identity;
     const auto owner = handedOver ? SubjectDatabase::Owner::Take : SubjectDatabase::Owner::Keep;
-    const auto recorded = event == FileEvent::Saved ? database_.recordSession(entry)
-                                                    : database_.recordOpenedSession(entry, owner);
+    const auto recorded =
+        event == FileEvent::Saved ? database_.recordSession(entry) : database_.recordOpenedSession(entry, owner);
     if (recorded) {
         identity = *recorded;
         return std::nullopt;

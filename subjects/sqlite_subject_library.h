@@ -48,8 +48,7 @@ public:
     // joins the current subject's sessions unless it already belongs to
     // another subject (or was handed over by KelsaPodlaDatA).
     std::optional<std::string> RecordSessionFile(const std::string& path, const files::SessionData& session,
-                                                 std::string& identity,
-                                                 FileEvent event) override;
+                                                 std::string& identity, FileEvent event) override;
 
 private:
     // The subject's folder, made when missing; the data folder without a subject.

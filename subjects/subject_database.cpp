@@ -91,35 +91,33 @@ bool SubjectDatabase::migrate() {
 
 bool SubjectDatabase::createSchema(std::int64_t from) {
     if (from < 1 &&
-        !database_.execute(
-            "CREATE TABLE IF NOT EXISTS subjects ("
-            "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
-            "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
-            "  weight INTEGER NOT NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '',"
-            "  comment2 TEXT NOT NULL DEFAULT '', library_text TEXT NOT NULL DEFAULT '',"
-            "  created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
-            "CREATE INDEX IF NOT EXISTS subjects_by_name ON subjects(name);"
-            "CREATE TABLE IF NOT EXISTS sessions ("
-            "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
-            "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
-            "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
-            "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
-            "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"))
+        !database_.execute("CREATE TABLE IF NOT EXISTS subjects ("
+                           "  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 0,"
+                           "  age INTEGER NOT NULL DEFAULT 0, library_value INTEGER NOT NULL DEFAULT 0,"
+                           "  weight INTEGER NOT NULL DEFAULT 0, comment1 TEXT NOT NULL DEFAULT '',"
+                           "  comment2 TEXT NOT NULL DEFAULT '', library_text TEXT NOT NULL DEFAULT '',"
+                           "  created_at INTEGER NOT NULL, changed_at INTEGER NOT NULL);"
+                           "CREATE INDEX IF NOT EXISTS subjects_by_name ON subjects(name);"
+                           "CREATE TABLE IF NOT EXISTS sessions ("
+                           "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           "  subject_id INTEGER NOT NULL REFERENCES subjects(id) ON DELETE CASCADE,"
+                           "  path TEXT NOT NULL UNIQUE, start_time INTEGER NOT NULL, setup_name TEXT NOT NULL,"
+                           "  series INTEGER NOT NULL, tests INTEGER NOT NULL, mean_reaction_ms REAL);"
+                           "CREATE INDEX IF NOT EXISTS sessions_by_subject ON sessions(subject_id);"))
         return false;
     // Version 2: a session keeps one identity whatever file it is saved to;
     // session_files remembers every file it went to, with the start of its
     // latest serie then, so that an older copy opened again is known for what
     // it is. Sessions indexed before get one each.
-    if (from < 2 &&
-        !database_.execute("ALTER TABLE sessions ADD COLUMN identity TEXT;"
-                           "UPDATE sessions SET identity = lower(hex(randomblob(16)));"
-                           "CREATE UNIQUE INDEX sessions_by_identity ON sessions(identity);"
-                           "CREATE TABLE session_files (path TEXT PRIMARY KEY,"
-                           "  identity TEXT NOT NULL REFERENCES sessions(identity) ON DELETE CASCADE,"
-                           "  start_time INTEGER NOT NULL);"
-                           "CREATE INDEX session_files_by_identity ON session_files(identity);"
-                           "INSERT INTO session_files (path, identity, start_time) "
-                           "SELECT path, identity, start_time FROM sessions;"))
+    if (from < 2 && !database_.execute("ALTER TABLE sessions ADD COLUMN identity TEXT;"
+                                       "UPDATE sessions SET identity = lower(hex(randomblob(16)));"
+                                       "CREATE UNIQUE INDEX sessions_by_identity ON sessions(identity);"
+                                       "CREATE TABLE session_files (path TEXT PRIMARY KEY,"
+                                       "  identity TEXT NOT NULL REFERENCES sessions(identity) ON DELETE CASCADE,"
+                                       "  start_time INTEGER NOT NULL);"
+                                       "CREATE INDEX session_files_by_identity ON session_files(identity);"
+                                       "INSERT INTO session_files (path, identity, start_time) "
+                                       "SELECT path, identity, start_time FROM sessions;"))
         return false;
     return database_.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
 }
@@ -212,8 +210,7 @@ std::string SubjectDatabase::newIdentity() {
     return random.step() == Statement::Step::Row ? random.text(0) : std::string();
 }
 
-std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, std::int64_t startTime,
-                                                      bool& failed) {
+std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, std::int64_t startTime, bool& failed) {
     failed = true;
     // The file a session was saved to last is in its own row. A row written by
     // an older version of the program has no identity yet: it gets one here.
@@ -235,8 +232,8 @@ std::optional<std::string> SubjectDatabase::identityAt(const std::string& path, 
         if (identity.empty()) return std::nullopt;
         Statement adopt = database_.prepare("UPDATE sessions SET identity = ?1 WHERE id = ?2");
         adopt.bind(1, identity).bind(2, row);
-        Statement file = database_.prepare(
-            "INSERT OR REPLACE INTO session_files (path, identity, start_time) VALUES (?1, ?2, ?3)");
+        Statement file =
+            database_.prepare("INSERT OR REPLACE INTO session_files (path, identity, start_time) VALUES (?1, ?2, ?3)");
         file.bind(1, path).bind(2, identity).bind(3, startTime);
         if (!adopt.run() || !file.run()) return std::nullopt;
         failed = false;

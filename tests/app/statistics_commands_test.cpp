@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "app/c_zvarne_app.h"
 #include "control/command_ids.h"
@@ -146,10 +146,12 @@ TEST_F(StatisticsCommandsTest, ExportPdfWritesTheStatisticsAsReportPages) {
 TEST_F(StatisticsCommandsTest, ThePrintedPagesHoldTheWholeTableAndEveryLegend) {
     EXPECT_EQ(results::StatisticsHeading(context->store, report::StimulusSplit::Lunge).toStdString(),
               "Subject: Smith, \"Bo\"     Session of " +
-                  QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("dd.MM.yyyy' at 'HH:mm:ss"))
+                  QDateTime::fromSecsSinceEpoch(1700000000)
+                      .toString(QStringLiteral("dd.MM.yyyy' at 'HH:mm:ss"))
                       .toStdString() +
                   "     Setup:      Figures of: Lunge");
-    const auto rows = report::StatisticsTableRows(report::ComputeStatistics(context->store), report::StimulusSplit::Lunge);
+    const auto rows =
+        report::StatisticsTableRows(report::ComputeStatistics(context->store), report::StimulusSplit::Lunge);
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& row : rows) EXPECT_EQ(row.size(), report::StatisticsColumns().size());
     EXPECT_EQ(rows[0].back(), "5.00") << "the Hit value mean of serie 1's one lunge";

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "report/printed_report.h"
-#include "report/report_export.h"
 #include "files/atomic_file.h"
 #include "files/spreadsheet_xml.h"
+#include "report/printed_report.h"
+#include "report/report_export.h"
 #include "tests/support/utc_time_zone.h"
 
 namespace zvarne::report {

@@ -122,7 +122,7 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
 
 TEST(HeaderBox, TextsInTheirRectangles) {
     report::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
-                                  "Test: Custom Random"};
+                                 "Test: Custom Random"};
     RecordingPaintDevice device(800, 200);
     QPainter painter(&device);
     DrawHeaderBox(painter, kScreenHeaderBox, texts, printing::ViewFonts().boxFont);

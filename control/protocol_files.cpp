@@ -1,0 +1,46 @@
+#include "control/protocol_files.h"
+
+#include "files/protocol_file.h"
+
+namespace zvarne::control {
+
+FileDialogSpec ProtocolFiles::dialog(bool save) const {
+    FileDialogSpec spec;
+    spec.filter = kProtocolFileFilter;
+    spec.defaultExtension = kProtocolFileExtension;
+    spec.initialFolder = folder_;
+    spec.confirmOverwrite = save;
+    return spec;
+}
+
+bool ProtocolFiles::Open(setup::Protocol& protocol) {
+    const auto path = prompt_.chooseOpenFile(dialog(false));
+    return path && OpenFile(*path, protocol);
+}
+
+bool ProtocolFiles::OpenFile(const std::string& path, setup::Protocol& protocol) {
+    const files::ProtocolFileResult read = files::ReadProtocolFile(path, protocol);
+    if (!read.ok()) prompt_.message(read.message);
+    return read.ok();
+}
+
+ProtocolFiles::Saved ProtocolFiles::Save(const setup::Protocol& protocol) {
+    FileDialogSpec spec = dialog(true);
+    spec.initialName = files::ProposedProtocolFileName(protocol.name);
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return Saved::Cancelled;
+    const files::ProtocolFileResult written = files::WriteProtocolFile(*path, protocol);
+    if (written.ok()) return Saved::Written;
+    prompt_.message(written.message);
+    return Saved::Failed;
+}
+
+void ProtocolFiles::New(setup::Protocol& protocol) {
+    protocol.name = " ";
+    protocol.header.stepCount = 0;
+    protocol.header.reserved1 = 2;
+    protocol.header.reserved2 = 1;
+    protocol.header.reserved3 = 0;
+}
+
+}  // namespace zvarne::control
