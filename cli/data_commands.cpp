@@ -7,11 +7,14 @@
 
 #include "cli/output_checks.h"
 #include "cli/session_printer.h"
+#include "cli/stream_prompt.h"
 #include "cli/terminal_text.h"
 #include "control/app_paths.h"
+#include "control/recovery.h"
+#include "control/session_files.h"
 #include "control/unsaved_journal.h"
 #include "files/data_file.h"
-#include "files/session_journal.h"
+#include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::cli {
 namespace {
@@ -95,19 +98,25 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
 
     const std::string journal = DataFolderOf(*line) + "/" + control::kJournalFileName;
     if (const auto conflict = OutputConflict(*output, {journal}, DataFolderOf(*line))) return line->refuse(*conflict);
-    const files::RecoveredJournal recovered = files::RecoverJournal(journal);
+    // Recovered and saved as the window does: the session joins its subject's history, once.
+    auto context = std::make_unique<control::ZvarneContext>();
+    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(DataFolderOf(*line));
+    if (std::filesystem::exists(journal, error)) library->KelsaInicA({}, {});  // no database made for nothing
+    context->subjects = std::move(library);
+    const files::RecoveredJournal recovered = control::RecoverSession(*context, journal);
     if (!recovered.session) {
         line->refuse(recovered.why + " (" + journal + ")");
         return recovered.problem == files::JournalProblem::Unreadable ? kBadUsage : kNothingToRecover;
     }
-    const files::SessionData& session = *recovered.session;
+    StreamPrompt prompt(err, "zvarne-cli recover: ");
+    control::SessionFiles sessionFiles(*context, prompt);
     // Without --force not even a file that appears meanwhile is replaced.
     const files::DataFileResult written =
-        files::WriteDataFile(*output, session, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
+        sessionFiles.SaveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
     if (!written.ok()) return line->refuse(written.message);
-    std::size_t tests = 0;
-    for (const files::SerieData& serie : session.series) tests += serie.tests.size();
-    out << "recovered " << session.series.size() << " series, " << tests << " tests to " << *output << '\n';
+    const files::SessionData& session = *recovered.session;
+    out << "recovered " << session.series.size() << " series, " << control::TestsIn(session) << " tests to " << *output
+        << '\n';
     if (recovered.skippedFrames == 0) return 0;
     const std::size_t skipped = recovered.skippedFrames;
     line->refuse(std::to_string(skipped) + (skipped == 1 ? " frame" : " frames") +

@@ -18,12 +18,13 @@
 #include "cli/trainer_commands.h"
 #include "control/protocol_files.h"
 #include "control/serie_run_controller.h"
+#include "control/session_files.h"
 #include "control/unsaved_journal.h"
 #include "engine/lamp_latency.h"
 #include "files/config_file.h"
 #include "files/data_file.h"
 #include "report/result_rows.h"
-#include "subjects/subject_database.h"
+#include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::cli {
 namespace {
@@ -199,23 +200,23 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         context->protocol.header.weapon = 1;
     }
     context->useTrainer(options->trainer);
-    subjects::SubjectDatabase database;
     if (options->subjectId) {
-        const std::string file = options->dataFolder + "/" + subjects::kDatabaseFileName;
-        if (!database.open(file)) {
-            prompt.message("cannot open the subject database " + file + ": " + database.lastError());
+        // The subject is current as if chosen in the window: the saved session joins its history.
+        auto library = std::make_unique<subjects::SqliteSubjectLibrary>(options->dataFolder);
+        library->KelsaInicA({}, {});
+        if (!library->isOpen()) {
+            prompt.message("cannot open the subject database " + library->databasePath() + ": " + library->openError());
             return kBadUsage;
         }
-        const auto subject = database.find(*options->subjectId);
-        if (database.lastQueryFailed()) {
-            prompt.message("cannot read the subject database " + file + ": " + database.lastError());
+        if (!library->chooseSubject(*options->subjectId)) {
+            prompt.message(library->database().lastQueryFailed()
+                               ? "cannot read the subject database " + library->databasePath() + ": " +
+                                     library->database().lastError()
+                               : "there is no subject " + std::to_string(*options->subjectId));
             return kBadUsage;
         }
-        if (!subject) {
-            prompt.message("there is no subject " + std::to_string(*options->subjectId));
-            return kBadUsage;
-        }
-        context->store.subject = subject->record;
+        library->KelsaNaplnSDA(context->store.subject);
+        context->subjects = std::move(library);
     }
     if (options->savePath && !options->noJournal && !startJournal(*context, *options, prompt)) return kBadUsage;
 
@@ -252,19 +253,13 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
     if (options->savePath) {
-        const files::SessionData session = files::SessionOf(context->store);
-        const files::DataFileResult written = files::WriteDataFile(*options->savePath, session);
+        control::SessionFiles sessionFiles(*context, prompt);
+        const files::DataFileResult written = sessionFiles.SaveTo(*options->savePath);
         if (!written.ok()) {
             prompt.message(written.message + (options->noJournal
                                                   ? "; the results are only in the lists printed above"
                                                   : "; the results stay in the journal: zvarne-cli recover"));
             return kBadUsage;
-        }
-        context->journal.sessionKept();
-        if (options->subjectId) {
-            const std::string saved = subjects::IndexedPath(*options->savePath);
-            if (!database.recordSession(subjects::IndexEntryOf(*options->subjectId, saved, session)))
-                prompt.message("the session is saved but not indexed: " + database.lastError());
         }
         out << "saved to " << *options->savePath << '\n';
     }

@@ -31,8 +31,7 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
         return false;
     }
 
-    std::size_t tests = 0;
-    for (const files::SerieData& serie : session->series) tests += serie.tests.size();
+    const std::size_t tests = TestsIn(*session);
     const std::string who = session->subject.name.empty() ? std::string("no subject chosen") : session->subject.name;
     const std::string question = "The last session was not saved (" + who + ", " +
                                  std::to_string(session->series.size()) + " series, " + std::to_string(tests) +
@@ -42,8 +41,20 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
             prompt.message("The unsaved session is kept in " + *aside + ".");
         return false;
     }
+    RecoverSession(context, recovered);
+    return true;
+}
+
+std::size_t TestsIn(const files::SessionData& session) {
+    std::size_t tests = 0;
+    for (const files::SerieData& serie : session.series) tests += serie.tests.size();
+    return tests;
+}
+
+void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recovered) {
+    if (!recovered.session) return;
     engine::SessionStore& store = context.store;
-    files::ApplySession(*session, store, context.protocol);
+    files::ApplySession(*recovered.session, store, context.protocol);
     // The journal knows whom the session measured: that subject is current again, as after Open.
     if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;
@@ -51,9 +62,14 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
     context.dataFilePath = recovered.origin.dataFilePath;
     context.sessionIdentity = recovered.origin.identity;
     context.dataFileTitle = kRecoveredTitle;
-    journal.setOrigin(recovered.origin);
-    journal.adoptRecovered(store);
-    return true;
+    context.journal.setOrigin(recovered.origin);
+    context.journal.adoptRecovered(store);
+}
+
+files::RecoveredJournal RecoverSession(ZvarneContext& context, const std::string& journalPath) {
+    files::RecoveredJournal recovered = files::RecoverJournal(journalPath);
+    RecoverSession(context, recovered);
+    return recovered;
 }
 
 }  // namespace zvarne::control

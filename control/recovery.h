@@ -4,6 +4,7 @@
 
 #include "control/prompt.h"
 #include "control/zvarne_context.h"
+#include "files/session_journal.h"
 
 namespace zvarne::control {
 
@@ -14,5 +15,16 @@ inline constexpr const char* kRecoveredTitle = "recovered";
 // unsaved, titled "recovered", and its journal goes on. No: the journal is
 // kept aside under another name, never deleted. True when recovered.
 bool OfferRecovery(ZvarneContext& context, Prompt& prompt);
+
+// The journal's session becomes the session in `context`, unsaved, with its
+// subject, the file it came from and its entry in the history; the context's
+// journal (when it has one) goes on from it. Both front ends recover this way.
+void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recovered);
+// Reads the journal at `journalPath` and, when it holds a session, recovers it
+// into `context` as above. What the journal gave (the problem when nothing).
+files::RecoveredJournal RecoverSession(ZvarneContext& context, const std::string& journalPath);
+
+// How many tests the recovered session holds.
+[[nodiscard]] std::size_t TestsIn(const files::SessionData& session);
 
 }  // namespace zvarne::control

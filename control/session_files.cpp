@@ -98,18 +98,21 @@ bool SessionFiles::Save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::SessionData session = files::SessionOf(store);
-    const files::DataFileResult written = files::WriteDataFile(*path, session);
-    if (!written.ok()) {
-        prompt_.message(written.message);
-        return false;
-    }
-    context_.dataFilePath = *path;
-    context_.dataFileTitle = titleOf(*path);
-    store.saved = true;
+    const files::DataFileResult written = SaveTo(*path);
+    if (!written.ok()) prompt_.message(written.message);
+    return written.ok();
+}
+
+files::DataFileResult SessionFiles::SaveTo(const std::string& path, files::Existing existing) {
+    const files::SessionData session = files::SessionOf(context_.store);
+    const files::DataFileResult written = files::WriteDataFile(path, session, existing);
+    if (!written.ok()) return written;
+    context_.dataFilePath = path;
+    context_.dataFileTitle = titleOf(path);
+    context_.store.saved = true;
     sessionKept();
-    recordInHistory(*path, session, files::SubjectLibrary::FileEvent::Saved);
-    return true;
+    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
+    return written;
 }
 
 SessionFiles::Answer SessionFiles::askToSave() {

@@ -19,6 +19,10 @@ public:
     // "Save": the subject, then the file. True when the session reached the
     // file; a cancelled or failed save leaves the results unsaved.
     bool Save();
+    // Save without a dialog, the one way both front ends keep a session: the
+    // file (an older one stays whole on failure), the saved flag, the journal
+    // let go, and the session recorded in the current subject's history.
+    files::DataFileResult SaveTo(const std::string& path, files::Existing existing = files::Existing::Replace);
     // "Open": offers to save unsaved results, then reads the chosen file. True
     // when the file replaced the session; on any failure the session, the
     // subject and the title stay as they were.

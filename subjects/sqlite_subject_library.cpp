@@ -32,6 +32,15 @@ std::string SqliteSubjectLibrary::CurrentSubjectName() {
     return subject ? subject->record.name : std::string();
 }
 
+bool SqliteSubjectLibrary::chooseSubject(std::int64_t id) {
+    if (!open_) return false;
+    const auto found = database_.find(id);
+    if (!found) return false;
+    currentId_ = id;
+    lastRead_ = found;
+    return true;
+}
+
 bool SqliteSubjectLibrary::KSubjectDialog() {
     if (!open_ || chooser_ == nullptr) return false;
     const auto current = currentSubject();

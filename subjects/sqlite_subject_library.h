@@ -31,6 +31,10 @@ public:
     // the subject stays current as it was last read.
     [[nodiscard]] std::optional<StoredSubject> currentSubject();
     std::string CurrentSubjectName() override;
+    // Makes the subject with this id current, as choosing it in the subject
+    // dialog would. False when there is no such subject, or when the database
+    // cannot be read (database().lastQueryFailed()).
+    bool chooseSubject(std::int64_t id);
 
     // Opens <data folder>/subjects.sqlite. The subject root and the database
     // name the application hands over are not needed.

@@ -13,6 +13,7 @@
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/session_journal.h"
+#include "subjects/subject_database.h"
 #include "tests/cli/command_outcome.h"
 #include "tests/support/temporary_folder.h"
 
@@ -70,6 +71,33 @@ protected:
 };
 
 bool oneLine(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
+
+// Recovered from the command line, the session joins its subject's history
+// as in the window: the subject the journal names, the session counted once
+// even when it came from a file already in the history.
+TEST_F(RecoverCommand, TheRecoveredSessionJoinsItsSubjectsHistoryOnce) {
+    subjects::SubjectDatabase database;
+    ASSERT_TRUE(database.open(path(subjects::kDatabaseFileName)));
+    const auto fencer = database.add([] {
+        engine::SubjectRecord record;
+        record.name = "Fencer A";
+        return record;
+    }());
+    ASSERT_TRUE(fencer);
+    const auto earlier = database.recordSession({*fencer, path("monday.vrn"), 1700000000, "Custom", 1, 2, 250.0, {}});
+    ASSERT_TRUE(earlier);
+    {
+        files::SessionJournal journal(journalPath());  // the session was opened from monday.vrn, then continued
+        ASSERT_TRUE(journal.writeSession(session, {path("monday.vrn"), *earlier}));
+    }
+
+    const Outcome outcome = recover();
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto sessions = database.sessionsOf(*fencer);
+    ASSERT_EQ(sessions.size(), 1u) << "one session, one entry";
+    EXPECT_EQ(sessions[0].path, output());
+    EXPECT_EQ(sessions[0].identity, *earlier);
+}
 
 TEST_F(RecoverCommand, TheStatusSaysHowMuchWasRecovered) {
     constexpr std::size_t kPayload = 16;  // a frame's marker, length and two checks come first
