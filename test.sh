@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build-test
+scripts/build.sh build-test -DZVARNE_BUILD_BENCH=ON
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 sanitized=(-DZVARNE_WITH_QT=OFF -DZVARNE_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++)

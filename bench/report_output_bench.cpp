@@ -1,7 +1,6 @@
 // The reports of a full serie (1200 tests): the spreadsheet of its response
 // list, and its 45 printed pages as a PDF, each written to a file.
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -61,14 +60,9 @@ void BM_PrintResponseListToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintResponseListToPdf)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The scratch folder goes when the program ends, after the last benchmark.
+struct RemoveScratch {
+    ~RemoveScratch() { std::filesystem::remove_all(std::filesystem::path(scratch("x")).parent_path()); }
+} removeScratch;
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(std::filesystem::path(scratch("x")).parent_path());
-    return 0;
-}
+}  // namespace

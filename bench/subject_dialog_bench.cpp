@@ -87,14 +87,9 @@ void BM_SearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+// The scratch folder goes when the program ends, after the last benchmark.
+struct RemoveScratch {
+    ~RemoveScratch() { std::filesystem::remove_all(std::filesystem::path(databaseFile()).parent_path()); }
+} removeScratch;
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(std::filesystem::path(databaseFile()).parent_path());
-    return 0;
-}
+}  // namespace

@@ -16,7 +16,7 @@
 #include "cli/stats_command.h"
 #include "cli/subjects_command.h"
 #include "cli/trainer_commands.h"
-#include "tests/cli/command_outcome.h"
+#include "command_outcome.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/trainer_commands.h"
-#include "tests/cli/command_outcome.h"
+#include "command_outcome.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::cli {

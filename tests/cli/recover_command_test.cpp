@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cli/data_commands.h"
+#include "command_outcome.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/session_journal.h"
 #include "subjects/subject_database.h"
-#include "tests/cli/command_outcome.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::cli {

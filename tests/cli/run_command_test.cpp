@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "tests/cli/command_outcome.h"
+#include "command_outcome.h"
 
 namespace zvarne::cli {
 namespace {

@@ -15,8 +15,10 @@ class TemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("zvarne-" + std::to_string(::getpid()) + "-" +
-                                                           std::string(test->test_suite_name()) + "-" + test->name());
+        // A parameterised test's names hold "/": one folder, not one inside another left behind.
+        std::string name = "zvarne-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
