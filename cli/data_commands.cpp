@@ -14,6 +14,7 @@
 #include "control/session_files.h"
 #include "control/unsaved_journal.h"
 #include "files/data_file.h"
+#include "files/time_text.h"
 #include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::cli {
@@ -23,14 +24,6 @@ constexpr const char* kDumpUsage = "usage: zvarne-cli dump FILE.vrn";
 constexpr const char* kRecoverUsage = "usage: zvarne-cli recover [--data-dir DIR] [--force] -o FILE.vrn";
 constexpr int kNothingToRecover = 1;
 constexpr int kPartlyRecovered = 3;  // written, but damaged frames of the journal are missing
-
-std::string localTime(std::int32_t seconds) {
-    const std::time_t time = seconds;
-    std::tm local{};
-    char text[32] = "";
-    if (localtime_r(&time, &local) != nullptr) std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -74,7 +67,7 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
     out << "setup: " << TerminalText(store->setupName) << '\n';
     out << "subject: " << TerminalText(store->subject.name) << " (sex " << store->subject.sex << ", age "
         << store->subject.age << ", weight " << store->subject.weight << ")\n";
-    out << "started: " << localTime(store->startTime) << '\n';
+    out << "started: " << files::LocalTimeText(store->startTime, "%d.%m.%Y %H:%M:%S") << '\n';
     report::ReportModel report(*store);
     PrintSession(out, *store, report);
     return 0;

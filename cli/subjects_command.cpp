@@ -9,6 +9,7 @@
 #include "cli/data_commands.h"
 #include "cli/terminal_text.h"
 #include "control/parse_integer.h"
+#include "files/time_text.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::cli {
@@ -17,14 +18,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: zvarne-cli subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 TEXT] "
     "[--comment2 TEXT] | edit ID [the same options] | remove ID | sessions ID   (each with [--data-dir DIR])";
-
-std::string isoTime(std::int64_t seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    char text[32] = "";
-    if (localtime_r(&time, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    return text;
-}
 
 // The record's fields from the options given; false after a message when one is bad.
 bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
@@ -113,8 +106,9 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
     for (const subjects::SessionEntry& s : sessions) {
         char mean[32] = "-";
         if (s.meanReactionMs) std::snprintf(mean, sizeof mean, "%.2f", *s.meanReactionMs);
-        out << isoTime(s.startTime) << '\t' << TerminalText(s.path) << '\t' << s.series << '\t' << s.tests << '\t'
-            << mean << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
+        out << files::LocalTimeText(s.startTime, "%Y-%m-%dT%H:%M:%S") << '\t' << TerminalText(s.path) << '\t'
+            << s.series << '\t' << s.tests << '\t' << mean
+            << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
     }
     return out ? 0 : kOutputFailed;
 }

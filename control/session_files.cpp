@@ -7,6 +7,7 @@
 
 #include "control/texts.h"
 #include "files/data_file.h"
+#include "files/time_text.h"
 
 namespace zvarne::control {
 namespace {
@@ -44,11 +45,7 @@ std::string FileNameStem(const std::string& subjectName) {
 std::string SessionFiles::ProposedFileName() const {
     const engine::SessionStore& store = context_.store;
     const std::string name = FileNameStem(store.subject.name);
-    const std::time_t start = store.startTime;
-    std::tm local{};
-    char stamp[32] = "";
-    if (localtime_r(&start, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M", &local);
-    return name + "_" + stamp + "." + kDataFileExtension;
+    return name + "_" + files::LocalTimeText(store.startTime, "%Y-%m-%d_%H-%M") + "." + kDataFileExtension;
 }
 
 void SessionFiles::SubjectInfo() {

@@ -3,18 +3,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "files/time_text.h"
+
 namespace zvarne::report {
-namespace {
-
-std::string formatTime(std::int32_t secondsSince1970, const char* pattern) {
-    const std::time_t time = secondsSince1970;
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) return {};
-    char text[64];
-    return std::strftime(text, sizeof text, pattern, &local) > 0 ? std::string(text) : std::string();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed) {
     HeaderBoxTexts texts;
@@ -28,8 +20,8 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
             serie >= 0 && serie < engine::kMaxSeries ? store.series[static_cast<std::size_t>(serie)].assignment : "";
         texts.assignment = (printed ? "Assignment: " : "Assignment:") + text;
     }
-    texts.date =
-        "Date: " + formatTime(store.startTime, "%d.%m.%Y") + "  at  " + formatTime(store.startTime, "%H:%M:%S");
+    texts.date = "Date: " + files::LocalTimeText(store.startTime, "%d.%m.%Y") + "  at  " +
+                 files::LocalTimeText(store.startTime, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
     } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {

@@ -5,28 +5,19 @@
 
 #include "files/atomic_file.h"
 #include "files/csv_text.h"
+#include "files/time_text.h"
 #include "files/utf8_text.h"
 #include "report/statistics.h"
 
 namespace zvarne::report {
-namespace {
-
-// 2023-11-14T22:13:20Z
-std::string utcTime(std::int32_t secondsSince1970) {
-    const std::time_t time = secondsSince1970;
-    std::tm utc{};
-    char text[32] = "";
-    if (gmtime_r(&time, &utc) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool StreamSessionCsv(const engine::SessionStore& store, const std::function<bool(std::string_view)>& write) {
     if (!write(std::string(kCsvHeader) + "\r\n")) return false;
     // The texts that repeat on every line are made once: a long name must not cost its length twice a line.
-    const std::string subjectAndStart =
-        files::CsvField(files::ValidUtf8(store.subject.name)) + "," + files::CsvField(utcTime(store.startTime)) + ",";
+    const std::string subjectAndStart = files::CsvField(files::ValidUtf8(store.subject.name)) + "," +
+                                        files::CsvField(files::UtcTimeText(store.startTime, "%Y-%m-%dT%H:%M:%SZ")) +
+                                        ",";
     const int last = std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
     std::string line;
     for (int s = 0; s <= last; ++s) {
