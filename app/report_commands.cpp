@@ -3,6 +3,7 @@
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
 #include "control/session_edits.h"
+#include "control/texts.h"
 #include "results/zvarne_list.h"
 
 namespace zvarne::app {
@@ -84,10 +85,10 @@ void ReportCommands::OnDelete() {
     if (report_.displayMode() != report::DisplayMode::ResponseList) return;
     const std::vector<int> selected = list_.selectedRowIndices();
     if (selected.empty()) {
-        prompt_.message("No lines were selected!");
+        prompt_.message(control::kNoLinesSelected);
         return;
     }
-    if (!prompt_.askYesNo("Are You Sure You want to delete\n selected lines?")) return;
+    if (!prompt_.askYesNo(control::kConfirmDelete)) return;
     control::DeleteSelectedTests(context_, selected);
     report_.showResponseList(store_.shownSerie);
     show(ListPlace::Unchanged);
@@ -100,7 +101,7 @@ void ReportCommands::OnSerieCombo() {
     } else {
         store_.shownSerie = serie;
         report_.clear();
-        prompt_.message("Internal error: testno");
+        prompt_.message(control::kNoSuchTest);
     }
     show(ListPlace::Unchanged);
 }

@@ -15,6 +15,7 @@
 #include "app/window_placement.h"
 #include "control/command_ids.h"
 #include "control/session_files.h"
+#include "control/texts.h"
 #include "files/atomic_file.h"
 #include "report/session_csv.h"
 #include "results/statistics_report.h"
@@ -69,7 +70,7 @@ void StatisticsCommands::printView() {
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
     if (!results::PrintStatistics(printer, context_.store, history(), view_->split()))
-        prompt_.message("The statistics could not be printed.");
+        prompt_.message(control::kStatisticsNotPrinted);
 }
 
 void StatisticsCommands::exportViewPdf() {

@@ -25,6 +25,11 @@ inline constexpr const char* kOutsideDataFolder = "You are about to store data o
 inline constexpr const char* kCommunicationError = "Error in communication\n(Re)connect interface";
 inline constexpr const char* kWithoutTrainer = "To work without it, tick Setup > Simulated trainer.";
 inline constexpr const char* kMaximumOfTests = "Maximum of tests: %d !";
+inline constexpr const char* kNoLinesSelected = "No lines were selected!";
+inline constexpr const char* kConfirmDelete = "Are You Sure You want to delete\n selected lines?";
+inline constexpr const char* kNoSuchTest = "Internal error: testno";
+inline constexpr const char* kNoProtocolLoaded = "No protocol loaded";
+inline constexpr const char* kStatisticsNotPrinted = "The statistics could not be printed.";
 inline constexpr const char* kSerieWithoutTests =
     "A serie needs at least one test: give the number of stimuli, or load a protocol with steps.";
 

@@ -12,6 +12,7 @@
 #include "control/parse_integer.h"
 #include "control/prompt.h"
 #include "control/protocol_files.h"
+#include "control/texts.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/integer_field.h"
 
@@ -81,7 +82,7 @@ void CPerformDlg::accept() {
         count_ = *count;  // a protocol serie plays its own steps: the count is kept, never checked
     }
     if (kind_ == engine::SetupKind::Protocol && !protocol_.protocolLoaded) {
-        prompt_.message("No protocol loaded");
+        prompt_.message(control::kNoProtocolLoaded);
         return;
     }
     store_.setupKind = kind_;
