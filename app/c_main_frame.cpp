@@ -16,10 +16,10 @@
 #include <algorithm>
 
 #include "app/c_zvarne_doc.h"
-#include "control/close_logic.h"
 #include "control/command_ids.h"
 #include "control/command_state.h"
 #include "control/prompt.h"
+#include "control/session/close_logic.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "resources/command_icons.h"

@@ -12,10 +12,10 @@
 
 #include "app/print_commands.h"
 #include "app/report_commands.h"
-#include "control/serie_choices.h"
-#include "control/serie_presentation.h"
-#include "control/serie_run_controller.h"
-#include "control/session_files.h"
+#include "control/session/session_files.h"
+#include "control/trainer/serie_choices.h"
+#include "control/trainer/serie_presentation.h"
+#include "control/trainer/serie_run_controller.h"
 #include "printing/view_fonts.h"
 
 namespace zvarne::results {

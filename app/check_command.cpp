@@ -2,8 +2,8 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "control/communication_error.h"
-#include "control/device_check.h"
+#include "control/trainer/communication_error.h"
+#include "control/trainer/device_check.h"
 #include "dialogs/c_check_dlg.h"
 #include "ui/dialog_prompt.h"
 

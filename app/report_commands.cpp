@@ -2,7 +2,7 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "control/session_edits.h"
+#include "control/session/session_edits.h"
 #include "control/texts.h"
 #include "results/zvarne_list.h"
 

@@ -5,7 +5,7 @@
 // let the screen show it.
 
 #include "control/prompt.h"
-#include "control/serie_presentation.h"
+#include "control/trainer/serie_presentation.h"
 #include "control/zvarne_context.h"
 #include "engine/session_store.h"
 #include "report/report_model.h"

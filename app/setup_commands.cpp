@@ -2,7 +2,7 @@
 
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
-#include "control/protocol_files.h"
+#include "control/session/protocol_files.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_protocol_dlg.h"

@@ -14,7 +14,7 @@
 #include "app/c_main_frame.h"
 #include "app/window_placement.h"
 #include "control/command_ids.h"
-#include "control/session_files.h"
+#include "control/session/session_files.h"
 #include "control/texts.h"
 #include "files/atomic_file.h"
 #include "report/session_csv.h"

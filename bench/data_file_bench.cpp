@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/unsaved_journal.h"
+#include "control/session/unsaved_journal.h"
 #include "files/data_file.h"
 
 namespace {

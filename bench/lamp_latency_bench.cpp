@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-#include "control/unsaved_journal.h"
+#include "control/session/unsaved_journal.h"
 #include "engine/device_link.h"
 #include "engine/lamp_latency.h"
 #include "engine/simulated_trainer.h"

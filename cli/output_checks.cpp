@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "control/unsaved_journal.h"
+#include "control/session/unsaved_journal.h"
 #include "files/atomic_file.h"
 #include "subjects/subject_database.h"
 

@@ -6,7 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/stream_prompt.h"
-#include "control/protocol_files.h"
+#include "control/session/protocol_files.h"
 #include "files/atomic_file.h"
 #include "files/config_file.h"
 #include "setup/schedule_generator.h"

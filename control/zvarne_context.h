@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "control/app_paths.h"
-#include "control/unsaved_journal.h"
+#include "control/session/unsaved_journal.h"
 #include "engine/bridge_factory.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"

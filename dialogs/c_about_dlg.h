@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "control/app_paths.h"
-#include "control/trainer_latency.h"
+#include "control/trainer/trainer_latency.h"
 
 namespace zvarne::dialogs {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "control/device_check.h"
+#include "control/trainer/device_check.h"
 
 class QLineEdit;
 

@@ -11,7 +11,7 @@
 
 #include "control/parse_integer.h"
 #include "control/prompt.h"
-#include "control/protocol_files.h"
+#include "control/session/protocol_files.h"
 #include "control/texts.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/integer_field.h"

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "control/protocol_files.h"
+#include "control/session/protocol_files.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/integer_field.h"
 

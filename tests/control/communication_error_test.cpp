@@ -1,4 +1,4 @@
-#include "control/communication_error.h"
+#include "control/trainer/communication_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "control/device_check.h"
+#include "control/trainer/device_check.h"
 
 #include <gtest/gtest.h>
 

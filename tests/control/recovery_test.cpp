@@ -1,4 +1,4 @@
-#include "control/recovery.h"
+#include "control/session/recovery.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "control/serie_run_controller.h"
+#include "control/trainer/serie_run_controller.h"
 #include "files/config_file.h"
 #include "files/session_journal.h"
 #include "tests/support/scripted_prompt.h"

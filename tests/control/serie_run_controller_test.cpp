@@ -1,4 +1,4 @@
-#include "control/serie_run_controller.h"
+#include "control/trainer/serie_run_controller.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

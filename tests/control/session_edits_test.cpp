@@ -1,4 +1,4 @@
-#include "control/session_edits.h"
+#include "control/session/session_edits.h"
 
 #include <gtest/gtest.h>
 

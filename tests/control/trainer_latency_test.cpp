@@ -1,4 +1,4 @@
-#include "control/trainer_latency.h"
+#include "control/trainer/trainer_latency.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "control/device_check.h"
+#include "control/trainer/device_check.h"
 #include "dialogs/c_check_dlg.h"
 #include "dialogs/dialog_controls.h"
 #include "tests/support/dialog_control.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "control/session_files.h"
+#include "control/session/session_files.h"
 #include "files/data_file.h"
 #include "subjects/sqlite_subject_library.h"
 #include "tests/support/scripted_prompt.h"

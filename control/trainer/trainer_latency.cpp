@@ -1,4 +1,4 @@
-#include "control/trainer_latency.h"
+#include "control/trainer/trainer_latency.h"
 
 #include "engine/device_link.h"
 

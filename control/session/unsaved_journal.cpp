@@ -1,4 +1,4 @@
-#include "control/unsaved_journal.h"
+#include "control/session/unsaved_journal.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,10 +1,10 @@
-#include "control/serie_run_controller.h"
+#include "control/trainer/serie_run_controller.h"
 
 #include <cstdio>
 
 #include "control/command_ids.h"
-#include "control/communication_error.h"
 #include "control/texts.h"
+#include "control/trainer/communication_error.h"
 #include "setup/schedule_generator.h"
 
 namespace zvarne::control {

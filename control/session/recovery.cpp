@@ -1,4 +1,4 @@
-#include "control/recovery.h"
+#include "control/session/recovery.h"
 
 #include <ctime>
 #include <string>

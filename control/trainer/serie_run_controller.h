@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "control/prompt.h"
-#include "control/serie_choices.h"
-#include "control/serie_presentation.h"
+#include "control/trainer/serie_choices.h"
+#include "control/trainer/serie_presentation.h"
 #include "control/zvarne_context.h"
 #include "report/report_model.h"
 

@@ -1,4 +1,4 @@
-#include "control/protocol_files.h"
+#include "control/session/protocol_files.h"
 
 #include "files/protocol_file.h"
 

@@ -1,4 +1,4 @@
-#include "control/session_files.h"
+#include "control/session/session_files.h"
 
 #include <algorithm>
 #include <cctype>

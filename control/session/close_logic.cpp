@@ -1,4 +1,4 @@
-#include "control/close_logic.h"
+#include "control/session/close_logic.h"
 
 #include "control/texts.h"
 
