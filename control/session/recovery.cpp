@@ -1,5 +1,6 @@
 #include "control/session/recovery.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -55,6 +56,7 @@ void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recov
     if (!recovered.session) return;
     engine::SessionStore& store = context.store;
     files::ApplySession(*recovered.session, store, context.protocol);
+    store.shownSerie = std::max(store.currentSerie.load(), 0);  // its last serie, as after Open
     // The journal knows whom the session measured: that subject is current again, as after Open.
     if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;

@@ -78,6 +78,7 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_NE(prompt.questions[0].find("2 series, 8 tests"), std::string::npos) << prompt.questions[0];
     EXPECT_EQ(context->store.currentSerie.load(), 1);
     EXPECT_EQ(context->store.series[1].testCount.load(), 4);
+    EXPECT_EQ(context->store.shownSerie, 1) << "the last serie is shown, as after Open";
     EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
     EXPECT_EQ(context->dataFileTitle, "recovered");
     EXPECT_EQ(context->subjects->CurrentSubjectName(), "Fencer A") << "the subject the journal names";
