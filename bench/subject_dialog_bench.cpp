@@ -40,8 +40,15 @@ std::string databaseWithSubjects() {
     return file;
 }
 
+// The scratch folder goes when the program ends: destroyed before `file`, the remover still knows it.
+struct RemoveScratch {
+    const std::string& file;
+    ~RemoveScratch() { std::filesystem::remove_all(std::filesystem::path(file).parent_path()); }
+};
+
 const std::string& databaseFile() {
     static const std::string file = databaseWithSubjects();
+    static const RemoveScratch removeScratch{file};
     return file;
 }
 
@@ -86,10 +93,5 @@ void BM_SearchKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
-
-// The scratch folder goes when the program ends, after the last benchmark.
-struct RemoveScratch {
-    ~RemoveScratch() { std::filesystem::remove_all(std::filesystem::path(databaseFile()).parent_path()); }
-} removeScratch;
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "cli/data_commands.h"
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -93,14 +92,17 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (const auto conflict = OutputConflict(*output, {journal}, DataFolderOf(*line))) return line->refuse(*conflict);
     // Recovered and saved as the window does: the session joins its subject's history, once.
     auto context = std::make_unique<control::ZvarneContext>();
-    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(DataFolderOf(*line));
-    if (std::filesystem::exists(journal, error)) library->KelsaInicA({}, {});  // no database made for nothing
-    context->subjects = std::move(library);
+    auto owned = std::make_unique<subjects::SqliteSubjectLibrary>(DataFolderOf(*line));
+    subjects::SqliteSubjectLibrary& library = *owned;
+    context->subjects = std::move(owned);
     const files::RecoveredJournal recovered = control::RecoverSession(*context, journal);
     if (!recovered.session) {
         line->refuse(recovered.why + " (" + journal + ")");
         return recovered.problem == files::JournalProblem::Unreadable ? kBadUsage : kNothingToRecover;
     }
+    // The database is opened only for a session to keep: its subject becomes current as in the window.
+    library.KelsaInicA({}, {});
+    library.KelsaKonvertSDA(context->store.subject);
     StreamPrompt prompt(err, "zvarne-cli recover: ");
     control::SessionFiles sessionFiles(*context, prompt);
     // Without --force not even a file that appears meanwhile is replaced.

@@ -1,7 +1,6 @@
 #include "cli/subjects_command.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <ostream>
 

@@ -1,7 +1,6 @@
 #include "report/header_box_texts.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "files/time_text.h"
 

@@ -1,7 +1,6 @@
 #include "report/session_csv.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "files/atomic_file.h"
 #include "files/csv_text.h"

@@ -8,6 +8,8 @@
 // any close). Another program closing the database may then take itself for
 // the last one and remove the write-ahead log the window still writes to, and
 // what the window records after that is lost. So no file is opened here.
+// (The print dialog's "Print to file" chooser is Qt's and keeps Qt's provider:
+// it starts in the user's home folder, not in the data folder.)
 
 #include <QFileIconProvider>
 

@@ -31,12 +31,12 @@ std::optional<std::string> toResult(const QString& path) {
 QString caption() { return QString::fromLatin1(control::kAppTitle); }
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), fromBytes(spec.filter));
     // Qt's own dialog with a provider that opens no file: a native dialog or
     // Qt's provider would open the subject database's files to sniff them,
     // and with that drop the locks that keep its journal whole (ui/file_icons.h).
+    NameOnlyIconProvider icons;  // outlives the dialog, which does not own it
+    QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), fromBytes(spec.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    static NameOnlyIconProvider icons;
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(fromBytes(spec.defaultExtension));

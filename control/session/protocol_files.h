@@ -3,8 +3,8 @@
 // counterpart of SessionFiles: one file filter, one folder, one way to say
 // what went wrong. The window's commands and dialogs and zvarne-cli use it.
 
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "control/prompt.h"
 #include "setup/protocol.h"

@@ -72,6 +72,16 @@ protected:
 
 bool oneLine(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
 
+// A journal with nothing to keep leaves the data folder as it was: no subject database is made.
+TEST_F(RecoverCommand, NothingRecoveredMakesNoDatabase) {
+    {
+        std::ofstream damaged(journalPath(), std::ios::binary | std::ios::trunc);
+        damaged << "not a journal";
+    }
+    EXPECT_EQ(recover().status, 2);
+    EXPECT_FALSE(fs::exists(path(subjects::kDatabaseFileName)));
+}
+
 // Recovered from the command line, the session joins its subject's history
 // as in the window: the subject the journal names, the session counted once
 // even when it came from a file already in the history.

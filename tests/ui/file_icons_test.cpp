@@ -85,8 +85,12 @@ TEST_F(FileIcons, ThePromptsFileDialogsUseIt) {
     QtPrompt prompt;
     bool checked = false;
     QTimer::singleShot(0, [&checked] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            if (modal != nullptr) modal->close();  // whatever it is, the test must not wait on it
+            return;
+        }
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_NE(dynamic_cast<const NameOnlyIconProvider*>(dialog->iconProvider()), nullptr);
         checked = true;
