@@ -9,7 +9,6 @@
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
-#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/setup_commands.h"
 #include "app/statistics_commands.h"
@@ -67,8 +66,8 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     useSimulatedTrainer(simulateRequested_ ||
                         settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     registerAppCommands();
-    RegisterSetupCommands(*frame_, context_, prompt_);
-    RegisterCheckCommand(*frame_, context_, prompt_);
+    setup_ = std::make_unique<SetupCommands>(*frame_, context_, prompt_);
+    setup_->registerHandlers();
     statistics_ = std::make_unique<StatisticsCommands>(*frame_, context_, prompt_);
     if (subjectLibrary_ != nullptr) statistics_->setHistory(SubjectHistory(*subjectLibrary_));
     statistics_->registerHandlers();
@@ -105,7 +104,7 @@ void CZvarneApp::openRecentFile(const QString& path) {
 void CZvarneApp::openRequestedFile() {
     if (files::StartsAsProtocolFile(fileRequested_)) {
         // Nothing else on the screen changes: say what the double-click did.
-        if (OpenProtocolFile(*frame_, context_, prompt_, fileRequested_))
+        if (setup_->openProtocolFile(fileRequested_))
             frame_->statusBar()->showMessage(
                 QStringLiteral("Protocol \"%1\" is in force (from %2).")
                     .arg(QString::fromStdString(context_.protocol.name), QString::fromStdString(fileRequested_)));

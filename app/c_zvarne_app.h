@@ -28,6 +28,7 @@ namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
+class SetupCommands;
 class StatisticsCommands;
 class CZvarneApp {
 public:
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<dialogs::SubjectDialogs> subjectDialogs_;
     std::unique_ptr<StatisticsCommands> statistics_;
+    std::unique_ptr<SetupCommands> setup_;
     subjects::SqliteSubjectLibrary* subjectLibrary_ = nullptr;  // owned by the context
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;

@@ -29,7 +29,8 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       files_(context, prompt),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
       reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)),
-      printing_(std::make_unique<PrintCommands>(frame, controller_->report(), context, prompt)) {
+      printing_(std::make_unique<PrintCommands>(frame, controller_->report(), context, prompt)),
+      exercise_(std::make_unique<ExerciseCommands>(frame, *controller_, context, prompt)) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -47,15 +48,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
 CZvarneView::~CZvarneView() = default;
 
 void CZvarneView::registerHandlers() {
-    control::SerieRunController& c = *controller_;
-    frame_.setCommandHandler(IdPerformNewSerie, [&c] { c.OnPerformNewSerie(); });
-    frame_.setCommandHandler(IdContinueSameSubject, [&c] { c.OnContinueSameSubject(); });
-    frame_.setCommandHandler(IdContinueDifferentSubject, [&c] { c.OnContinueDifferentSubject(); });
-    frame_.setCommandHandler(IdStart, [&c] { c.OnStart(); });
-    frame_.setCommandHandler(IdStartNextTest, [&c] { c.OnStart(); });
-    frame_.setCommandHandler(IdStop, [&c] { c.OnStop(); });
-    frame_.setCommandHandler(IdExit, [&c] { c.OnExit(); });
-    frame_.setCommandHandler(IdDisplayTick, [&c] { c.DisplayTick(); });
+    exercise_->registerHandlers();
     frame_.setCommandHandler(IdFileSave, [this] {
         if (files_.Save()) repaint();  // the title and the box name the file and the subject
     });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/exercise_commands.h"
 #include "app/print_commands.h"
 #include "app/report_commands.h"
 #include "control/session/session_files.h"
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<control::SerieRunController> controller_;
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<PrintCommands> printing_;
+    std::unique_ptr<ExerciseCommands> exercise_;
     QTimer timer_;
     int livePhase_ = -4;  // the phase DrawLive was last given
 };

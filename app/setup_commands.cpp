@@ -11,54 +11,57 @@
 namespace zvarne::app {
 
 using namespace control;
-namespace {
 
-void editProtocol(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
-    frame.DestroyDialogBar();
-    dialogs::CProtocolDlg dialog(context.protocol, context.paths.moduleFolderNoSeparator, prompt, &frame);
-    prompt.runModal(dialog);
-    frame.executeCommand(control::IdClearResultView);
+void SetupCommands::registerHandlers() {
+    frame_.setCommandHandler(IdCustomConfiguration, [this] { OnCustomConfiguration(); });
+    frame_.setCommandHandler(IdOpenProtocol, [this] { OnOpenProtocol(); });
+    frame_.setCommandHandler(IdEditProtocol, [this] { OnEditProtocol(); });
+    frame_.setCommandHandler(IdCreateNewProtocol, [this] { OnCreateNewProtocol(); });
+    frame_.setCommandHandler(IdSaveProtocol, [this] { OnSaveProtocol(); });
 }
 
-}  // namespace
+ProtocolFiles SetupCommands::protocolFiles() const {
+    return ProtocolFiles(prompt_, context_.paths.moduleFolderNoSeparator);
+}
 
-bool OpenProtocolFile(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
-                      const std::string& path) {
-    if (!ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).OpenFile(path, context.protocol)) return false;
-    setup::PutProtocolInForce(context.store, context.protocol);
-    frame.executeCommand(control::IdClearResultView);
+void SetupCommands::putProtocolInForce() {
+    setup::PutProtocolInForce(context_.store, context_.protocol);
+    frame_.executeCommand(IdClearResultView);
+}
+
+bool SetupCommands::openProtocolFile(const std::string& path) {
+    if (!protocolFiles().OpenFile(path, context_.protocol)) return false;
+    putProtocolInForce();
     return true;
 }
 
-void RegisterSetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt) {
-    frame.setCommandHandler(control::IdCustomConfiguration, [&frame, &context, &prompt] {
-        frame.DestroyDialogBar();
-        dialogs::CCustomDlg dialog(context.customSetup, prompt, &frame);
-        prompt.runModal(dialog);
-    });
-
-    frame.setCommandHandler(control::IdOpenProtocol, [&frame, &context, &prompt] {
-        frame.DestroyDialogBar();
-        if (!ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).Open(context.protocol)) return;
-        setup::PutProtocolInForce(context.store, context.protocol);
-        frame.executeCommand(control::IdClearResultView);
-    });
-
-    frame.setCommandHandler(control::IdEditProtocol,
-                            [&frame, &context, &prompt] { editProtocol(frame, context, prompt); });
-
-    frame.setCommandHandler(control::IdCreateNewProtocol, [&frame, &context, &prompt] {
-        // The session's series are dropped: unsaved ones are offered for saving first.
-        if (!frame.offerToSave()) return;
-        ProtocolFiles::New(context.protocol);
-        context.store.currentSerie = -1;
-        context.forgetSessionOnScreen();
-        editProtocol(frame, context, prompt);
-    });
-
-    frame.setCommandHandler(control::IdSaveProtocol, [&context, &prompt] {
-        ProtocolFiles(prompt, context.paths.moduleFolderNoSeparator).Save(context.protocol);
-    });
+void SetupCommands::OnCustomConfiguration() {
+    frame_.DestroyDialogBar();
+    dialogs::CCustomDlg dialog(context_.customSetup, prompt_, &frame_);
+    prompt_.runModal(dialog);
 }
+
+void SetupCommands::OnOpenProtocol() {
+    frame_.DestroyDialogBar();
+    if (protocolFiles().Open(context_.protocol)) putProtocolInForce();
+}
+
+void SetupCommands::OnEditProtocol() {
+    frame_.DestroyDialogBar();
+    dialogs::CProtocolDlg dialog(context_.protocol, context_.paths.moduleFolderNoSeparator, prompt_, &frame_);
+    prompt_.runModal(dialog);
+    frame_.executeCommand(IdClearResultView);
+}
+
+void SetupCommands::OnCreateNewProtocol() {
+    // The session's series are dropped: unsaved ones are offered for saving first.
+    if (!frame_.offerToSave()) return;
+    ProtocolFiles::New(context_.protocol);
+    context_.store.currentSerie = -1;
+    context_.forgetSessionOnScreen();
+    OnEditProtocol();
+}
+
+void SetupCommands::OnSaveProtocol() { protocolFiles().Save(context_.protocol); }
 
 }  // namespace zvarne::app

@@ -8,6 +8,16 @@ namespace zvarne::resources {
 using namespace control;
 namespace {
 
+// Who handles each command (in app/), each class registering its own:
+//   CZvarneView         Open, Save, Subject Info
+//   PrintCommands       Print, Print Preview, Print Setup, Export PDF
+//   StatisticsCommands  Export CSV, Statistics
+//   CZvarneApp          Exit, Simulated trainer, About
+//   ExerciseCommands    Perform new serie, Continue with same / different subject, Check,
+//                       and the serie bar: Start, Stop, EXIT, the display tick
+//   ReportCommands      Response by Response, Serie Report, and the results bar:
+//                       Export xml, the two sorts, Delete, the serie list
+//   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol
 constexpr std::array kCommands = {
     CommandText{IdFileOpen, "&Open...\tCtrl+O", "Open a data file", "Open"},
     CommandText{IdFileSave, "Save", "Save the session to a data file", "Save"},
