@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "app/app_commands.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
 #include "app/command_line.h"
@@ -17,9 +18,7 @@
 #include "control/session/recovery.h"
 #include "control/startup.h"
 #include "control/texts.h"
-#include "control/trainer/trainer_latency.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_about_dlg.h"
 #include "dialogs/c_subject_dlg.h"
 #include "dialogs/subject_dialogs.h"
 #include "files/in_memory_subject_library.h"
@@ -63,9 +62,10 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     view_ = new CZvarneView(context_, *frame_, document_, prompt_,
                             [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); });
     frame_->setCentralWidget(view_);
-    useSimulatedTrainer(simulateRequested_ ||
-                        settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
-    registerAppCommands();
+    appCommands_ = std::make_unique<AppCommands>(*frame_, context_, prompt_, *settings_);
+    appCommands_->useSimulatedTrainer(
+        simulateRequested_ || settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
+    appCommands_->registerHandlers();
     setup_ = std::make_unique<SetupCommands>(*frame_, context_, prompt_);
     setup_->registerHandlers();
     statistics_ = std::make_unique<StatisticsCommands>(*frame_, context_, prompt_);
@@ -143,28 +143,6 @@ bool CZvarneApp::processCommandLine(const QStringList& arguments) {
     dataFolderRequested_ = request->dataFolder;
     fileRequested_ = request->file;
     return true;
-}
-
-void CZvarneApp::registerAppCommands() {
-    frame_->setCommandHandler(control::IdAppAbout, [this] {
-        dialogs::CAboutDlg about(context_.paths, control::FindTrainerLatency(*context_.bridge), frame_.get());
-        prompt_.runModal(about);
-    });
-    frame_->setCommandHandler(control::IdAppExit, [this] { frame_->close(); });
-    frame_->setCommandHandler(control::IdSimulatedTrainer, [this] {
-        const bool simulated = !context_.trainer.simulated;
-        settings_->setValue(QString::fromLatin1(control::kSimulatedTrainerSetting), simulated);
-        useSimulatedTrainer(simulated);
-    });
-}
-
-void CZvarneApp::useSimulatedTrainer(bool simulated) {
-    engine::TrainerChoice choice;
-    choice.simulated = simulated;
-    // Each demonstration run gets a fencer of its own.
-    choice.fencer.seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    context_.useTrainer(choice);
-    frame_->setSimulatedTrainer(simulated);
 }
 
 int CZvarneApp::ExitInstance(int exitCode) {

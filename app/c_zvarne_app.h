@@ -28,6 +28,7 @@ namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
+class AppCommands;
 class SetupCommands;
 class StatisticsCommands;
 class CZvarneApp {
@@ -57,8 +58,6 @@ private:
     // Every file saved or opened joins the File menu's recent files.
     void noteRecentFile();
     void openRecentFile(const QString& path);
-    void useSimulatedTrainer(bool simulated);
-    void registerAppCommands();
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.
     void useSubjectLibrary(const std::string& dataFolder);
     void keepSubjectsInMemory(const std::string& reason);
@@ -69,6 +68,7 @@ private:
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<dialogs::SubjectDialogs> subjectDialogs_;
     std::unique_ptr<StatisticsCommands> statistics_;
+    std::unique_ptr<AppCommands> appCommands_;
     std::unique_ptr<SetupCommands> setup_;
     subjects::SqliteSubjectLibrary* subjectLibrary_ = nullptr;  // owned by the context
     CZvarneDoc document_;

@@ -30,7 +30,8 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
       reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)),
       printing_(std::make_unique<PrintCommands>(frame, controller_->report(), context, prompt)),
-      exercise_(std::make_unique<ExerciseCommands>(frame, *controller_, context, prompt)) {
+      exercise_(std::make_unique<ExerciseCommands>(frame, *controller_, context, prompt)),
+      session_(std::make_unique<SessionCommands>(frame, *this)) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -49,15 +50,7 @@ CZvarneView::~CZvarneView() = default;
 
 void CZvarneView::registerHandlers() {
     exercise_->registerHandlers();
-    frame_.setCommandHandler(IdFileSave, [this] {
-        if (files_.Save()) repaint();  // the title and the box name the file and the subject
-    });
-    frame_.setCommandHandler(IdFileOpen, [this] { RunOpen(); });
-    frame_.setCommandHandler(IdSubjectInfo, [this] {
-        files_.SubjectInfo();
-        repaint();  // the box names the subject, confirmed or not
-    });
-    frame_.setOfferToSave([this] { return files_.OfferToSave(); });
+    session_->registerHandlers();
     reports_->registerHandlers();
     printing_->registerHandlers();
 }

@@ -13,6 +13,7 @@
 #include "app/exercise_commands.h"
 #include "app/print_commands.h"
 #include "app/report_commands.h"
+#include "app/session_commands.h"
 #include "control/session/session_files.h"
 #include "control/trainer/serie_choices.h"
 #include "control/trainer/serie_presentation.h"
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<ExerciseCommands> exercise_;
+    std::unique_ptr<SessionCommands> session_;
     QTimer timer_;
     int livePhase_ = -4;  // the phase DrawLive was last given
 };

@@ -8,11 +8,11 @@ namespace zvarne::resources {
 using namespace control;
 namespace {
 
-// Who handles each command (in app/), each class registering its own:
-//   CZvarneView         Open, Save, Subject Info
+// Who handles each command (in app/), each a *Commands class that registers its own:
+//   SessionCommands     Open, Save, Subject Info
 //   PrintCommands       Print, Print Preview, Print Setup, Export PDF
 //   StatisticsCommands  Export CSV, Statistics
-//   CZvarneApp          Exit, Simulated trainer, About
+//   AppCommands         Exit, Simulated trainer, About
 //   ExerciseCommands    Perform new serie, Continue with same / different subject, Check,
 //                       and the serie bar: Start, Stop, EXIT, the display tick
 //   ReportCommands      Response by Response, Serie Report, and the results bar:
