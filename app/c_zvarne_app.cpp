@@ -96,7 +96,7 @@ void CZvarneApp::noteRecentFile() {
 }
 
 void CZvarneApp::openRecentFile(const QString& path) {
-    if (view_->sessionFiles().OpenNamedFile(path.toStdString())) frame_->executeCommand(control::IdClearResultView);
+    if (view_->sessionFiles().openNamedFile(path.toStdString())) frame_->executeCommand(control::IdClearResultView);
 }
 
 // A protocol file (told by its first bytes, whatever its name) is put in
@@ -108,7 +108,7 @@ void CZvarneApp::openRequestedFile() {
             frame_->statusBar()->showMessage(
                 QStringLiteral("Protocol \"%1\" is in force (from %2).")
                     .arg(QString::fromStdString(context_.protocol.name), QString::fromStdString(fileRequested_)));
-    } else if (view_->sessionFiles().OpenFile(fileRequested_)) {
+    } else if (view_->sessionFiles().openFile(fileRequested_)) {
         frame_->executeCommand(control::IdClearResultView);
     }
 }

@@ -30,7 +30,7 @@ void SetupCommands::putProtocolInForce() {
 }
 
 bool SetupCommands::openProtocolFile(const std::string& path) {
-    if (!protocolFiles().OpenFile(path, context_.protocol)) return false;
+    if (!protocolFiles().openFile(path, context_.protocol)) return false;
     putProtocolInForce();
     return true;
 }
@@ -43,7 +43,7 @@ void SetupCommands::OnCustomConfiguration() {
 
 void SetupCommands::OnOpenProtocol() {
     frame_.DestroyDialogBar();
-    if (protocolFiles().Open(context_.protocol)) putProtocolInForce();
+    if (protocolFiles().open(context_.protocol)) putProtocolInForce();
 }
 
 void SetupCommands::OnEditProtocol() {
@@ -56,12 +56,12 @@ void SetupCommands::OnEditProtocol() {
 void SetupCommands::OnCreateNewProtocol() {
     // The session's series are dropped: unsaved ones are offered for saving first.
     if (!frame_.offerToSave()) return;
-    ProtocolFiles::New(context_.protocol);
+    ProtocolFiles::newProtocol(context_.protocol);
     context_.store.currentSerie = -1;
     context_.forgetSessionOnScreen();
     OnEditProtocol();
 }
 
-void SetupCommands::OnSaveProtocol() { protocolFiles().Save(context_.protocol); }
+void SetupCommands::OnSaveProtocol() { protocolFiles().save(context_.protocol); }
 
 }  // namespace zvarne::app

@@ -107,7 +107,7 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     control::SessionFiles sessionFiles(*context, prompt);
     // Without --force not even a file that appears meanwhile is replaced.
     const files::DataFileResult written =
-        sessionFiles.SaveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
+        sessionFiles.saveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
     if (!written.ok()) return line->refuse(written.message);
     const files::SessionData& session = *recovered.session;
     out << "recovered " << session.series.size() << " series, " << control::TestsIn(session) << " tests to " << *output

@@ -193,7 +193,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     context->random.seed(0);
     StreamPrompt prompt(err, "zvarne-cli run: ");
     if (options->protocolPath) {
-        if (!control::ProtocolFiles(prompt, {}).OpenFile(*options->protocolPath, context->protocol)) return kBadUsage;
+        if (!control::ProtocolFiles(prompt, {}).openFile(*options->protocolPath, context->protocol)) return kBadUsage;
     }
     if (options->foil) {
         context->customSetup.weapon = 1;
@@ -254,7 +254,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         printLampLatency(out, context->store, trainer->truth());
     if (options->savePath) {
         control::SessionFiles sessionFiles(*context, prompt);
-        const files::DataFileResult written = sessionFiles.SaveTo(*options->savePath);
+        const files::DataFileResult written = sessionFiles.saveTo(*options->savePath);
         if (!written.ok()) {
             prompt.message(written.message + (options->noJournal
                                                   ? "; the results are only in the lists printed above"

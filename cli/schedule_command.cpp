@@ -58,7 +58,7 @@ int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
 
     if (protocolPath) {
-        if (!control::ProtocolFiles(prompt, {}).OpenFile(*protocolPath, *protocol)) return kBadUsage;
+        if (!control::ProtocolFiles(prompt, {}).openFile(*protocolPath, *protocol)) return kBadUsage;
         store->setupKind = engine::SetupKind::Protocol;
     } else {
         store->setupKind = engine::SetupKind::Custom;

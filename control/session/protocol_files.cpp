@@ -13,18 +13,18 @@ FileDialogSpec ProtocolFiles::dialog(bool save) const {
     return spec;
 }
 
-bool ProtocolFiles::Open(setup::Protocol& protocol) {
+bool ProtocolFiles::open(setup::Protocol& protocol) {
     const auto path = prompt_.chooseOpenFile(dialog(false));
-    return path && OpenFile(*path, protocol);
+    return path && openFile(*path, protocol);
 }
 
-bool ProtocolFiles::OpenFile(const std::string& path, setup::Protocol& protocol) {
+bool ProtocolFiles::openFile(const std::string& path, setup::Protocol& protocol) {
     const files::ProtocolFileResult read = files::ReadProtocolFile(path, protocol);
     if (!read.ok()) prompt_.message(read.message);
     return read.ok();
 }
 
-ProtocolFiles::Saved ProtocolFiles::Save(const setup::Protocol& protocol) {
+ProtocolFiles::Saved ProtocolFiles::save(const setup::Protocol& protocol) {
     FileDialogSpec spec = dialog(true);
     spec.initialName = files::ProposedProtocolFileName(protocol.name);
     const auto path = prompt_.chooseSaveFile(spec);
@@ -35,7 +35,7 @@ ProtocolFiles::Saved ProtocolFiles::Save(const setup::Protocol& protocol) {
     return Saved::Failed;
 }
 
-void ProtocolFiles::New(setup::Protocol& protocol) {
+void ProtocolFiles::newProtocol(setup::Protocol& protocol) {
     protocol.name = " ";
     protocol.header.stepCount = 0;
     protocol.header.reserved1 = 2;

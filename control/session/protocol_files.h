@@ -21,16 +21,16 @@ public:
 
     // Asks for a file and reads it into `protocol`. False when cancelled or
     // when it cannot be read (said, and `protocol` stays as it was).
-    bool Open(setup::Protocol& protocol);
+    bool open(setup::Protocol& protocol);
     // Reads `path` into `protocol`; false (said) when it cannot be read.
-    bool OpenFile(const std::string& path, setup::Protocol& protocol);
+    bool openFile(const std::string& path, setup::Protocol& protocol);
     // Asks where, proposing a name made from the protocol's, and writes it. A
     // file that could not be written is said, and an older one stays whole.
     enum class Saved { Written, Cancelled, Failed };
-    Saved Save(const setup::Protocol& protocol);
+    Saved save(const setup::Protocol& protocol);
 
     // An empty protocol to be edited from scratch.
-    static void New(setup::Protocol& protocol);
+    static void newProtocol(setup::Protocol& protocol);
 
 private:
     FileDialogSpec dialog(bool save) const;

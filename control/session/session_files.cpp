@@ -95,12 +95,12 @@ bool SessionFiles::Save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::DataFileResult written = SaveTo(*path);
+    const files::DataFileResult written = saveTo(*path);
     if (!written.ok()) prompt_.message(written.message);
     return written.ok();
 }
 
-files::DataFileResult SessionFiles::SaveTo(const std::string& path, files::Existing existing) {
+files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     const files::SessionData session = files::SessionOf(context_.store);
     const files::DataFileResult written = files::WriteDataFile(path, session, existing);
     if (!written.ok()) return written;
@@ -146,15 +146,15 @@ bool SessionFiles::Open() {
     }
     const auto path = prompt_.chooseOpenFile(spec);
     if (!path) return false;
-    return OpenFile(*path, folder);
+    return openFile(*path, folder);
 }
 
-bool SessionFiles::OpenNamedFile(const std::string& path) {
+bool SessionFiles::openNamedFile(const std::string& path) {
     if (!context_.store.saved && askToSave() == Answer::Stop) return false;
-    return OpenFile(path);
+    return openFile(path);
 }
 
-bool SessionFiles::OpenFile(const std::string& path, const std::string& subjectFolder) {
+bool SessionFiles::openFile(const std::string& path, const std::string& subjectFolder) {
     files::SessionData session;
     const files::DataFileResult read = files::ReadDataFile(path, session);
     if (!read.ok()) {

@@ -22,16 +22,16 @@ public:
     // Save without a dialog, the one way both front ends keep a session: the
     // file (an older one stays whole on failure), the saved flag, the journal
     // let go, and the session recorded in the current subject's history.
-    files::DataFileResult SaveTo(const std::string& path, files::Existing existing = files::Existing::Replace);
+    files::DataFileResult saveTo(const std::string& path, files::Existing existing = files::Existing::Replace);
     // "Open": offers to save unsaved results, then reads the chosen file. True
     // when the file replaced the session; on any failure the session, the
     // subject and the title stay as they were.
     bool Open();
     // Reads one named file into the session, as Open does after its dialogs.
-    bool OpenFile(const std::string& path, const std::string& subjectFolder = {});
+    bool openFile(const std::string& path, const std::string& subjectFolder = {});
     // A file named without the dialogs (one of the recently used): offers to
     // save unsaved results first, as Open does, then reads it.
-    bool OpenNamedFile(const std::string& path);
+    bool openNamedFile(const std::string& path);
     // Asks "Data not saved. Save?" while results are unsaved. True when the
     // caller may go on: nothing was unsaved, the user answered No (and so
     // discards them), or the save happened. False when Yes led to no save:

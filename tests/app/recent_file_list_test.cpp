@@ -41,7 +41,7 @@ TEST_F(RecentFiles, EveryFileOpenedJoinsTheFileMenuAndOpensFromThere) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZVARNE_TEST_DATA "/worked_example.vrn"), copy));
     EXPECT_TRUE(frame->recentFileActions().isEmpty()) << "a first start knows no files";
     for (const QString& path : {first, second}) {
-        ASSERT_TRUE(application.view()->sessionFiles().OpenFile(path.toStdString()));
+        ASSERT_TRUE(application.view()->sessionFiles().openFile(path.toStdString()));
         frame->executeCommand(control::IdClearResultView);  // as Open does after reading the file
     }
     const QList<QAction*> recent = frame->recentFileActions();

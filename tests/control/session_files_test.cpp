@@ -74,7 +74,7 @@ TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
     fs::create_directories(folder / "elsewhere");
     const std::string opened = (folder / "elsewhere" / "b.vrn").string();
     fs::copy_file(subjectFile("a.vrn"), opened);
-    ASSERT_TRUE(files.OpenFile(opened, {}));
+    ASSERT_TRUE(files.openFile(opened, {}));
     context->store.saved = false;  // a serie more, as after Continue with same subject
     prompt.fileAnswers = {opened};
     ASSERT_TRUE(files.Save());
@@ -89,7 +89,7 @@ TEST_F(SessionFilesFixture, OpenShowsASerieTheFileHolds) {
     engine::SessionStore& store = context->store;
     store.currentSerie = 4;
     store.shownSerie = 4;
-    ASSERT_TRUE(files.OpenFile(subjectFile("one.vrn"), {}));
+    ASSERT_TRUE(files.openFile(subjectFile("one.vrn"), {}));
     EXPECT_EQ(store.currentSerie.load(), 0);
     EXPECT_EQ(store.shownSerie, 0);
 }
