@@ -184,7 +184,7 @@ void CMainFrame::executeCommand(int commandId) {
 
 void CMainFrame::updateSubjectPane() {
     if (subjectPane_ == nullptr) return;
-    const QString name = QString::fromStdString(context_.subjects->CurrentSubjectName());
+    const QString name = QString::fromStdString(context_.subjects->currentSubjectName());
     subjectPane_->setText(QStringLiteral("Subject: ") + name);
     subjectPane_->setVisible(!name.isEmpty());
 }

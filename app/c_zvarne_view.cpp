@@ -90,10 +90,10 @@ void CZvarneView::DrawLive(int phase) {
 }
 void CZvarneView::StartTimer() { timer_.start(); }
 void CZvarneView::StopTimer() { timer_.stop(); }
-bool CZvarneView::OfferToSave() { return files_.OfferToSave(); }
+bool CZvarneView::OfferToSave() { return files_.offerToSave(); }
 
 bool CZvarneView::RunOpen() {
-    if (!files_.Open()) return false;
+    if (!files_.open()) return false;
     frame_.executeCommand(IdClearResultView);
     return true;
 }

@@ -10,14 +10,14 @@ using namespace control;
 
 void SessionCommands::registerHandlers() {
     frame_.setCommandHandler(IdFileSave, [this] {
-        if (view_.sessionFiles().Save()) view_.repaint();  // the title and the box name the file and the subject
+        if (view_.sessionFiles().save()) view_.repaint();  // the title and the box name the file and the subject
     });
     frame_.setCommandHandler(IdFileOpen, [this] { view_.RunOpen(); });
     frame_.setCommandHandler(IdSubjectInfo, [this] {
-        view_.sessionFiles().SubjectInfo();
+        view_.sessionFiles().subjectInfo();
         view_.repaint();  // the box names the subject, confirmed or not
     });
-    frame_.setOfferToSave([this] { return view_.sessionFiles().OfferToSave(); });
+    frame_.setOfferToSave([this] { return view_.sessionFiles().offerToSave(); });
 }
 
 }  // namespace zvarne::app

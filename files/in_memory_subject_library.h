@@ -29,7 +29,7 @@ public:
     void KelsaDirA(std::string& folder) override;
     void KelsaPodlaDatA(const std::string& dataFilePath) override;
     void KelsaKonvertSDA(const engine::SubjectRecord& record) override;
-    std::string CurrentSubjectName() override { return hasCurrent_ ? current_.name : std::string(); }
+    std::string currentSubjectName() override { return hasCurrent_ ? current_.name : std::string(); }
 
 private:
     std::string folder_;

@@ -32,14 +32,14 @@ public:
     virtual void KelsaKonvertSDA(const engine::SubjectRecord& record) = 0;
 
     // The current subject's name; empty without one.
-    virtual std::string CurrentSubjectName() = 0;
+    virtual std::string currentSubjectName() = 0;
 
     // A data file was saved or opened with the current subject; a library that
     // keeps each subject's sessions records it. `identity` is the session's
     // name in that history: given on Save (empty: a session not yet recorded),
     // set to what the history knows it by. The reason when it could not.
     enum class FileEvent { Saved, Opened };
-    virtual std::optional<std::string> RecordSessionFile(const std::string& /*path*/, const SessionData& /*session*/,
+    virtual std::optional<std::string> recordSessionFile(const std::string& /*path*/, const SessionData& /*session*/,
                                                          std::string& /*identity*/, FileEvent /*event*/) {
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ std::optional<StoredSubject> SqliteSubjectLibrary::currentSubject() {
     return lastRead_;
 }
 
-std::string SqliteSubjectLibrary::CurrentSubjectName() {
+std::string SqliteSubjectLibrary::currentSubjectName() {
     const auto subject = currentSubject();
     return subject ? subject->record.name : std::string();
 }
@@ -116,7 +116,7 @@ void SqliteSubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record) 
     }
 }
 
-std::optional<std::string> SqliteSubjectLibrary::RecordSessionFile(const std::string& path,
+std::optional<std::string> SqliteSubjectLibrary::recordSessionFile(const std::string& path,
                                                                    const files::SessionData& session,
                                                                    std::string& identity, FileEvent event) {
     const std::string indexed = IndexedPath(path);

@@ -30,7 +30,7 @@ public:
     // none or another program removed it. While the database cannot be read
     // the subject stays current as it was last read.
     [[nodiscard]] std::optional<StoredSubject> currentSubject();
-    std::string CurrentSubjectName() override;
+    std::string currentSubjectName() override;
     // Makes the subject with this id current, as choosing it in the subject
     // dialog would. False when there is no such subject, or when the database
     // cannot be read (database().lastQueryFailed()).
@@ -51,7 +51,7 @@ public:
     // A saved file belongs to the current subject from then on; an opened one
     // joins the current subject's sessions unless it already belongs to
     // another subject (or was handed over by KelsaPodlaDatA).
-    std::optional<std::string> RecordSessionFile(const std::string& path, const files::SessionData& session,
+    std::optional<std::string> recordSessionFile(const std::string& path, const files::SessionData& session,
                                                  std::string& identity, FileEvent event) override;
 
 private:
@@ -66,8 +66,8 @@ private:
     std::string databasePath_;
     std::optional<std::int64_t> currentId_;
     std::optional<StoredSubject> lastRead_;  // the current subject as last read
-    std::string handedOverPath_;             // from KelsaPodlaDatA, for the next RecordSessionFile
-    std::string pendingProblem_;             // a failure the next RecordSessionFile reports
+    std::string handedOverPath_;             // from KelsaPodlaDatA, for the next recordSessionFile
+    std::string pendingProblem_;             // a failure the next recordSessionFile reports
 };
 
 }  // namespace zvarne::subjects

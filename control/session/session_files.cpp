@@ -42,13 +42,13 @@ std::string FileNameStem(const std::string& subjectName) {
     return name.empty() ? std::string("session") : name;
 }
 
-std::string SessionFiles::ProposedFileName() const {
+std::string SessionFiles::proposedFileName() const {
     const engine::SessionStore& store = context_.store;
     const std::string name = FileNameStem(store.subject.name);
     return name + "_" + files::LocalTimeText(store.startTime, "%Y-%m-%d_%H-%M") + "." + kDataFileExtension;
 }
 
-void SessionFiles::SubjectInfo() {
+void SessionFiles::subjectInfo() {
     files::SubjectLibrary& subjects = *context_.subjects;
     // The subject alone changing does not make the session unsaved.
     if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(context_.store.subject);
@@ -59,13 +59,13 @@ void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
 void SessionFiles::recordInHistory(const std::string& path, const files::SessionData& session,
                                    files::SubjectLibrary::FileEvent event) {
     // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
-    const auto problem = context_.subjects->RecordSessionFile(path, session, context_.sessionIdentity, event);
+    const auto problem = context_.subjects->recordSessionFile(path, session, context_.sessionIdentity, event);
     // A session continued from here and recovered after a crash still knows its file and its entry.
     context_.journal.setOrigin({context_.dataFilePath, context_.sessionIdentity});
     if (problem) prompt_.message(*problem);
 }
 
-bool SessionFiles::Save() {
+bool SessionFiles::save() {
     engine::SessionStore& store = context_.store;
     files::SubjectLibrary& subjects = *context_.subjects;
     // With a current subject the record is saved as it stands; otherwise the chosen one fills it.
@@ -82,7 +82,7 @@ bool SessionFiles::Save() {
     spec.filter = kDataFileFilter;
     spec.defaultExtension = kDataFileExtension;
     spec.initialFolder = folder;
-    spec.initialName = ProposedFileName();
+    spec.initialName = proposedFileName();
     if (!context_.dataFilePath.empty()) {
         // The session came from (or went to) a file: it goes back there unless the user says otherwise,
         // so that one session is not kept, and counted, twice.
@@ -113,11 +113,11 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
 }
 
 SessionFiles::Answer SessionFiles::askToSave() {
-    if (prompt_.askYesNo(kDataNotSaved)) return Save() ? Answer::Saved : Answer::Stop;
+    if (prompt_.askYesNo(kDataNotSaved)) return save() ? Answer::Saved : Answer::Stop;
     return Answer::LetGo;
 }
 
-bool SessionFiles::OfferToSave() {
+bool SessionFiles::offerToSave() {
     engine::SessionStore& store = context_.store;
     if (store.saved) return true;
     const Answer answer = askToSave();
@@ -128,7 +128,7 @@ bool SessionFiles::OfferToSave() {
     return answer != Answer::Stop;
 }
 
-bool SessionFiles::Open() {
+bool SessionFiles::open() {
     // Results the user lets go stay (unsaved, journaled) until another file really replaces them.
     if (!context_.store.saved && askToSave() == Answer::Stop) return false;
     files::SubjectLibrary& subjects = *context_.subjects;

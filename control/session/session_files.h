@@ -18,7 +18,7 @@ public:
 
     // "Save": the subject, then the file. True when the session reached the
     // file; a cancelled or failed save leaves the results unsaved.
-    bool Save();
+    bool save();
     // Save without a dialog, the one way both front ends keep a session: the
     // file (an older one stays whole on failure), the saved flag, the journal
     // let go, and the session recorded in the current subject's history.
@@ -26,7 +26,7 @@ public:
     // "Open": offers to save unsaved results, then reads the chosen file. True
     // when the file replaced the session; on any failure the session, the
     // subject and the title stay as they were.
-    bool Open();
+    bool open();
     // Reads one named file into the session, as Open does after its dialogs.
     bool openFile(const std::string& path, const std::string& subjectFolder = {});
     // A file named without the dialogs (one of the recently used): offers to
@@ -36,13 +36,13 @@ public:
     // caller may go on: nothing was unsaved, the user answered No (and so
     // discards them), or the save happened. False when Yes led to no save:
     // the caller stops and the results stay.
-    bool OfferToSave();
+    bool offerToSave();
 
     // "Subject Info": the library's subject dialog; a confirmed subject fills the record.
-    void SubjectInfo();
+    void subjectInfo();
 
     // The name proposed in the save dialog: the subject's name and the start time.
-    [[nodiscard]] std::string ProposedFileName() const;
+    [[nodiscard]] std::string proposedFileName() const;
 
 private:
     enum class Answer { Saved, LetGo, Stop };

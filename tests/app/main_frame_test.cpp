@@ -168,9 +168,9 @@ TEST_F(MainWindow, CommandsFollowTheSessionState) {
 TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
     class CountingLibrary final : public files::InMemorySubjectLibrary {
     public:
-        std::string CurrentSubjectName() override {
+        std::string currentSubjectName() override {
             ++asked;
-            return InMemorySubjectLibrary::CurrentSubjectName();
+            return InMemorySubjectLibrary::currentSubjectName();
         }
         int asked = 0;
     };

@@ -81,7 +81,7 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_EQ(context->store.shownSerie, 1) << "the last serie is shown, as after Open";
     EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
     EXPECT_EQ(context->dataFileTitle, "recovered");
-    EXPECT_EQ(context->subjects->CurrentSubjectName(), "Fencer A") << "the subject the journal names";
+    EXPECT_EQ(context->subjects->currentSubjectName(), "Fencer A") << "the subject the journal names";
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
 }
 

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, (folder / "subjects").string());
     EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Files (*.vrn)");
     EXPECT_TRUE(prompt.fileDialogs[0].confirmOverwrite);
@@ -70,14 +70,14 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
 // A session saved or opened before is proposed back to its file, not under a new name beside it.
 TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     fs::create_directories(folder / "elsewhere");
     const std::string opened = (folder / "elsewhere" / "b.vrn").string();
     fs::copy_file(subjectFile("a.vrn"), opened);
     ASSERT_TRUE(files.openFile(opened, {}));
     context->store.saved = false;  // a serie more, as after Continue with same subject
     prompt.fileAnswers = {opened};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "elsewhere").string());
     EXPECT_EQ(prompt.fileDialogs.back().initialName, "b.vrn");
 }
@@ -85,7 +85,7 @@ TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
 // After a longer session on screen, an opened file shows one of its own series: its last.
 TEST_F(SessionFilesFixture, OpenShowsASerieTheFileHolds) {
     prompt.fileAnswers = {subjectFile("one.vrn")};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     engine::SessionStore& store = context->store;
     store.currentSerie = 4;
     store.shownSerie = 4;
@@ -102,7 +102,7 @@ TEST_F(SessionFilesFixture, ProposedFileNameKeepsTheNamesLetters) {
     for (const Case& c : {Case{"Anna Nováková", "Anna_Nováková_"}, Case{"Bea O'Neil; --", "Bea_O_Neil_"},
                           Case{"../x", "x_"}, Case{"", "session_"}, Case{"  ", "session_"}}) {
         context->store.subject.name = c.subject;
-        const std::string proposed = files.ProposedFileName();
+        const std::string proposed = files.proposedFileName();
         EXPECT_EQ(proposed.rfind(c.expectedStart, 0), 0u) << proposed;
         EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
         EXPECT_EQ(proposed.substr(proposed.size() - 4), ".vrn");
@@ -118,14 +118,14 @@ TEST_F(SessionFilesFixture, SubjectInfoChangesOnlyTheSubject) {
         subject.age = 19;
         return true;
     });
-    files.SubjectInfo();
+    files.subjectInfo();
     EXPECT_EQ(context->store.subject.name, "Fencer B");
     EXPECT_EQ(context->store.subject.age, 19);
     library().setChooser([](engine::SubjectRecord& subject) {
         subject.name = "never";
         return false;
     });
-    files.SubjectInfo();
+    files.subjectInfo();
     EXPECT_EQ(context->store.subject.name, "Fencer B");
     EXPECT_TRUE(context->store.saved);
 }
@@ -133,11 +133,11 @@ TEST_F(SessionFilesFixture, SubjectInfoChangesOnlyTheSubject) {
 // With a current subject, Save writes the record as it stands in memory.
 TEST_F(SessionFilesFixture, SaveWithACurrentSubjectKeepsTheRecordAsItIs) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
-    ASSERT_TRUE(files.Save());  // the dialog makes "Fencer A" current
+    ASSERT_TRUE(files.save());  // the dialog makes "Fencer A" current
     context->store.subject.comment1 = "edited since";
     context->store.saved = false;
     prompt.fileAnswers = {subjectFile("b.vrn")};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     files::SessionData written;
     ASSERT_TRUE(files::ReadDataFile(subjectFile("b.vrn"), written).ok());
     EXPECT_EQ(written.subject.comment1, "edited since");
@@ -145,7 +145,7 @@ TEST_F(SessionFilesFixture, SaveWithACurrentSubjectKeepsTheRecordAsItIs) {
 
 TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
     prompt.fileAnswers = {(folder / "elsewhere.vrn").string()};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(prompt.messages,
               std::vector<std::string>{"You are about to store data outside of predefined directory."});
     EXPECT_TRUE(fs::exists(folder / "elsewhere.vrn"));
@@ -153,11 +153,11 @@ TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
 
 TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
     library().setChooser([](engine::SubjectRecord&) { return false; });
-    EXPECT_FALSE(files.Save()) << "no subject chosen";
+    EXPECT_FALSE(files.save()) << "no subject chosen";
     library().setChooser([](engine::SubjectRecord&) { return true; });
-    EXPECT_FALSE(files.Save()) << "file dialog cancelled";
+    EXPECT_FALSE(files.save()) << "file dialog cancelled";
     prompt.fileAnswers = {subjectFile("missing/a.vrn")};
-    EXPECT_FALSE(files.Save()) << "cannot be written";
+    EXPECT_FALSE(files.save()) << "cannot be written";
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("File Save Error\n", 0), 0u) << prompt.messages[0];
     EXPECT_FALSE(context->store.saved);
@@ -180,33 +180,33 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
         context->store.saved = false;
         prompt.yesNoAnswers = {c.answer};
         prompt.fileAnswers = {c.file ? std::optional<std::string>(subjectFile(c.file->c_str())) : std::nullopt};
-        EXPECT_EQ(files.OfferToSave(), c.goOn);
+        EXPECT_EQ(files.offerToSave(), c.goOn);
         EXPECT_EQ(context->store.saved, c.saved);
         EXPECT_EQ(journalExists(), !c.saved);
         context->journal.sessionChanged(context->store);
     }
     const std::size_t asked = prompt.questions.size();
-    EXPECT_TRUE(files.OfferToSave());
+    EXPECT_TRUE(files.offerToSave());
     EXPECT_EQ(prompt.questions.size(), asked) << "saved results: nothing to ask";
 }
 
 TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     context->store.series[0].assignment = "changed";
     context->store.saved = false;
 
     std::ofstream(subjectFile("broken.vrn")) << "not a data file";
     prompt.yesNoAnswers = {false};
     prompt.fileAnswers = {subjectFile("broken.vrn")};
-    EXPECT_FALSE(files.Open());
+    EXPECT_FALSE(files.open());
     EXPECT_EQ(context->store.series[0].assignment, "changed") << "a failed read changes nothing";
     EXPECT_EQ(context->dataFileTitle, "a");
     ASSERT_FALSE(prompt.messages.empty());
     EXPECT_EQ(prompt.messages.back().rfind("Incompatible data\n", 0), 0u);
 
     prompt.fileAnswers = {subjectFile("a.vrn")};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "subjects").string());
     EXPECT_EQ(context->store.series[0].assignment, "T1");
     EXPECT_TRUE(context->store.saved);
@@ -216,14 +216,14 @@ TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead)
 
 TEST_F(SessionFilesFixture, ResultsLetGoForAFileStayWhenNoFileIsOpened) {
     prompt.yesNoAnswers = {false};  // No: let them go for the file about to be chosen...
-    EXPECT_FALSE(files.Open());     // ...but the file dialog is cancelled
+    EXPECT_FALSE(files.open());     // ...but the file dialog is cancelled
     EXPECT_FALSE(context->store.saved) << "still unsaved";
     EXPECT_TRUE(journalExists()) << "and still journaled";
 }
 
 TEST_F(SessionFilesFixture, OpenStopsWhenTheUnsavedResultsWereNotKept) {
     prompt.yesNoAnswers = {true};  // Yes, then the save dialog is cancelled
-    EXPECT_FALSE(files.Open());
+    EXPECT_FALSE(files.open());
     EXPECT_EQ(prompt.fileDialogs.size(), 1u) << "only the save dialog was shown";
     EXPECT_FALSE(context->store.saved);
 }

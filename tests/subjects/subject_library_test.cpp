@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(SubjectLibraryFlows, SaveWithoutASubjectAsksForOneAndCancellingWritesNothing) {
-    EXPECT_FALSE(files.Save());
+    EXPECT_FALSE(files.save());
     EXPECT_EQ(chooser.dialogs, 1);
     EXPECT_TRUE(prompt.fileDialogs.empty()) << "no file dialog after the subject dialog was cancelled";
     EXPECT_FALSE(context->store.saved);
@@ -108,7 +108,7 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     chooser.onChoose = [](SubjectDatabase& database) { return database.add(named("Anna Nováková", 17)); };
     const fs::path expectedFolder = data / "1_Anna Nováková";
     prompt.fileAnswers = {(expectedFolder / "a.vrn").string()};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(prompt.fileDialogs.at(0).initialFolder, expectedFolder.string());
     EXPECT_TRUE(fs::is_directory(expectedFolder));
     EXPECT_TRUE(prompt.messages.empty()) << prompt.messages.front();
@@ -130,7 +130,7 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     // With a current subject the next save asks nothing about the subject.
     context->store.saved = false;
     prompt.fileAnswers = {(expectedFolder / "b.vrn").string()};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(chooser.dialogs, 1);
     ASSERT_EQ(library->database().sessionsOf(1).size(), 1u) << "the same session, saved under another name";
     EXPECT_EQ(library->database().sessionsOf(1)[0].path, (expectedFolder / "b.vrn").string());
@@ -138,22 +138,22 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     // A new session is a new entry.
     context->forgetSessionOnScreen();
     prompt.fileAnswers = {(expectedFolder / "c.vrn").string()};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
     EXPECT_EQ(library->database().sessionsOf(1).size(), 2u);
 }
 
 TEST_F(SubjectLibraryFlows, AnOpenedSessionContinuedAndSavedUnderAnotherNameIsCountedOnce) {
     const std::int64_t anna = add("Anna");
     chooses(anna);
-    files.SubjectInfo();
+    files.subjectInfo();
     const std::string first = (data / "1_Anna" / "monday.vrn").string();
     const std::string continued = (data / "1_Anna" / "monday-more.vrn").string();
     prompt.fileAnswers = {first};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
 
     context->forgetSessionOnScreen();  // as after a restart
     prompt.fileAnswers = {first};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (data / "1_Anna").string());
     engine::SessionStore& store = context->store;
     store.currentSerie = 1;  // "Continue with same subject": one more serie
@@ -161,7 +161,7 @@ TEST_F(SubjectLibraryFlows, AnOpenedSessionContinuedAndSavedUnderAnotherNameIsCo
     store.series[1].testCount = 1;
     store.saved = false;
     prompt.fileAnswers = {continued};
-    ASSERT_TRUE(files.Save());
+    ASSERT_TRUE(files.save());
 
     auto sessions = library->database().sessionsOf(anna);
     ASSERT_EQ(sessions.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(SubjectLibraryFlows, AnOpenedSessionContinuedAndSavedUnderAnotherNameIsCo
 
     // The first file opened again is an older copy of the same session.
     prompt.fileAnswers = {first};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     sessions = library->database().sessionsOf(anna);
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].path, continued);
@@ -182,13 +182,13 @@ TEST_F(SubjectLibraryFlows, TheCurrentSubjectWinsOverTheNameInTheFile) {
     const std::int64_t anna = add("Anna");
     const std::int64_t bea = add("Bea");
     chooses(bea);
-    files.SubjectInfo();
+    files.subjectInfo();
     const std::string annas = fileOf("Anna", "annas.vrn");
     ASSERT_TRUE(library->database().recordSession(IndexEntryOf(anna, annas, files::SessionOf(context->store))));
 
     chooser.loadAnswer = SubjectChooser::LoadSource::DataFolder;
     prompt.fileAnswers = {annas};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     EXPECT_EQ(chooser.loadShownWith, "Bea");
     EXPECT_EQ(prompt.fileDialogs.at(0).initialFolder, data.string());
     EXPECT_EQ(context->store.subject.name, "Bea");
@@ -213,7 +213,7 @@ TEST_F(SubjectLibraryFlows, WithoutACurrentSubjectTheFilesSubjectBecomesCurrent)
         auto* current = static_cast<SqliteSubjectLibrary*>(ctx.subjects.get());
         current->KelsaInicA(data.string(), "VARNE");
         prompt.fileAnswers = {path};
-        ASSERT_TRUE(files.Open());
+        ASSERT_TRUE(files.open());
         EXPECT_EQ(ctx.store.subject.name, c.storedName);
         const auto subject = current->currentSubject();
         ASSERT_TRUE(subject);
@@ -231,7 +231,7 @@ TEST_F(SubjectLibraryFlows, AFileWithoutANameMakesUpNoSubject) {
     const std::string path = fileOf("", "nameless.vrn");
     chooser.loadAnswer = SubjectChooser::LoadSource::DataFolder;
     prompt.fileAnswers = {path};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     EXPECT_FALSE(library->KelsaPlatny());
     EXPECT_TRUE(library->database().list().empty());
 }
@@ -240,12 +240,12 @@ TEST_F(SubjectLibraryFlows, AFileFromOutsideTheSubjectsFolderJoinsItsSessions) {
     const std::int64_t anna = add("Anna");
     const std::int64_t bea = add("Bea");
     chooses(anna);
-    files.SubjectInfo();
+    files.subjectInfo();
     const std::string elsewhere = fileOf("Someone", "elsewhere.vrn");
     ASSERT_TRUE(library->database().recordSession(IndexEntryOf(bea, elsewhere, files::SessionOf(context->store))));
     chooser.loadAnswer = SubjectChooser::LoadSource::SubjectFolder;
     prompt.fileAnswers = {elsewhere};
-    ASSERT_TRUE(files.Open());
+    ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.at(0).initialFolder, (data / "1_Anna").string());
     EXPECT_EQ(context->store.subject.name, "Anna");
     ASSERT_EQ(library->database().sessionsOf(anna).size(), 1u);
@@ -256,14 +256,14 @@ TEST_F(SubjectLibraryFlows, AFileFromOutsideTheSubjectsFolderJoinsItsSessions) {
 TEST_F(SubjectLibraryFlows, ARenamedSubjectKeepsItsFolder) {
     const std::int64_t anna = add("Anna");
     chooses(anna);
-    files.SubjectInfo();
+    files.subjectInfo();
     std::string before;
     library->KelsaDataNameA(0, before);
     ASSERT_TRUE(library->database().update(anna, named("Anna Nováková")));
     std::string after;
     library->KelsaDirA(after);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(library->CurrentSubjectName(), "Anna Nováková");
+    EXPECT_EQ(library->currentSubjectName(), "Anna Nováková");
 }
 
 TEST_F(SubjectLibraryFlows, LoadDialogAnswers) {
@@ -284,7 +284,7 @@ TEST_F(SubjectLibraryFlows, LoadDialogAnswers) {
 TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     const std::int64_t anna = add("Anna");
     chooses(anna);
-    files.SubjectInfo();
+    files.subjectInfo();
     EXPECT_EQ(context->store.subject.name, "Anna");
 
     // Edited in the dialog, then cancelled: the record stays as it was.
@@ -292,7 +292,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
         EXPECT_TRUE(database.update(anna, named("Anna B.")));
         return std::nullopt;
     };
-    files.SubjectInfo();
+    files.subjectInfo();
     EXPECT_EQ(chooser.shownWith, anna) << "the dialog opens on the current subject";
     EXPECT_EQ(context->store.subject.name, "Anna");
     EXPECT_TRUE(library->KelsaPlatny());
@@ -302,18 +302,18 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
         EXPECT_TRUE(database.remove(anna));
         return std::nullopt;
     };
-    files.SubjectInfo();
+    files.subjectInfo();
     EXPECT_FALSE(library->KelsaPlatny());
     EXPECT_EQ(context->store.subject.name, "Anna");
     chooser.onChoose = nullptr;
-    EXPECT_FALSE(files.Save());
+    EXPECT_FALSE(files.save());
     EXPECT_EQ(chooser.dialogs, 4);
 }
 
 TEST_F(SubjectLibraryFlows, ASubjectRemovedByAnotherProgramIsNoLongerCurrent) {
     const std::int64_t anna = add("Anna");
     chooses(anna);
-    files.SubjectInfo();
+    files.subjectInfo();
     SubjectDatabase other;
     ASSERT_TRUE(other.open((data / kDatabaseFileName).string()));
     ASSERT_TRUE(other.remove(anna));
@@ -327,7 +327,7 @@ TEST_F(SubjectLibraryFlows, NoNameLeadsOutOfTheDataFolder) {
     for (const char* name : {"../../etc", "/", "..", "a/../../b", "\x01\x7f"}) {
         SCOPED_TRACE(name);
         chooses(add(name));
-        files.SubjectInfo();
+        files.subjectInfo();
         std::string subjectFolder;
         library->KelsaDataNameA(0, subjectFolder);
         const fs::path made = fs::weakly_canonical(subjectFolder);
