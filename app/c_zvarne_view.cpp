@@ -73,7 +73,7 @@ bool CZvarneView::RunInputDialog(std::string& assignmentText) {
 }
 
 void CZvarneView::ShowList(control::ListPlace place) {
-    list_->ShowReport(controller_->report());
+    list_->showReport(controller_->report());
     switch (place) {
     case control::ListPlace::Unchanged: break;
     case control::ListPlace::Hidden: list_->setGeometry(0, 0, 0, 0); break;

@@ -23,7 +23,7 @@ struct OptionSpec {
 class CommandLine {
 public:
     // Nothing, after one line on err, when an argument is not one the command accepts.
-    static std::optional<CommandLine> Parse(const std::string& command, const char* usage,
+    static std::optional<CommandLine> parse(const std::string& command, const char* usage,
                                             const std::vector<std::string>& arguments,
                                             std::initializer_list<OptionSpec> accepted, std::ostream& err);
 

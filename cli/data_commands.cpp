@@ -55,7 +55,7 @@ bool CheckOutput(const CommandLine& line, const std::string& output, const std::
 }
 
 int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("dump", kDumpUsage, arguments, {}, err);
+    const auto line = CommandLine::parse("dump", kDumpUsage, arguments, {}, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) {
         err << kDumpUsage << '\n';
@@ -73,7 +73,7 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("recover", kRecoverUsage, arguments,
+    const auto line = CommandLine::parse("recover", kRecoverUsage, arguments,
                                          {{"--data-dir", true}, {"-o", true}, {"--force", false}}, err);
     if (!line) return kBadUsage;
     const auto output = line->value("-o");

@@ -119,7 +119,7 @@ constexpr std::initializer_list<OptionSpec> kExportOptions = {
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("export", kExportUsage, arguments, kExportOptions, err);
+    const auto line = CommandLine::parse("export", kExportUsage, arguments, kExportOptions, err);
     if (!line) return kBadUsage;
     if (line->has("--csv")) return exportCsv(*line, out);
     const auto shown = showReport(*line, true);
@@ -136,7 +136,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
 int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWriter& writePdf, std::ostream& out,
                     std::ostream& err) {
-    const auto line = CommandLine::Parse("print", kPrintUsage, arguments, kReportOptions, err);
+    const auto line = CommandLine::parse("print", kPrintUsage, arguments, kReportOptions, err);
     if (!line) return kBadUsage;
     if (!writePdf) return line->refuse("this zvarne-cli is built without printing");
     const auto shown = showReport(*line, false);

@@ -48,7 +48,7 @@ const char* usage() {
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
-    const auto line = CommandLine::Parse("run", usage(), arguments,
+    const auto line = CommandLine::parse("run", usage(), arguments,
                                          {{"--simulate", false},
                                           {"--simulate=virtual", false},
                                           {"--seed", true},

@@ -20,7 +20,7 @@ const char* usage() { return "usage: zvarne-cli schedule [--config FILE] [--prot
 
 int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const auto line =
-        CommandLine::Parse("schedule", usage(), arguments,
+        CommandLine::parse("schedule", usage(), arguments,
                            {{"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}}, err);
     if (!line) return kBadUsage;
     const std::optional<std::string> configPath = line->value("--config");

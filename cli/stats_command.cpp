@@ -78,7 +78,7 @@ std::string StatisticsJson(const report::SessionStatistics& statistics) {
 }
 
 int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("stats", kStatsUsage, arguments, {{"-o", true}}, err);
+    const auto line = CommandLine::parse("stats", kStatsUsage, arguments, {{"-o", true}}, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) return line->refuse("one data file is needed");
     const std::string output = line->value("-o").value_or("-");

@@ -30,7 +30,7 @@ bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
 }  // namespace
 
 int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("subjects", kUsage, arguments,
+    const auto line = CommandLine::parse("subjects", kUsage, arguments,
                                          {{"--data-dir", true},
                                           {"--name", true},
                                           {"--sex", true},

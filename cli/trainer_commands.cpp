@@ -70,7 +70,7 @@ private:
 }  // namespace
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("devices", kDevicesUsage, arguments, {{"--simulate", false}}, err);
+    const auto line = CommandLine::parse("devices", kDevicesUsage, arguments, {{"--simulate", false}}, err);
     if (!line) return kBadUsage;
     if (!line->positional().empty()) return line->refuse("takes no FILE");
     Session session(line->has("--simulate"));
@@ -90,7 +90,7 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
 int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
                      std::ostream& err) {
     const auto line =
-        CommandLine::Parse("record", kRecordUsage, arguments, {{"--simulate", false}, {"--seconds", true}}, err);
+        CommandLine::parse("record", kRecordUsage, arguments, {{"--simulate", false}, {"--seconds", true}}, err);
     if (!line) return kBadUsage;
     std::optional<std::int32_t> seconds;
     if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;
@@ -140,7 +140,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
 
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                       std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::Parse("monitor", kMonitorUsage, arguments,
+    const auto line = CommandLine::parse("monitor", kMonitorUsage, arguments,
                                          {{"--simulate", false}, {"--foil", false}, {"--seconds", true}}, err);
     if (!line) return kBadUsage;
     std::optional<std::int32_t> seconds;

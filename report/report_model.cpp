@@ -27,7 +27,7 @@ void ReportModel::showSortedSerieReport(SortKey key) {
     rows_ = SortedSerieReportRows(store_, means_, static_cast<int>(key));
 }
 
-bool ReportModel::IsFalseRow(const Row& row) {
+bool ReportModel::isFalseRow(const Row& row) {
     return row.size() > kCorrectnessColumn && row[kCorrectnessColumn] == kFalseText;
 }
 

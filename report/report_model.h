@@ -38,7 +38,7 @@ public:
     [[nodiscard]] const std::vector<Row>& rows() const noexcept { return rows_; }
     [[nodiscard]] const SerieMeans& serieMeans() const noexcept { return means_; }
     // Rows of false tests are shown in red.
-    [[nodiscard]] static bool IsFalseRow(const Row& row);
+    [[nodiscard]] static bool isFalseRow(const Row& row);
 
 private:
     engine::SessionStore& store_;

@@ -20,7 +20,7 @@ ZvarneList::ZvarneList(QWidget* parent) : QTableWidget(parent), header_(new CMLH
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);  // compact report rows
 }
 
-void ZvarneList::ShowReport(const report::ReportModel& report) {
+void ZvarneList::showReport(const report::ReportModel& report) {
     setRowCount(0);
     setColumnCount(0);
     leftAligned_.clear();
@@ -42,7 +42,7 @@ void ZvarneList::insertRows(const std::vector<report::Row>& rows) {
     setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const report::Row& row = rows[r];
-        const bool falseTest = report::ReportModel::IsFalseRow(row);
+        const bool falseTest = report::ReportModel::isFalseRow(row);
         for (std::size_t c = 0; c < row.size() && c < leftAligned_.size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row[c]));
             item->setTextAlignment((leftAligned_[c] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

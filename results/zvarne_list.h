@@ -24,7 +24,7 @@ public:
     explicit ZvarneList(QWidget* parent = nullptr);
 
     // Replaces what the list shows by the report's columns and rows.
-    void ShowReport(const report::ReportModel& report);
+    void showReport(const report::ReportModel& report);
 
     [[nodiscard]] QString cellText(int row, int column) const;
     // Indices of the selected rows, ascending.

@@ -156,7 +156,7 @@ protected:
 
 TEST_F(ListFixture, ResponseListRowsAndColours) {
     report.showResponseList(0);
-    list.ShowReport(report);
+    list.showReport(report);
     ASSERT_EQ(list.columnCount(), 6);
     ASSERT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.cellText(0, 1), QStringLiteral("          200"));
@@ -172,20 +172,20 @@ TEST_F(ListFixture, ResponseListRowsAndColours) {
 
 TEST_F(ListFixture, AnotherReportReplacesRowsAndColumns) {
     report.showResponseList(0);
-    list.ShowReport(report);
+    list.showReport(report);
     report.clear();
-    list.ShowReport(report);
+    list.showReport(report);
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(list.columnCount(), 0);
     report.showSerieReport();
-    list.ShowReport(report);
+    list.showReport(report);
     EXPECT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.horizontalHeaderItem(1)->text(), QStringLiteral("Assigment\n "));
 }
 
 TEST_F(ListFixture, HeaderIsFortyEightPixelsOfTwoLines) {
     report.showResponseList(0);
-    list.ShowReport(report);
+    list.showReport(report);
     EXPECT_EQ(list.header()->height(), 48);
     EXPECT_EQ(list.header()->sizeHint().height(), 48);
     EXPECT_FALSE(list.header()->sectionsClickable());
