@@ -31,6 +31,24 @@ void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device) {
     painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
 }
 
+QSizeF PageSizeInTenths(const QPaintDevice& device) {
+    return {device.width() * kUnitsPerInch / device.logicalDpiX(),
+            device.height() * kUnitsPerInch / device.logicalDpiY()};
+}
+
+void PrintTitleFrame(QPainter& painter, const std::string& title, int page, int pages, double width,
+                     const QFont& titleFont) {
+    painter.setFont(titleFont);
+    painter.drawLine(QLineF(0, 0, width, 0));
+    painter.drawLine(QLineF(width, 0, width, 80));
+    painter.drawLine(QLineF(width, 80, 0, 80));
+    painter.drawLine(QLineF(0, 80, 0, 0));
+    const auto right = static_cast<int>(width);
+    text(painter, paper(100, 0, right - 800, -80), Qt::AlignLeft, title);
+    text(painter, paper(right - 800, 0, right - 100, -80), Qt::AlignRight,
+         "Page: " + std::to_string(page) + "/" + std::to_string(pages));
+}
+
 void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, const QFont& rowFont) {
     constexpr int kLeft = 0, kTop = -160, kRight = 1800, kBottom = -400;
     constexpr int kMid = kLeft + (kRight - kLeft) / 2 + 30;
@@ -51,18 +69,11 @@ void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int
     const int pages = report::PrintedPageCount(report.rows.size());
     painter.save();
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter.setFont(fonts.titleFont);
 
     const int headingTop = page == 1 ? -480 : -160;
     const int firstRowTop = headingTop - 80;
 
-    painter.drawLine(QLineF(0, 0, 1800, 0));
-    painter.drawLine(QLineF(1800, 0, 1800, 80));
-    painter.drawLine(QLineF(1800, 80, 0, 80));
-    painter.drawLine(QLineF(0, 80, 0, 0));
-    text(painter, paper(100, 0, 1000, -80), Qt::AlignLeft, report.title);
-    text(painter, paper(1000, 0, 1700, -80), Qt::AlignRight,
-         "Page: " + std::to_string(page) + "/" + std::to_string(pages));
+    PrintTitleFrame(painter, report.title, page, pages, 1800, fonts.titleFont);
     if (page == 1) PrintHeaderBox(painter, report.box, fonts.rowFont);
 
     std::vector<int> edges{0};

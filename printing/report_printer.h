@@ -5,6 +5,9 @@
 // rows exactly as the list holds them. It is not scaled to the paper.
 
 #include <QFont>
+#include <QSizeF>
+
+#include <string>
 
 #include "printing/view_fonts.h"
 #include "report/printed_report.h"
@@ -17,6 +20,12 @@ namespace zvarne::printing {
 
 // Sets the painter to tenths of a millimetre on the device, from the corner of its page.
 void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device);
+// The device's printable area in tenths of a millimetre.
+[[nodiscard]] QSizeF PageSizeInTenths(const QPaintDevice& device);
+// The title frame at the top of a page, `width` wide and 8 mm high: the title
+// on the left, "Page: p/n" on the right. The painter's pen draws the frame.
+void PrintTitleFrame(QPainter& painter, const std::string& title, int page, int pages, double width,
+                     const QFont& titleFont);
 // Draws page `page` (1-based) with the painter in tenths of a millimetre.
 void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int page, const ViewFonts& fonts);
 // The information box of page 1.

@@ -18,7 +18,6 @@
 namespace zvarne::results {
 namespace {
 
-constexpr double kUnitsPerInch = 254.0;  // tenths of a millimetre
 // The width the pages are laid out for (A4 landscape within 15 mm margins);
 // a narrower page draws them smaller.
 constexpr double kLayoutWidth = 2670;
@@ -36,34 +35,18 @@ constexpr double kChartUnitsPerTenth = 0.4;
 
 QString fromText(const std::string& text) { return QString::fromStdString(text); }
 
-QSizeF pageInTenths(const QPagedPaintDevice& device) {
-    return {device.width() * kUnitsPerInch / device.logicalDpiX(),
-            device.height() * kUnitsPerInch / device.logicalDpiY()};
-}
-
 // Tenths of a millimetre, scaled down when the page is narrower than the layout; the width to lay out in.
 double startPage(QPainter& painter, const QPagedPaintDevice& device) {
     printing::UseTenthsOfMillimetre(painter, device);
-    const QSizeF page = pageInTenths(device);
+    const QSizeF page = printing::PageSizeInTenths(device);
     const double fit = std::min(1.0, page.width() / kLayoutWidth);
     painter.scale(fit, fit);
     return page.width() / fit - kCellPadding;  // the frame's pen and the last figure kept off the edge
 }
 
 double pageHeight(const QPagedPaintDevice& device, double width) {
-    const QSizeF page = pageInTenths(device);
+    const QSizeF page = printing::PageSizeInTenths(device);
     return page.height() * width / page.width();
-}
-
-void drawTitleFrame(QPainter& painter, double width, int page, const printing::ViewFonts& fonts) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0, 0, width, kTitleHeight));
-    painter.setFont(fonts.titleFont);
-    painter.drawText(QRectF(100, 0, width / 2, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(kStatisticsTitle));
-    painter.drawText(QRectF(width / 2, 0, width / 2 - 100, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page: %1/%2").arg(page).arg(kStatisticsPages));
 }
 
 void drawTable(QPainter& painter, double width, const report::SessionStatistics& statistics,
@@ -150,7 +133,8 @@ bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& stor
     painter.setRenderHint(QPainter::Antialiasing);
 
     double width = startPage(painter, device);
-    drawTitleFrame(painter, width, 1, fonts);
+    painter.setPen(QPen(Qt::black, 1));
+    printing::PrintTitleFrame(painter, kStatisticsTitle, 1, kStatisticsPages, width, fonts.titleFont);
     painter.setFont(fonts.rowFont);
     painter.drawText(QRectF(0, kTitleHeight + 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(fonts.rowFont).elidedText(StatisticsHeading(store, split), Qt::ElideMiddle, width));
@@ -158,7 +142,7 @@ bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& stor
 
     if (!device.newPage()) return false;
     width = startPage(painter, device);
-    drawTitleFrame(painter, width, 2, fonts);
+    printing::PrintTitleFrame(painter, kStatisticsTitle, 2, kStatisticsPages, width, fonts.titleFont);
     const double top = kTitleHeight + kChartGap;
     const double half = (width - kChartGap) / 2;
     const double height = (pageHeight(device, width) - top - kChartGap) / 2;
