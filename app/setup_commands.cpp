@@ -43,7 +43,7 @@ void SetupCommands::OnCustomConfiguration() {
 
 void SetupCommands::OnOpenProtocol() {
     frame_.DestroyDialogBar();
-    if (protocolFiles().open(context_.protocol)) putProtocolInForce();
+    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand)) putProtocolInForce();
 }
 
 void SetupCommands::OnEditProtocol() {
@@ -62,6 +62,6 @@ void SetupCommands::OnCreateNewProtocol() {
     OnEditProtocol();
 }
 
-void SetupCommands::OnSaveProtocol() { protocolFiles().save(context_.protocol); }
+void SetupCommands::OnSaveProtocol() { protocolFiles().save(context_.protocol, kSaveProtocolCommand); }
 
 }  // namespace zvarne::app

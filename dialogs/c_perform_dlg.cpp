@@ -64,7 +64,7 @@ void CPerformDlg::showValues() {
 }
 
 void CPerformDlg::loadProtocol() {
-    if (!control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_)) return;
+    if (!control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_, control::kProtocolDialogs)) return;
     name_ = QString::fromStdString(protocol_.name);
     kind_ = engine::SetupKind::Protocol;
     showValues();

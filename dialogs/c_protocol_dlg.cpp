@@ -233,7 +233,8 @@ void CProtocolDlg::onSave() {
     if (!readStep()) return;
     readNameAndWeapon();
     editor_.commitTo(protocol_);
-    if (control::ProtocolFiles(prompt_, programFolder_).save(protocol_) == control::ProtocolFiles::Saved::Cancelled)
+    if (control::ProtocolFiles(prompt_, programFolder_).save(protocol_, control::kProtocolDialogs) ==
+        control::ProtocolFiles::Saved::Cancelled)
         return;
     protocol_.protocolLoaded = true;  // the protocol in memory is complete, written or not
 }

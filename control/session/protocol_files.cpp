@@ -4,17 +4,17 @@
 
 namespace zvarne::control {
 
-FileDialogSpec ProtocolFiles::dialog(bool save) const {
+FileDialogSpec ProtocolFiles::dialog(const ProtocolDialogText& text, bool save) const {
     FileDialogSpec spec;
-    spec.filter = kProtocolFileFilter;
+    spec.filter = text.filter;
     spec.defaultExtension = kProtocolFileExtension;
     spec.initialFolder = folder_;
     spec.confirmOverwrite = save;
     return spec;
 }
 
-bool ProtocolFiles::open(setup::Protocol& protocol) {
-    const auto path = prompt_.chooseOpenFile(dialog(false));
+bool ProtocolFiles::open(setup::Protocol& protocol, const ProtocolDialogText& text) {
+    const auto path = prompt_.chooseOpenFile(dialog(text, false));
     return path && openFile(*path, protocol);
 }
 
@@ -24,9 +24,9 @@ bool ProtocolFiles::openFile(const std::string& path, setup::Protocol& protocol)
     return read.ok();
 }
 
-ProtocolFiles::Saved ProtocolFiles::save(const setup::Protocol& protocol) {
-    FileDialogSpec spec = dialog(true);
-    spec.initialName = files::ProposedProtocolFileName(protocol.name);
+ProtocolFiles::Saved ProtocolFiles::save(const setup::Protocol& protocol, const ProtocolDialogText& text) {
+    FileDialogSpec spec = dialog(text, true);
+    if (text.proposesName) spec.initialName = files::ProposedProtocolFileName(protocol.name);
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return Saved::Cancelled;
     const files::ProtocolFileResult written = files::WriteProtocolFile(*path, protocol);

@@ -11,8 +11,16 @@
 
 namespace zvarne::control {
 
-inline constexpr const char* kProtocolFileFilter = "Zvarne Protocol Files (*.vrnprt)";
 inline constexpr const char* kProtocolFileExtension = "vrnprt";
+
+// Each place that asks for a protocol file keeps the filter text it has always shown.
+struct ProtocolDialogText {
+    const char* filter;
+    bool proposesName;  // a file name made from the protocol's
+};
+inline constexpr ProtocolDialogText kOpenProtocolCommand{"Zvarne Protocol Files (*.vrnprt)", false};
+inline constexpr ProtocolDialogText kSaveProtocolCommand{"Zvarne CFG Files (*.vrnprt)", true};
+inline constexpr ProtocolDialogText kProtocolDialogs{"ZVARNE protocol Files (*.vrnprt)", false};
 
 class ProtocolFiles {
 public:
@@ -21,19 +29,19 @@ public:
 
     // Asks for a file and reads it into `protocol`. False when cancelled or
     // when it cannot be read (said, and `protocol` stays as it was).
-    bool open(setup::Protocol& protocol);
+    bool open(setup::Protocol& protocol, const ProtocolDialogText& text);
     // Reads `path` into `protocol`; false (said) when it cannot be read.
     bool openFile(const std::string& path, setup::Protocol& protocol);
-    // Asks where, proposing a name made from the protocol's, and writes it. A
-    // file that could not be written is said, and an older one stays whole.
+    // Asks where and writes it. A file that could not be written is said,
+    // and an older one stays whole.
     enum class Saved { Written, Cancelled, Failed };
-    Saved save(const setup::Protocol& protocol);
+    Saved save(const setup::Protocol& protocol, const ProtocolDialogText& text);
 
     // An empty protocol to be edited from scratch.
     static void newProtocol(setup::Protocol& protocol);
 
 private:
-    FileDialogSpec dialog(bool save) const;
+    FileDialogSpec dialog(const ProtocolDialogText& text, bool save) const;
 
     Prompt& prompt_;
     std::string folder_;

@@ -74,8 +74,7 @@ TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
     prompt.fileAnswers = {path};
     frame->action(IdSaveProtocol)->trigger();
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(prompt.fileDialogs.back().filter, "Zvarne Protocol Files (*.vrnprt)")
-        << "one filter for every protocol file";
+    EXPECT_EQ(prompt.fileDialogs.back().filter, "Zvarne CFG Files (*.vrnprt)");
     EXPECT_TRUE(prompt.fileDialogs.back().confirmOverwrite);
     EXPECT_EQ(prompt.fileDialogs.back().initialName, "Footwork.vrnprt") << "named after the protocol";
 

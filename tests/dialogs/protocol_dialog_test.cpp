@@ -125,9 +125,9 @@ TEST_F(ProtocolDialog, SaveWritesTheFileAndCancelAfterItKeepsWhatWasSaved) {
     press(CProtocolDlg::IdAdd, "1500");
     press(CProtocolDlg::IdSave);
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
-    EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Protocol Files (*.vrnprt)") << "one filter for every protocol file";
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "ZVARNE protocol Files (*.vrnprt)");
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, folder.string());
-    EXPECT_EQ(prompt.fileDialogs[0].initialName, "Saved.vrnprt") << "named after the protocol";
+    EXPECT_EQ(prompt.fileDialogs[0].initialName, "");
     EXPECT_TRUE(prompt.fileDialogs[0].confirmOverwrite);
     EXPECT_NE(dialog->result(), QDialog::Accepted) << "the editor stays open";
 

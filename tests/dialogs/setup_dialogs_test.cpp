@@ -232,7 +232,7 @@ TEST_F(PerformDialog, ProtocolWithoutOneLoadedIsRefusedThenLoadingIt) {
     prompt.fileAnswers = {protocolPath()};
     control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
-    EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Protocol Files (*.vrnprt)") << "one filter for every protocol file";
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "ZVARNE protocol Files (*.vrnprt)");
     EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "vrnprt");
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, folder.string());
     EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdProtocol)->isChecked());
