@@ -7,12 +7,12 @@
 
 #include <cstdio>
 
-#include "app/app_commands.h"
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
 #include "app/command_line.h"
+#include "app/menu_commands.h"
 #include "app/setup_commands.h"
-#include "app/statistics_commands.h"
+#include "app/statistics_window.h"
 #include "control/app_paths.h"
 #include "control/command_ids.h"
 #include "control/session/recovery.h"
@@ -62,15 +62,11 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     view_ = new CZvarneView(context_, *frame_, document_, prompt_,
                             [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); });
     frame_->setCentralWidget(view_);
-    appCommands_ = std::make_unique<AppCommands>(*frame_, context_, prompt_, *settings_);
-    appCommands_->useSimulatedTrainer(
+    commands_ = std::make_unique<MenuCommands>(*frame_, *view_, context_, prompt_, *settings_);
+    commands_->setup().useSimulatedTrainer(
         simulateRequested_ || settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
-    appCommands_->registerHandlers();
-    setup_ = std::make_unique<SetupCommands>(*frame_, context_, prompt_);
-    setup_->registerHandlers();
-    statistics_ = std::make_unique<StatisticsCommands>(*frame_, context_, prompt_);
-    if (subjectLibrary_ != nullptr) statistics_->setHistory(SubjectHistory(*subjectLibrary_));
-    statistics_->registerHandlers();
+    if (subjectLibrary_ != nullptr) commands_->statistics().setHistory(SubjectHistory(*subjectLibrary_));
+    commands_->registerHandlers();
     frame_->setRecentFiles(recentFiles_->files(), [this](const QString& path) { openRecentFile(path); });
     frame_->addAfterCommand([this](int) { noteRecentFile(); });
     frame_->updateCommandStates();  // now that every command that exists has its handler
@@ -104,7 +100,7 @@ void CZvarneApp::openRecentFile(const QString& path) {
 void CZvarneApp::openRequestedFile() {
     if (files::StartsAsProtocolFile(fileRequested_)) {
         // Nothing else on the screen changes: say what the double-click did.
-        if (setup_->openProtocolFile(fileRequested_))
+        if (commands_->setup().openProtocolFile(fileRequested_))
             frame_->statusBar()->showMessage(
                 QStringLiteral("Protocol \"%1\" is in force (from %2).")
                     .arg(QString::fromStdString(context_.protocol.name), QString::fromStdString(fileRequested_)));

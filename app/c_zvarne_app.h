@@ -28,9 +28,8 @@ namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
-class AppCommands;
-class SetupCommands;
-class StatisticsCommands;
+class MenuCommands;
+
 class CZvarneApp {
 public:
     CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt);
@@ -67,9 +66,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<dialogs::SubjectDialogs> subjectDialogs_;
-    std::unique_ptr<StatisticsCommands> statistics_;
-    std::unique_ptr<AppCommands> appCommands_;
-    std::unique_ptr<SetupCommands> setup_;
+    std::unique_ptr<MenuCommands> commands_;
     subjects::SqliteSubjectLibrary* subjectLibrary_ = nullptr;  // owned by the context
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;

@@ -27,11 +27,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       document_(document),
       list_(new results::ZvarneList(this)),
       files_(context, prompt),
-      controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))),
-      reports_(std::make_unique<ReportCommands>(frame, *list_, controller_->report(), *this, context, prompt)),
-      printing_(std::make_unique<PrintCommands>(frame, controller_->report(), context, prompt)),
-      exercise_(std::make_unique<ExerciseCommands>(frame, *controller_, context, prompt)),
-      session_(std::make_unique<SessionCommands>(frame, *this)) {
+      controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -43,17 +39,9 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
     // The tick runs straight from the timer's event: posting it again would
     // wake the event loop twice per tick for nothing.
     connect(&timer_, &QTimer::timeout, this, [this] { frame_.executeCommand(IdDisplayTick); });
-    registerHandlers();
 }
 
 CZvarneView::~CZvarneView() = default;
-
-void CZvarneView::registerHandlers() {
-    exercise_->registerHandlers();
-    session_->registerHandlers();
-    reports_->registerHandlers();
-    printing_->registerHandlers();
-}
 
 void CZvarneView::ResetSerieBar() { frame_.ResetSerieBar(); }
 void CZvarneView::DestroyDialogBar() { frame_.DestroyDialogBar(); }

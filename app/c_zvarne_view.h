@@ -1,8 +1,8 @@
 #pragma once
 // The main window's client area: the results list under the information box,
 // or the live display while a serie runs. It gives the serie run controller
-// its dialogs (the choices) and its screen (the presentation), and the report
-// commands their list.
+// its dialogs (the choices) and its screen (the presentation), and the menus'
+// commands the list, the session's files and the controller they act on.
 
 #include <QTimer>
 #include <QWidget>
@@ -10,10 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/exercise_commands.h"
-#include "app/print_commands.h"
-#include "app/report_commands.h"
-#include "app/session_commands.h"
 #include "control/session/session_files.h"
 #include "control/trainer/serie_choices.h"
 #include "control/trainer/serie_presentation.h"
@@ -68,8 +64,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void registerHandlers();
-
     control::ZvarneContext& context_;
     CMainFrame& frame_;
     ui::DialogPrompt& prompt_;
@@ -78,10 +72,6 @@ private:
     results::ZvarneList* list_;
     control::SessionFiles files_;
     std::unique_ptr<control::SerieRunController> controller_;
-    std::unique_ptr<ReportCommands> reports_;
-    std::unique_ptr<PrintCommands> printing_;
-    std::unique_ptr<ExerciseCommands> exercise_;
-    std::unique_ptr<SessionCommands> session_;
     QTimer timer_;
     int livePhase_ = -4;  // the phase DrawLive was last given
 };

@@ -1,8 +1,12 @@
 #include "app/setup_commands.h"
 
+#include <QDateTime>
+#include <QSettings>
+
 #include "app/c_main_frame.h"
 #include "control/command_ids.h"
 #include "control/session/protocol_files.h"
+#include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_protocol_dlg.h"
@@ -18,6 +22,20 @@ void SetupCommands::registerHandlers() {
     frame_.setCommandHandler(IdEditProtocol, [this] { OnEditProtocol(); });
     frame_.setCommandHandler(IdCreateNewProtocol, [this] { OnCreateNewProtocol(); });
     frame_.setCommandHandler(IdSaveProtocol, [this] { OnSaveProtocol(); });
+    frame_.setCommandHandler(IdSimulatedTrainer, [this] {
+        const bool simulated = !context_.trainer.simulated;
+        settings_.setValue(QString::fromLatin1(kSimulatedTrainerSetting), simulated);
+        useSimulatedTrainer(simulated);
+    });
+}
+
+void SetupCommands::useSimulatedTrainer(bool simulated) {
+    engine::TrainerChoice choice;
+    choice.simulated = simulated;
+    // Each demonstration run gets a fencer of its own.
+    choice.fencer.seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    context_.useTrainer(choice);
+    frame_.setSimulatedTrainer(simulated);
 }
 
 ProtocolFiles SetupCommands::protocolFiles() const {

@@ -1,10 +1,11 @@
 #pragma once
-// The Setup menu's commands that edit the test configuration: "Custom
-// Configuration", "Create new protocol", "Edit Protocol", "Open Protocol" and
-// "Save Protocol". ("Simulated trainer" changes the application's trainer and
-// is the application's own.)
+// The Setup menu: the test configuration ("Custom Configuration", "Create
+// new protocol", "Edit Protocol", "Open Protocol", "Save Protocol") and the
+// trainer in use ("Simulated trainer", remembered for the next start).
 
 #include <string>
+
+class QSettings;
 
 namespace zvarne::control {
 struct ZvarneContext;
@@ -20,14 +21,16 @@ class CMainFrame;
 
 class SetupCommands {
 public:
-    SetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
-        : frame_(frame), context_(context), prompt_(prompt) {}
+    SetupCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt, QSettings& settings)
+        : frame_(frame), context_(context), prompt_(prompt), settings_(settings) {}
 
     void registerHandlers();
 
     // What "Open Protocol" does once the file is chosen: the protocol is read and
     // put in force, or the reason it cannot be is shown and nothing changes (false).
     bool openProtocolFile(const std::string& path);
+    // The simulated trainer or the attached one, from now on.
+    void useSimulatedTrainer(bool simulated);
 
 private:
     void OnCustomConfiguration();
@@ -41,6 +44,7 @@ private:
     CMainFrame& frame_;
     control::ZvarneContext& context_;
     ui::DialogPrompt& prompt_;
+    QSettings& settings_;
 };
 
 }  // namespace zvarne::app

@@ -8,16 +8,16 @@ namespace zvarne::resources {
 using namespace control;
 namespace {
 
-// Who handles each command (in app/), each a *Commands class that registers its own:
-//   SessionCommands     Open, Save, Subject Info
-//   PrintCommands       Print, Print Preview, Print Setup, Export PDF
-//   StatisticsCommands  Export CSV, Statistics
-//   AppCommands         Exit, Simulated trainer, About
+// Who handles each command (in app/): one *Commands class per menu, each registering its own.
+//   FileCommands        Open, Save, Print, Print Preview, Print Setup, Export PDF, Export CSV, Exit
+//                       (the printing through ReportPrinting)
+//   SubjectCommands     Subject Info
 //   ExerciseCommands    Perform new serie, Continue with same / different subject, Check,
 //                       and the serie bar: Start, Stop, EXIT, the display tick
-//   ReportCommands      Response by Response, Serie Report, and the results bar:
-//                       Export xml, the two sorts, Delete, the serie list
-//   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol
+//   ViewCommands        Response by Response, Serie Report, Statistics (the StatisticsWindow),
+//                       and the results bar: Export xml, the two sorts, Delete, the serie list
+//   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol, Simulated trainer
+//   AboutCommands       About
 constexpr std::array kCommands = {
     CommandText{IdFileOpen, "&Open...\tCtrl+O", "Open a data file", "Open"},
     CommandText{IdFileSave, "Save", "Save the session to a data file", "Save"},

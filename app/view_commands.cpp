@@ -1,6 +1,8 @@
-#include "app/report_commands.h"
+#include "app/view_commands.h"
 
 #include "app/c_main_frame.h"
+#include "app/report_printing.h"
+#include "app/statistics_window.h"
 #include "control/command_ids.h"
 #include "control/session/session_edits.h"
 #include "control/texts.h"
@@ -12,20 +14,24 @@ using control::ListPlace;
 using report::DisplayMode;
 using namespace control;
 
-ReportCommands::ReportCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
-                               control::SeriePresentation& screen, control::ZvarneContext& context,
-                               control::Prompt& prompt)
+ViewCommands::ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
+                           control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
+                           control::ZvarneContext& context, control::Prompt& prompt)
     : frame_(frame),
       list_(list),
       report_(report),
       screen_(screen),
+      printing_(printing),
+      statistics_(statistics),
       context_(context),
       store_(context.store),
       prompt_(prompt) {}
 
-void ReportCommands::registerHandlers() {
+void ViewCommands::registerHandlers() {
     frame_.setCommandHandler(IdResponseByResponse, [this] { OnResponseByResponse(); });
     frame_.setCommandHandler(IdSerieReport, [this] { OnSerieReport(); });
+    frame_.setCommandHandler(IdStatistics, [this] { statistics_.show(); });
+    frame_.setCommandHandler(IdExportXml, [this] { printing_.OnExportXml(); });
     frame_.setCommandHandler(IdSortReactionTime, [this] { OnSortReactionTime(); });
     frame_.setCommandHandler(IdSortTotalTime, [this] { OnSortTotalTime(); });
     frame_.setCommandHandler(IdDelete, [this] { OnDelete(); });
@@ -33,12 +39,12 @@ void ReportCommands::registerHandlers() {
     frame_.setCommandHandler(IdClearResultView, [this] { ClearResultView(); });
 }
 
-void ReportCommands::show(ListPlace place) {
+void ViewCommands::show(ListPlace place) {
     screen_.ShowList(place);
     screen_.Repaint();
 }
 
-void ReportCommands::ShowResultsBar() {
+void ViewCommands::ShowResultsBar() {
     frame_.DestroyDialogBar();
     frame_.CreateDialogBar(IdResultsBar);
     QStringList entries;
@@ -46,7 +52,7 @@ void ReportCommands::ShowResultsBar() {
     frame_.FillBarCombo(IdSerieCombo, entries, 0);
 }
 
-void ReportCommands::OnResponseByResponse() {
+void ViewCommands::OnResponseByResponse() {
     if (report_.displayMode() == report::DisplayMode::ResponseList) return;
     frame_.DestroyDialogBar();
     ShowResultsBar();
@@ -55,7 +61,7 @@ void ReportCommands::OnResponseByResponse() {
     show(ListPlace::Report);
 }
 
-void ReportCommands::OnSerieReport() {
+void ViewCommands::OnSerieReport() {
     if (report_.displayMode() == report::DisplayMode::SerieReport) return;
     frame_.DestroyDialogBar();
     report_.setDisplayMode(report::DisplayMode::SerieReport);
@@ -68,20 +74,18 @@ void ReportCommands::OnSerieReport() {
     show(ListPlace::Report);
 }
 
-void ReportCommands::showSorted(report::DisplayMode mode, report::SortKey key) {
+void ViewCommands::showSorted(report::DisplayMode mode, report::SortKey key) {
     report_.setDisplayMode(mode);
     report_.showSortedSerieReport(key);
     show(ListPlace::UnderTheBox);
 }
 
-void ReportCommands::OnSortReactionTime() {
+void ViewCommands::OnSortReactionTime() {
     showSorted(report::DisplayMode::SortedByReactionTime, report::SortKey::ReactionTime);
 }
-void ReportCommands::OnSortTotalTime() {
-    showSorted(report::DisplayMode::SortedByTotalTime, report::SortKey::TotalTime);
-}
+void ViewCommands::OnSortTotalTime() { showSorted(report::DisplayMode::SortedByTotalTime, report::SortKey::TotalTime); }
 
-void ReportCommands::OnDelete() {
+void ViewCommands::OnDelete() {
     if (report_.displayMode() != report::DisplayMode::ResponseList) return;
     const std::vector<int> selected = list_.selectedRowIndices();
     if (selected.empty()) {
@@ -94,7 +98,7 @@ void ReportCommands::OnDelete() {
     show(ListPlace::Unchanged);
 }
 
-void ReportCommands::OnSerieCombo() {
+void ViewCommands::OnSerieCombo() {
     const int serie = frame_.GetBarComboSelection(IdSerieCombo);
     if (report_.displayMode() == report::DisplayMode::ResponseList) {
         report_.showResponseList(serie);
@@ -106,7 +110,7 @@ void ReportCommands::OnSerieCombo() {
     show(ListPlace::Unchanged);
 }
 
-void ReportCommands::ClearResultView() {
+void ViewCommands::ClearResultView() {
     report_.setDisplayMode(report::DisplayMode::None);
     store_.sessionActive = false;
     frame_.DestroyDialogBar();

@@ -1,4 +1,4 @@
-#include "app/statistics_commands.h"
+#include "app/statistics_window.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -17,19 +17,12 @@
 #include "control/session/session_files.h"
 #include "control/texts.h"
 #include "files/atomic_file.h"
-#include "report/session_csv.h"
 #include "results/statistics_report.h"
 #include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::app {
-StatisticsCommands::StatisticsCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
-    : frame_(frame), context_(context), prompt_(prompt) {}
-
-StatisticsCommands::~StatisticsCommands() { delete view_.data(); }
-
-void StatisticsCommands::registerHandlers() {
-    frame_.setCommandHandler(control::IdStatistics, [this] { OnStatistics(); });
-    frame_.setCommandHandler(control::IdFileExportCsv, [this] { OnFileExportCsv(); });
+StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
+    : frame_(frame), context_(context), prompt_(prompt) {
     frame_.addAfterCommand([this](int commandId) {
         if (!view_ || !view_->isVisible()) return;
         // On the serie's 50 ms tick only when a test has finished: the live display comes first.
@@ -43,7 +36,9 @@ void StatisticsCommands::registerHandlers() {
     });
 }
 
-void StatisticsCommands::OnStatistics() {
+StatisticsWindow::~StatisticsWindow() { delete view_.data(); }
+
+void StatisticsWindow::show() {
     if (!view_) {
         view_ = new results::StatisticsView(context_.store, history_, &frame_);
         QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
@@ -59,11 +54,11 @@ void StatisticsCommands::OnStatistics() {
     view_->activateWindow();
 }
 
-std::vector<results::ProgressPoint> StatisticsCommands::history() const {
+std::vector<results::ProgressPoint> StatisticsWindow::history() const {
     return history_ ? history_() : std::vector<results::ProgressPoint>{};
 }
 
-void StatisticsCommands::printView() {
+void StatisticsWindow::printView() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Zvarne statistics"));
@@ -73,7 +68,7 @@ void StatisticsCommands::printView() {
         prompt_.message(control::kStatisticsNotPrinted);
 }
 
-void StatisticsCommands::exportViewPdf() {
+void StatisticsWindow::exportViewPdf() {
     control::FileDialogSpec spec;
     spec.filter = "PDF Files (*.pdf)";
     spec.defaultExtension = "pdf";
@@ -98,19 +93,6 @@ void StatisticsCommands::exportViewPdf() {
     if (painted && files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
         return;
     prompt_.message("The statistics could not be written to " + *path + ": " + reason);
-}
-
-void StatisticsCommands::OnFileExportCsv() {
-    control::FileDialogSpec spec;
-    spec.filter = "CSV Files (*.csv)";
-    spec.defaultExtension = "csv";
-    spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = control::FileNameStem(context_.store.subject.name) + ".csv";
-    spec.confirmOverwrite = true;
-    const auto path = prompt_.chooseSaveFile(spec);
-    if (!path) return;
-    const std::string problem = report::WriteSessionCsv(context_.store, *path);
-    if (!problem.empty()) prompt_.message(problem);
 }
 
 results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library) {

@@ -1,7 +1,6 @@
 #pragma once
-// View > Statistics (a window beside the main one, following the session
-// after every command, printable and exportable to PDF) and File > Export
-// CSV (every test of the session as a tidy table).
+// The statistics window of View > Statistics: beside the main one, following
+// the session after every command, printable and exportable to PDF.
 
 #include <QPointer>
 
@@ -19,17 +18,16 @@ namespace zvarne::app {
 
 class CMainFrame;
 
-class StatisticsCommands {
+class StatisticsWindow {
 public:
-    StatisticsCommands(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
-    ~StatisticsCommands();
-
-    void registerHandlers();
+    // Follows the frame's commands from now on, to refresh while it is shown.
+    StatisticsWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
+    ~StatisticsWindow();
     // Where the subject's saved sessions come from; none keeps the progress chart empty.
     void setHistory(results::StatisticsView::History history) { history_ = std::move(history); }
 
-    void OnStatistics();
-    void OnFileExportCsv();
+    // Opens the window, or brings it to the front up to date.
+    void show();
     [[nodiscard]] results::StatisticsView* view() const { return view_; }
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
-// The commands that choose and act on a report: "Response by Response",
-// "Serie Report", the results bar (serie chooser, Delete, the two sorts) and
-// the reset of the view to its idle state. They change the report model and
-// let the screen show it.
+// The View menu and the results bar: "Response by Response", "Serie Report",
+// "Statistics", the bar's serie chooser, Delete, the two sorts and "Export
+// xml", and the reset of the view to its idle state. They change the report
+// model and let the screen show it.
 
 #include "control/prompt.h"
 #include "control/trainer/serie_presentation.h"
@@ -17,11 +17,14 @@ class ZvarneList;
 namespace zvarne::app {
 
 class CMainFrame;
+class ReportPrinting;
+class StatisticsWindow;
 
-class ReportCommands {
+class ViewCommands {
 public:
-    ReportCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
-                   control::SeriePresentation& screen, control::ZvarneContext& context, control::Prompt& prompt);
+    ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
+                 control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
+                 control::ZvarneContext& context, control::Prompt& prompt);
 
     void registerHandlers();
 
@@ -42,6 +45,8 @@ private:
     const results::ZvarneList& list_;  // for the rows the user selected
     report::ReportModel& report_;
     control::SeriePresentation& screen_;
+    ReportPrinting& printing_;
+    StatisticsWindow& statistics_;
     control::ZvarneContext& context_;
     engine::SessionStore& store_;
     control::Prompt& prompt_;

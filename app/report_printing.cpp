@@ -1,11 +1,10 @@
-#include "app/print_commands.h"
+#include "app/report_printing.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
 #include "app/c_main_frame.h"
-#include "control/command_ids.h"
 #include "printing/report_pdf.h"
 #include "printing/report_printer.h"
 #include "report/report_export.h"
@@ -14,26 +13,18 @@ namespace zvarne::app {
 
 using namespace control;
 
-PrintCommands::PrintCommands(CMainFrame& frame, const report::ReportModel& report, ZvarneContext& context,
-                             ui::DialogPrompt& prompt)
+ReportPrinting::ReportPrinting(CMainFrame& frame, const report::ReportModel& report, ZvarneContext& context,
+                               ui::DialogPrompt& prompt)
     : frame_(frame), report_(report), context_(context), prompt_(prompt) {}
 
-PrintCommands::~PrintCommands() = default;
+ReportPrinting::~ReportPrinting() = default;
 
-void PrintCommands::registerHandlers() {
-    frame_.setCommandHandler(IdFilePrint, [this] { OnFilePrint(); });
-    frame_.setCommandHandler(IdFilePrintPreview, [this] { OnFilePrintPreview(); });
-    frame_.setCommandHandler(IdFilePrintSetup, [this] { OnFilePrintSetup(); });
-    frame_.setCommandHandler(IdFileExportPdf, [this] { OnFileExportPdf(); });
-    frame_.setCommandHandler(IdExportXml, [this] { OnExportXml(); });
-}
-
-QPrinter& PrintCommands::printer() {
+QPrinter& ReportPrinting::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
-std::optional<report::PrintedReport> PrintCommands::reportToPrint() {
+std::optional<report::PrintedReport> ReportPrinting::reportToPrint() {
     auto printed = context_.store.sessionActive ? std::nullopt : report::MakePrintedReport(report_, context_.store);
     if (!printed) {
         const engine::SessionStore& store = context_.store;
@@ -44,7 +35,7 @@ std::optional<report::PrintedReport> PrintCommands::reportToPrint() {
     return printed;
 }
 
-void PrintCommands::OnFilePrint() {
+void ReportPrinting::OnFilePrint() {
     const auto printed = reportToPrint();
     if (!printed) return;
     QPrinter& target = printer();
@@ -58,7 +49,7 @@ void PrintCommands::OnFilePrint() {
     }
 }
 
-void PrintCommands::OnFilePrintPreview() {
+void ReportPrinting::OnFilePrintPreview() {
     const auto printed = reportToPrint();
     if (!printed) return;
     QPrintPreviewDialog preview(&printer(), &frame_);
@@ -74,12 +65,12 @@ void PrintCommands::OnFilePrintPreview() {
     frame_.ShowDialogBar(true);
 }
 
-void PrintCommands::OnFilePrintSetup() {
+void ReportPrinting::OnFilePrintSetup() {
     QPageSetupDialog dialog(&printer(), &frame_);
     prompt_.runModal(dialog);
 }
 
-void PrintCommands::OnFileExportPdf() {
+void ReportPrinting::OnFileExportPdf() {
     const auto printed = reportToPrint();
     if (!printed) return;
     FileDialogSpec spec;
@@ -94,7 +85,7 @@ void PrintCommands::OnFileExportPdf() {
     if (!problem.empty()) prompt_.message(problem);
 }
 
-void PrintCommands::OnExportXml() {
+void ReportPrinting::OnExportXml() {
     const std::string path = context_.paths.dataFolder + "/" + report::kExportFileName;
     const std::string problem = report::WriteReportSheet(report_, context_.store, path);
     if (!problem.empty()) {

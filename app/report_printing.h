@@ -1,7 +1,7 @@
 #pragma once
-// The report on paper and in files: Print, Print Preview, Print Setup,
-// Export PDF and the results bar's "Export xml". Each takes what the list
-// shows; with no report shown, a message says how to get one.
+// The report on paper and in files, for the File menu (Print, Print Preview,
+// Print Setup, Export PDF) and the results bar ("Export xml"). Each takes
+// what the list shows; with no report shown, a message says how to get one.
 
 #include <QPrinter>
 
@@ -17,13 +17,11 @@ namespace zvarne::app {
 
 class CMainFrame;
 
-class PrintCommands {
+class ReportPrinting {
 public:
-    PrintCommands(CMainFrame& frame, const report::ReportModel& report, control::ZvarneContext& context,
-                  ui::DialogPrompt& prompt);
-    ~PrintCommands();
-
-    void registerHandlers();
+    ReportPrinting(CMainFrame& frame, const report::ReportModel& report, control::ZvarneContext& context,
+                   ui::DialogPrompt& prompt);
+    ~ReportPrinting();
 
     void OnFilePrint();
     void OnFilePrintPreview();

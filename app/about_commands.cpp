@@ -1,0 +1,19 @@
+#include "app/about_commands.h"
+
+#include "app/c_main_frame.h"
+#include "control/command_ids.h"
+#include "control/trainer/trainer_latency.h"
+#include "control/zvarne_context.h"
+#include "dialogs/c_about_dlg.h"
+#include "ui/dialog_prompt.h"
+
+namespace zvarne::app {
+
+void AboutCommands::registerHandlers() {
+    frame_.setCommandHandler(control::IdAppAbout, [this] {
+        dialogs::CAboutDlg about(context_.paths, control::FindTrainerLatency(*context_.bridge), &frame_);
+        prompt_.runModal(about);
+    });
+}
+
+}  // namespace zvarne::app

@@ -1,0 +1,38 @@
+#include "app/menu_commands.h"
+
+#include "app/about_commands.h"
+#include "app/c_zvarne_view.h"
+#include "app/exercise_commands.h"
+#include "app/file_commands.h"
+#include "app/report_printing.h"
+#include "app/setup_commands.h"
+#include "app/statistics_window.h"
+#include "app/subject_commands.h"
+#include "app/view_commands.h"
+
+namespace zvarne::app {
+
+MenuCommands::MenuCommands(CMainFrame& frame, CZvarneView& view, control::ZvarneContext& context,
+                           ui::DialogPrompt& prompt, QSettings& settings)
+    : printing_(std::make_unique<ReportPrinting>(frame, view.controller().report(), context, prompt)),
+      statistics_(std::make_unique<StatisticsWindow>(frame, context, prompt)),
+      file_(std::make_unique<FileCommands>(frame, view, *printing_, context, prompt)),
+      subject_(std::make_unique<SubjectCommands>(frame, view)),
+      exercise_(std::make_unique<ExerciseCommands>(frame, view.controller(), context, prompt)),
+      view_(std::make_unique<ViewCommands>(frame, view.list(), view.controller().report(), view, *printing_,
+                                           *statistics_, context, prompt)),
+      setup_(std::make_unique<SetupCommands>(frame, context, prompt, settings)),
+      about_(std::make_unique<AboutCommands>(frame, context, prompt)) {}
+
+MenuCommands::~MenuCommands() = default;
+
+void MenuCommands::registerHandlers() {
+    file_->registerHandlers();
+    subject_->registerHandlers();
+    exercise_->registerHandlers();
+    view_->registerHandlers();
+    setup_->registerHandlers();
+    about_->registerHandlers();
+}
+
+}  // namespace zvarne::app
