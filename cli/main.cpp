@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/club_command.h"
 #include "cli/data_commands.h"
 #include "cli/replay_command.h"
 #include "cli/report_file_commands.h"
@@ -80,6 +81,7 @@ int runCommand(int argc, char* argv[], const std::string& command, const std::ve
     if (command == "stats") return zvarne::cli::RunStatsCommand(rest, std::cout, std::cerr);
     if (command == "print") return runPrint(argc, argv, rest);
     if (command == "subjects") return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
+    if (command == "club") return zvarne::cli::RunClubCommand(rest, std::cout, std::cerr);
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") {
         catchInterrupts();

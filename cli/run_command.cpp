@@ -16,6 +16,7 @@
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"
+#include "club/club_station.h"
 #include "control/session/protocol_files.h"
 #include "control/session/session_files.h"
 #include "control/session/unsaved_journal.h"
@@ -29,6 +30,9 @@
 namespace zvarne::cli {
 namespace {
 
+// The data file was written, but the club's server will not get the session.
+constexpr int kClubNotKept = 1;
+
 struct RunOptions {
     engine::TrainerChoice trainer;
     std::int32_t series = 1;
@@ -38,13 +42,15 @@ struct RunOptions {
     std::optional<std::string> savePath;    // --save: the data file written when the run ends
     std::string dataFolder;                 // where the journal and the subject database live
     std::optional<std::int32_t> subjectId;  // --subject: whose session it is
+    std::optional<std::string> database;    // --database: the club's server, which gets the saved session
     bool noJournal = false;                 // --no-journal: run with --save though the journal cannot be written
     bool discardJournal = false;            // --discard-journal: an earlier run's journal is kept aside
 };
 
 const char* usage() {
     return "usage: zvarne-cli run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] "
-           "[--foil] [--save FILE.vrn [--subject ID] [--data-dir DIR] [--no-journal | --discard-journal]]";
+           "[--foil] [--save FILE.vrn [--subject ID [--database URL]] [--data-dir DIR] [--no-journal | "
+           "--discard-journal]]";
 }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -59,6 +65,7 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
                                           {"--save", true},
                                           {"--data-dir", true},
                                           {"--subject", true},
+                                          {"--database", true},
                                           {"--no-journal", false},
                                           {"--discard-journal", false}},
                                          err);
@@ -81,11 +88,17 @@ std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::
     options.savePath = line->value("--save");
     options.dataFolder = DataFolderOf(*line);
     if (!line->readInteger("--subject", 1, INT32_MAX, options.subjectId)) return std::nullopt;
+    options.database = line->value("--database");
     options.noJournal = line->has("--no-journal");
     options.discardJournal = line->has("--discard-journal");
-    if (!options.savePath && line->refuseAny({"--subject", "--data-dir", "--no-journal", "--discard-journal"},
-                                             "a run without --save FILE.vrn"))
+    if (!options.savePath &&
+        line->refuseAny({"--subject", "--data-dir", "--database", "--no-journal", "--discard-journal"},
+                        "a run without --save FILE.vrn"))
         return std::nullopt;
+    if (options.database && !options.subjectId) {
+        line->refuse("--database needs --subject ID: the club keeps the sessions of its subjects");
+        return std::nullopt;
+    }
     if (options.noJournal && options.discardJournal) {
         line->refuse("--no-journal and --discard-journal exclude each other");
         return std::nullopt;
@@ -200,19 +213,31 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         context->protocol.header.weapon = 1;
     }
     context->useTrainer(options->trainer);
+    std::unique_ptr<club::ClubStation> station;
+    if (options->database) station = std::make_unique<club::ClubStation>(*options->database, options->dataFolder);
     if (options->subjectId) {
         // The subject is current as if chosen in the window: the saved session joins its history.
-        auto library = std::make_unique<subjects::SqliteSubjectLibrary>(options->dataFolder);
+        // A club's subjects come from the station's copy, brought up to date when the server answers.
+        auto library =
+            std::make_unique<subjects::SqliteSubjectLibrary>(station ? station->folder() : options->dataFolder);
         library->KelsaInicA({}, {});
         if (!library->isOpen()) {
             prompt.message("cannot open the subject database " + library->databasePath() + ": " + library->openError());
             return kBadUsage;
         }
+        if (std::string why; station && !station->refreshSubjects(library->database(), why)) {
+            if (!station->unreachable()) {
+                prompt.message(why);
+                return kBadUsage;
+            }
+            prompt.message(why + "; the subjects are this station's copy of the club's");
+        }
         if (!library->chooseSubject(*options->subjectId)) {
             prompt.message(library->database().lastQueryFailed()
                                ? "cannot read the subject database " + library->databasePath() + ": " +
                                      library->database().lastError()
-                               : "there is no subject " + std::to_string(*options->subjectId));
+                               : "there is no subject " + std::to_string(*options->subjectId) +
+                                     (station ? " in the club" : ""));
             return kBadUsage;
         }
         library->KelsaNaplnSDA(context->store.subject);
@@ -262,6 +287,13 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
             return kBadUsage;
         }
         out << "saved to " << *options->savePath << '\n';
+        if (station) {
+            const club::ClubStation::Saved sent =
+                station->sessionSaved(files::SessionOf(context->store), context->sessionIdentity, *options->subjectId);
+            out << sent.message << '\n';
+            // Only a session that could not even wait for the server is a failure.
+            if (!sent.kept) return kClubNotKept;
+        }
     }
     if (trainerFailed) return kTrainerProblem;
     return interrupted.load() ? kInterrupted : 0;

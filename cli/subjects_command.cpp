@@ -7,8 +7,10 @@
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
 #include "cli/terminal_text.h"
+#include "club/club_station.h"
 #include "control/parse_integer.h"
 #include "files/time_text.h"
+#include "subjects/sqlite_subject_library.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::cli {
@@ -16,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zvarne-cli subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 TEXT] "
-    "[--comment2 TEXT] | edit ID [the same options] | remove ID | sessions ID   (each with [--data-dir DIR])";
+    "[--comment2 TEXT] | edit ID [the same options] | remove ID | sessions ID   (each with [--data-dir DIR] "
+    "[--database URL])";
 
 // The record's fields from the options given; false after a message when one is bad.
 bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
@@ -27,11 +30,92 @@ bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
            line.readInteger("--weight", 0, 500, record.weight);
 }
 
+void PrintSubject(std::ostream& out, std::int64_t id, const engine::SubjectRecord& r) {
+    out << id << '\t' << TerminalText(r.name) << '\t' << r.sex << '\t' << r.age << '\t' << r.weight << '\n';
+}
+
+// The server cannot be reached or refused; nothing was written.
+constexpr int kClubProblem = 1;
+
+int ClubProblem(const CommandLine& line, const std::string& why) {
+    line.refuse(why);
+    return kClubProblem;
+}
+
+// The same actions on the club's server. The station's copy of the club's
+// subjects follows every answer; a list shows the copy while the server is away.
+int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t id, const std::string& url,
+              std::ostream& out, std::ostream& err) {
+    const std::string folder = DataFolderOf(line);
+    club::ClubStation station(url, folder);
+    subjects::SqliteSubjectLibrary copy(station.folder());
+    std::error_code ignored;
+    std::filesystem::create_directories(station.folder(), ignored);
+    copy.KelsaInicA({}, {});
+    const auto refreshCopy = [&] {
+        std::string why;
+        if (copy.isOpen() && !station.refreshSubjects(copy.database(), why))
+            err << "zvarne-cli subjects: " << TerminalText(why) << '\n';
+    };
+    if (!station.connect()) {
+        if (action != "list" || !station.unreachable() || !copy.isOpen()) return ClubProblem(line, station.lastError());
+        const std::vector<subjects::StoredSubject> kept = copy.database().list();
+        if (copy.database().lastQueryFailed()) return ClubProblem(line, station.lastError());
+        err << "zvarne-cli subjects: " << TerminalText(station.lastError())
+            << "; this station's copy of the club's subjects follows\n";
+        for (const subjects::StoredSubject& s : kept) PrintSubject(out, s.id, s.record);
+        return out ? 0 : kOutputFailed;
+    }
+    club::ClubDatabase& database = station.database();
+    if (action == "list") {
+        const auto subjects = database.subjects();
+        if (!subjects) return ClubProblem(line, database.lastError());
+        for (const club::ClubSubject& s : *subjects) PrintSubject(out, s.id, s.record);
+        refreshCopy();
+        return out ? 0 : kOutputFailed;
+    }
+    if (action == "add") {
+        engine::SubjectRecord record;
+        if (!readFields(line, record)) return kBadUsage;
+        if (record.name.empty()) return line.refuse("add needs --name NAME");
+        const auto added = database.addSubject(record);
+        if (!added) return ClubProblem(line, database.lastError());
+        out << added->id << '\n';
+        refreshCopy();
+        return 0;
+    }
+    bool failed = false;
+    auto stored = database.findSubject(id, failed);
+    if (failed) return ClubProblem(line, database.lastError());
+    if (!stored) return line.refuse("there is no subject " + std::to_string(id) + " in the club");
+    if (action == "edit") {
+        if (!readFields(line, stored->record)) return kBadUsage;
+        if (stored->record.name.empty()) return line.refuse("a subject needs a name");
+        if (database.updateSubject(id, stored->revision, stored->record) != club::ClubDatabase::EditResult::Done)
+            return ClubProblem(line, database.lastError());
+        refreshCopy();
+        return 0;
+    }
+    if (action == "remove") {
+        if (database.removeSubject(id) != club::ClubDatabase::EditResult::Done)
+            return ClubProblem(line, database.lastError());
+        refreshCopy();
+        return 0;
+    }
+    const auto sessions = database.sessions(id);
+    if (!sessions) return ClubProblem(line, database.lastError());
+    for (const club::ClubSessionRow& s : *sessions)
+        out << files::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ") << '\t' << TerminalText(s.station) << '\t'
+            << s.series << '\t' << s.tests << '\n';
+    return out ? 0 : kOutputFailed;
+}
+
 }  // namespace
 
 int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const auto line = CommandLine::parse("subjects", kUsage, arguments,
                                          {{"--data-dir", true},
+                                          {"--database", true},
                                           {"--name", true},
                                           {"--sex", true},
                                           {"--age", true},
@@ -62,6 +146,8 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
         id = *parsed;
     }
 
+    if (const auto url = line->value("--database")) return RunOnClub(*line, action, id, *url, out, err);
+
     const std::string folder = DataFolderOf(*line);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -76,9 +162,7 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
     if (action == "list") {
         const std::vector<subjects::StoredSubject> subjects = database.list();
         if (readFailed()) return refuseRead();
-        for (const subjects::StoredSubject& s : subjects)
-            out << s.id << '\t' << TerminalText(s.record.name) << '\t' << s.record.sex << '\t' << s.record.age << '\t'
-                << s.record.weight << '\n';
+        for (const subjects::StoredSubject& s : subjects) PrintSubject(out, s.id, s.record);
         return out ? 0 : kOutputFailed;
     }
     if (action == "add") {

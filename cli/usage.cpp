@@ -43,6 +43,21 @@ constexpr Entry kCommands[] = {
     {"subjects remove ID [--data-dir DIR]", "remove a subject; its session files stay"},
     {"subjects sessions ID [--data-dir DIR]",
      "list a subject's sessions: start, file, series, tests, mean reaction time"},
+    {"club init --database URL",
+     "create the club database's schema on a PostgreSQL server, or bring it up to date (URL: "
+     "postgresql://user@host/db, or ?host=/socket/dir&port=N; passwords from ~/.pgpass, PGPASSWORD or a "
+     "service file)"},
+    {"club status --database URL [--data-dir DIR]",
+     "say whether the club database is reachable and how many saved sessions wait to be sent (status 1: not "
+     "reachable)"},
+    {"club push --database URL [--data-dir DIR]",
+     "send the sessions that wait (status 0: all sent, 1: some still wait)"},
+    {"club sessions --database URL [--csv]",
+     "list every session on the server: id, station, subject id, name, start (UTC), series, tests"},
+    {"club ranking --database URL [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--stimulus "
+     "lunge|bounce-and-lunge|all] [--csv]",
+     "rank the club's subjects by the mean reaction time of their correct Lunge and Bounce-and-Lunge answers "
+     "in the period (dates in UTC, both days included), from every station's sessions"},
     {"devices [--simulate]", "list the attached bridges: index, description, device path (status 3: none)"},
     {"record [--simulate] --seconds N FILE",
      "capture the trainer's raw sample stream for N seconds, at most 86400 (24 hours); Ctrl-C, SIGTERM or "

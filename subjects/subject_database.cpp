@@ -141,6 +141,29 @@ bool SubjectDatabase::update(std::int64_t id, const engine::SubjectRecord& recor
     return change.run() && database_.changes() == 1;
 }
 
+bool SubjectDatabase::mirror(const std::vector<std::pair<std::int64_t, engine::SubjectRecord>>& subjects) {
+    return inTransaction([&] {
+        if (!database_.execute("CREATE TEMP TABLE IF NOT EXISTS mirrored (id INTEGER PRIMARY KEY);"
+                               "DELETE FROM mirrored;"))
+            return false;
+        const std::int64_t at = now();
+        for (const auto& [id, record] : subjects) {
+            Statement put = database_.prepare(
+                "INSERT INTO subjects (id, name, sex, age, library_value, weight, comment1, comment2, library_text, "
+                "created_at, changed_at) VALUES (?10, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
+                "ON CONFLICT (id) DO UPDATE SET name = ?1, sex = ?2, age = ?3, weight = ?5, comment1 = ?6, "
+                "comment2 = ?7, changed_at = ?9 WHERE (name, sex, age, weight, comment1, comment2) IS NOT "
+                "(?1, ?2, ?3, ?5, ?6, ?7)");
+            bindRecord(put, record);
+            put.bind(9, at).bind(10, id);
+            Statement keep = database_.prepare("INSERT INTO mirrored (id) VALUES (?1)");
+            keep.bind(1, id);
+            if (!put.run() || !keep.run()) return false;
+        }
+        return database_.execute("DELETE FROM subjects WHERE id NOT IN (SELECT id FROM mirrored)");
+    });
+}
+
 bool SubjectDatabase::remove(std::int64_t id) {
     Statement erase = database_.prepare("DELETE FROM subjects WHERE id = ?1");
     erase.bind(1, id);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/subject_record.h"
@@ -56,6 +57,10 @@ public:
     // False when there is no such subject. Its sessions' files stay on disk.
     [[nodiscard]] bool remove(std::int64_t id);
     [[nodiscard]] std::optional<StoredSubject> find(std::int64_t id);
+    // Makes the subjects exactly these, under these ids, in one transaction:
+    // the station's copy of a club's subjects. A subject that is gone takes
+    // its sessions' entries along; one that stays keeps them.
+    [[nodiscard]] bool mirror(const std::vector<std::pair<std::int64_t, engine::SubjectRecord>>& subjects);
     // By name, optionally those whose name contains `search` (any case).
     [[nodiscard]] std::vector<StoredSubject> list(const std::string& search = {});
     // The subject with exactly this name, the oldest of several.

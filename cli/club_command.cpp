@@ -1,0 +1,157 @@
+#include "cli/club_command.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/command_line.h"
+#include "cli/data_commands.h"
+#include "cli/terminal_text.h"
+#include "club/club_ranking.h"
+#include "club/club_schema.h"
+#include "club/club_station.h"
+#include "files/csv_text.h"
+#include "files/time_text.h"
+
+namespace zvarne::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zvarne-cli club init | status | push | sessions [--csv] | ranking [--since YYYY-MM-DD] "
+    "[--until YYYY-MM-DD] [--stimulus lunge|bounce-and-lunge|all] [--csv]   (each with --database URL "
+    "[--data-dir DIR])";
+
+// The server cannot be reached, or a save it refused waits.
+constexpr int kNotAllSent = 1;
+constexpr int kServerProblem = 1;
+
+int ServerProblem(const CommandLine& line, const std::string& why) {
+    line.refuse(why);
+    return kServerProblem;
+}
+
+int Init(const CommandLine& line, const std::string& url, std::ostream& out) {
+    club::PgConnection connection;
+    if (!connection.open(url)) return ServerProblem(line, "the club database cannot be reached: " + connection.lastError());
+    const club::SchemaInit init = club::InitClubSchema(connection);
+    if (!init.ok()) return ServerProblem(line, init.problem);
+    out << "club database ready on " << connection.serverDescription() << ": schema version "
+        << club::kClubSchemaVersion
+        << (init.fromVersion == 0                         ? " created"
+            : init.fromVersion == club::kClubSchemaVersion ? ", already there"
+                                                           : " (from version " + std::to_string(init.fromVersion) + ")")
+        << '\n';
+    return 0;
+}
+
+int Status(club::ClubStation& station, std::ostream& out) {
+    const std::size_t waiting = station.outbox().count();
+    if (!station.connect()) {
+        out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting)
+            << " waiting\n"
+            << TerminalText(station.lastError()) << '\n';
+        return kServerProblem;
+    }
+    const auto counts = station.database().counts();
+    out << "reachable; " << club::Sessions(waiting) << " waiting\n"
+        << station.database().connection().serverDescription();
+    if (counts) out << ": " << counts->subjects << " subjects, " << club::Sessions(static_cast<std::size_t>(counts->sessions));
+    out << '\n';
+    return 0;
+}
+
+int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
+    const club::ClubOutbox::Sent sent = station.push();
+    for (const std::string& problem : sent.problems) err << "zvarne-cli club: " << TerminalText(problem) << '\n';
+    out << club::Sessions(static_cast<std::size_t>(sent.sent)) << " sent; " << sent.waiting << " waiting";
+    if (sent.unreachable) out << " (the club database is not reachable: " << TerminalText(station.lastError()) << ")";
+    out << '\n';
+    return sent.waiting == 0 && sent.problems.empty() ? 0 : kNotAllSent;
+}
+
+int Sessions(const CommandLine& line, club::ClubStation& station, std::ostream& out) {
+    if (!station.connect()) return ServerProblem(line, station.lastError());
+    const auto sessions = station.database().sessions();
+    if (!sessions) return ServerProblem(line, station.lastError());
+    const bool csv = line.has("--csv");
+    if (csv) out << files::CsvRecord({"session_id", "station", "subject_id", "name", "start_utc", "series", "tests"});
+    for (const club::ClubSessionRow& s : *sessions) {
+        const std::string start = files::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ");
+        if (csv) {
+            out << files::CsvRecord({std::to_string(s.id), s.station, std::to_string(s.subjectId), s.subjectName, start,
+                                     std::to_string(s.series), std::to_string(s.tests)});
+        } else {
+            out << s.id << '\t' << TerminalText(s.station) << '\t' << s.subjectId << '\t' << TerminalText(s.subjectName)
+                << '\t' << start << '\t' << s.series << '\t' << s.tests << '\n';
+        }
+    }
+    return out ? 0 : kOutputFailed;
+}
+
+int Ranking(const CommandLine& line, club::ClubStation& station, std::ostream& out) {
+    club::RankingFilter filter;
+    if (const auto since = line.value("--since")) {
+        filter.since = club::ParseUtcDate(*since);
+        if (!filter.since) return line.refuse("'" + *since + "' is no date YYYY-MM-DD");
+    }
+    if (const auto until = line.value("--until")) {
+        const auto day = club::ParseUtcDate(*until);
+        if (!day) return line.refuse("'" + *until + "' is no date YYYY-MM-DD");
+        filter.until = *day + 86400;  // the whole day
+    }
+    if (const auto stimulus = line.value("--stimulus")) {
+        if (*stimulus == "lunge") filter.stimulus = club::RankedStimulus::Lunge;
+        else if (*stimulus == "bounce-and-lunge") filter.stimulus = club::RankedStimulus::BounceAndLunge;
+        else if (*stimulus != "all") return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
+    }
+    if (!station.connect()) return ServerProblem(line, station.lastError());
+    const auto rows = club::ReadRanking(station.database(), filter);
+    if (!rows) return ServerProblem(line, station.lastError());
+    if (line.has("--csv")) {
+        out << club::RankingCsv(*rows);
+    } else {
+        char figures[160];
+        out << "rank\tid\tname\tsessions\ttests\treaction ms\ttotal ms\tbest serie ms\n";
+        for (const club::RankingRow& r : *rows) {
+            std::snprintf(figures, sizeof figures, "\t%lld\t%lld\t%.2f\t%.2f\t%.2f\n",
+                          static_cast<long long>(r.sessions), static_cast<long long>(r.tests), r.meanReactionMs,
+                          r.meanTotalMs, r.bestSerieMeanMs);
+            out << r.rank << '\t' << r.subjectId << '\t' << TerminalText(r.name) << figures;
+        }
+    }
+    return out ? 0 : kOutputFailed;
+}
+
+}  // namespace
+
+int RunClubCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto line = CommandLine::parse("club", kUsage, arguments,
+                                         {{"--database", true},
+                                          {"--data-dir", true},
+                                          {"--csv", false},
+                                          {"--since", true},
+                                          {"--until", true},
+                                          {"--stimulus", true}},
+                                         err);
+    if (!line) return kBadUsage;
+    const std::vector<std::string>& words = line->positional();
+    static const std::vector<std::string> kActions = {"init", "status", "push", "sessions", "ranking"};
+    if (words.size() != 1 || std::find(kActions.begin(), kActions.end(), words[0]) == kActions.end()) {
+        err << kUsage << '\n';
+        return kBadUsage;
+    }
+    const std::string& action = words[0];
+    const auto url = line->value("--database");
+    if (!url) return line->refuse("club " + action + " needs --database URL");
+    if (action != "sessions" && action != "ranking" && line->refuseAny({"--csv"}, "club " + action)) return kBadUsage;
+    if (action != "ranking" && line->refuseAny({"--since", "--until", "--stimulus"}, "club " + action))
+        return kBadUsage;
+    if (action == "init") return line->refuseAny({"--data-dir"}, "club init") ? kBadUsage : Init(*line, *url, out);
+
+    club::ClubStation station(*url, DataFolderOf(*line));
+    if (action == "status") return Status(station, out);
+    if (action == "push") return Push(station, out, err);
+    if (action == "sessions") return Sessions(*line, station, out);
+    return Ranking(*line, station, out);
+}
+
+}  // namespace zvarne::cli

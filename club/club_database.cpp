@@ -1,0 +1,241 @@
+#include "club/club_database.h"
+
+#include <algorithm>
+
+#include "club/club_schema.h"
+#include "engine/action_code.h"
+#include "files/data_file.h"
+#include "files/utf8_text.h"
+
+namespace zvarne::club {
+namespace {
+
+constexpr const char* kSubjectColumns = "id, name, sex, age, weight, comment1, comment2, revision";
+
+ClubSubject SubjectAt(const PgResult& result, int row) {
+    ClubSubject s;
+    s.id = result.integer(row, 0);
+    s.record.name = result.text(row, 1);
+    s.record.sex = static_cast<std::int32_t>(result.integer(row, 2));
+    s.record.age = static_cast<std::int32_t>(result.integer(row, 3));
+    s.record.weight = static_cast<std::int32_t>(result.integer(row, 4));
+    s.record.comment1 = result.text(row, 5);
+    s.record.comment2 = result.text(row, 6);
+    s.revision = static_cast<std::int32_t>(result.integer(row, 7));
+    return s;
+}
+
+std::vector<PgParam> SubjectFields(const engine::SubjectRecord& record) {
+    return {PgParam::text(ClubText(record.name)), PgParam::integer(record.sex),
+            PgParam::integer(record.age),         PgParam::integer(record.weight),
+            PgParam::text(ClubText(record.comment1)), PgParam::text(ClubText(record.comment2))};
+}
+
+// Postgres array literals of whole numbers, bound as one parameter each.
+struct TestColumns {
+    std::string serie = "{", test = "{", expected = "{", action = "{", reaction = "{", total = "{", hit = "{";
+    void add(std::string& column, std::int64_t value) {
+        if (column.size() > 1) column += ',';
+        column += std::to_string(value);
+    }
+    void close() {
+        for (std::string* c : {&serie, &test, &expected, &action, &reaction, &total, &hit}) *c += '}';
+    }
+};
+
+}  // namespace
+
+std::string ClubText(const std::string& text) {
+    std::string valid = files::ValidUtf8(text);
+    valid.erase(std::remove(valid.begin(), valid.end(), '\0'), valid.end());
+    return valid;
+}
+
+bool ClubDatabase::open(const std::string& url) {
+    if (!connection_.open(url)) {
+        lastError_ = "the club database cannot be reached: " + connection_.lastError();
+        unreachable_ = connection_.lastFailureWasUnreachable();
+        if (!unreachable_) lastError_ = "the club database refused the connection: " + connection_.lastError();
+        return false;
+    }
+    const std::string problem = CheckClubSchema(connection_);
+    if (!problem.empty()) {
+        lastError_ = problem;
+        unreachable_ = connection_.lastFailureWasUnreachable();
+        connection_.close();
+        return false;
+    }
+    unreachable_ = false;
+    lastError_.clear();
+    return true;
+}
+
+void ClubDatabase::noteFailure(const std::string& what) {
+    unreachable_ = connection_.lastFailureWasUnreachable();
+    lastError_ = what + ": " + connection_.lastError();
+}
+
+std::optional<ClubCounts> ClubDatabase::counts() {
+    PgResult result =
+        connection_.query("SELECT (SELECT count(*) FROM subjects), (SELECT count(*) FROM current_sessions)");
+    if (!result.ok() || result.rows() != 1) {
+        noteFailure("cannot count the club's subjects and sessions");
+        return std::nullopt;
+    }
+    return ClubCounts{result.integer(0, 0), result.integer(0, 1)};
+}
+
+std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string& search) {
+    PgResult result = connection_.query(std::string("SELECT ") + kSubjectColumns +
+                                            " FROM subjects WHERE strpos(lower(name), lower($1)) > 0"
+                                            " ORDER BY lower(name), id",
+                                        {PgParam::text(ClubText(search))});
+    if (!result.ok()) {
+        noteFailure("cannot read the club's subjects");
+        return std::nullopt;
+    }
+    std::vector<ClubSubject> subjects;
+    subjects.reserve(static_cast<std::size_t>(result.rows()));
+    for (int row = 0; row < result.rows(); ++row) subjects.push_back(SubjectAt(result, row));
+    return subjects;
+}
+
+std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& failed) {
+    PgResult result = connection_.query(std::string("SELECT ") + kSubjectColumns + " FROM subjects WHERE id = $1",
+                                        {PgParam::integer(id)});
+    failed = !result.ok();
+    if (failed) {
+        noteFailure("cannot read the club's subject " + std::to_string(id));
+        return std::nullopt;
+    }
+    if (result.rows() != 1) return std::nullopt;
+    return SubjectAt(result, 0);
+}
+
+std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
+    PgResult result = connection_.query(
+        std::string("INSERT INTO subjects (name, sex, age, weight, comment1, comment2)"
+                    " VALUES ($1, $2, $3, $4, $5, $6) RETURNING ") +
+            kSubjectColumns,
+        SubjectFields(record));
+    if (!result.ok() || result.rows() != 1) {
+        noteFailure("cannot add the subject to the club database");
+        return std::nullopt;
+    }
+    return SubjectAt(result, 0);
+}
+
+ClubDatabase::EditResult ClubDatabase::updateSubject(std::int64_t id, std::int32_t revision,
+                                                     const engine::SubjectRecord& record) {
+    std::vector<PgParam> params = SubjectFields(record);
+    params.push_back(PgParam::integer(id));
+    params.push_back(PgParam::integer(revision));
+    PgResult result = connection_.query(
+        "UPDATE subjects SET name = $1, sex = $2, age = $3, weight = $4, comment1 = $5, comment2 = $6,"
+        " revision = revision + 1, changed_at = now() WHERE id = $7 AND revision = $8",
+        params);
+    if (!result.ok()) {
+        noteFailure("cannot edit the subject in the club database");
+        return EditResult::Failed;
+    }
+    if (result.affectedRows() == 1) return EditResult::Done;
+    bool failed = false;
+    const auto now = findSubject(id, failed);
+    if (failed) return EditResult::Failed;
+    if (!now) {
+        lastError_ = "subject " + std::to_string(id) + " was removed from the club database by another station";
+        return EditResult::Missing;
+    }
+    lastError_ = "subject " + std::to_string(id) + " was changed by another station since it was read (revision " +
+                 std::to_string(now->revision) + ", not " + std::to_string(revision) +
+                 "): nothing was written; read it again and repeat the edit";
+    return EditResult::Conflict;
+}
+
+ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id) {
+    PgResult result = connection_.query("DELETE FROM subjects WHERE id = $1", {PgParam::integer(id)});
+    if (result.sqlState() == "23503") {
+        lastError_ = "subject " + std::to_string(id) +
+                     " has sessions in the club database and stays: they are the club's measurements";
+        return EditResult::Conflict;
+    }
+    if (!result.ok()) {
+        noteFailure("cannot remove the subject from the club database");
+        return EditResult::Failed;
+    }
+    if (result.affectedRows() == 1) return EditResult::Done;
+    lastError_ = "there is no subject " + std::to_string(id) + " in the club database";
+    return EditResult::Missing;
+}
+
+ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
+    std::string problem;
+    const std::optional<files::SessionData> decoded = files::DecodeDataFile(session.data, problem);
+    if (!decoded) {
+        lastError_ = "the session " + session.identity + " is no whole data file: " + problem;
+        return SendResult::Refused;
+    }
+    TestColumns columns;
+    std::int64_t tests = 0;
+    for (std::size_t s = 0; s < decoded->series.size(); ++s) {
+        const std::vector<engine::TestRecord>& records = decoded->series[s].tests;
+        for (std::size_t t = 0; t < records.size(); ++t) {
+            const engine::TestRecord& r = records[t];
+            columns.add(columns.serie, static_cast<std::int64_t>(s) + 1);
+            columns.add(columns.test, static_cast<std::int64_t>(t) + 1);
+            columns.add(columns.expected, engine::ExpectedAction(r.actionCode));
+            columns.add(columns.action, r.actionCode);
+            columns.add(columns.reaction, r.reactionTime);
+            columns.add(columns.total, r.totalTime);
+            columns.add(columns.hit, r.hitValue);
+            ++tests;
+        }
+    }
+    columns.close();
+
+    bool stored = false;
+    const bool done = connection_.inTransaction([&] {
+        PgResult inserted = connection_.query(
+            "INSERT INTO sessions (identity, station, subject_id, subject_name, start_time, saved_at, series, tests,"
+            " data) VALUES ($1, $2, $3, $4, to_timestamp($5), to_timestamp($6::double precision / 1000), $7, $8, $9)"
+            " ON CONFLICT (identity, data_sha256) DO NOTHING RETURNING id",
+            {PgParam::text(ClubText(session.identity)), PgParam::text(ClubText(session.station)),
+             PgParam::integer(session.subjectId), PgParam::text(ClubText(session.subjectName)),
+             PgParam::integer(decoded->startTime), PgParam::integer(session.savedAtMs),
+             PgParam::integer(static_cast<std::int64_t>(decoded->series.size())), PgParam::integer(tests),
+             PgParam::bytes(session.data)});
+        if (!inserted.ok()) return false;
+        if (inserted.rows() == 0) return true;  // this very save is there already
+        stored = true;
+        return connection_.execute(
+            "INSERT INTO tests (session_id, serie, test, expected, action, reaction_ms, total_ms, hit_value)"
+            " SELECT $1, * FROM unnest($2::smallint[], $3::smallint[], $4::smallint[], $5::smallint[],"
+            " $6::integer[], $7::integer[], $8::integer[])",
+            {PgParam::integer(inserted.integer(0, 0)), PgParam::text(columns.serie), PgParam::text(columns.test),
+             PgParam::text(columns.expected), PgParam::text(columns.action), PgParam::text(columns.reaction),
+             PgParam::text(columns.total), PgParam::text(columns.hit)});
+    });
+    if (done) return stored ? SendResult::Stored : SendResult::AlreadyThere;
+    noteFailure("cannot send the session " + session.identity);
+    return unreachable_ ? SendResult::Unreachable : SendResult::Refused;
+}
+
+std::optional<std::vector<ClubSessionRow>> ClubDatabase::sessions(std::optional<std::int64_t> subjectId) {
+    PgResult result = connection_.query(
+        "SELECT id, identity, station, subject_id, subject_name, extract(epoch FROM start_time)::bigint, series, tests"
+        " FROM current_sessions WHERE $1::bigint IS NULL OR subject_id = $1 ORDER BY start_time, id",
+        {subjectId ? PgParam::integer(*subjectId) : PgParam::null()});
+    if (!result.ok()) {
+        noteFailure("cannot read the club's sessions");
+        return std::nullopt;
+    }
+    std::vector<ClubSessionRow> rows;
+    rows.reserve(static_cast<std::size_t>(result.rows()));
+    for (int row = 0; row < result.rows(); ++row)
+        rows.push_back({result.integer(row, 0), result.text(row, 1), result.text(row, 2), result.integer(row, 3),
+                        result.text(row, 4), result.integer(row, 5), result.integer(row, 6),
+                        result.integer(row, 7)});
+    return rows;
+}
+
+}  // namespace zvarne::club

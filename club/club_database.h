@@ -1,0 +1,94 @@
+#pragma once
+// The club's database on a PostgreSQL server, shared by every station: its
+// subjects (edited by several stations at once, each edit checked against the
+// revision it started from), every session each station saved with one row
+// per test, and the figures the coach reads across stations.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "club/pg_connection.h"
+#include "engine/subject_record.h"
+
+namespace zvarne::club {
+
+struct ClubSubject {
+    std::int64_t id = 0;
+    engine::SubjectRecord record;
+    std::int32_t revision = 0;  // raised by every edit
+};
+
+// One saved session as a station sends it: the data file's bytes and where they come from.
+struct ClubSession {
+    std::string identity;  // the session's name in its station's history, the same at every save
+    std::string station;
+    std::int64_t subjectId = 0;
+    std::string subjectName;
+    std::int64_t savedAtMs = 0;  // ms since 1970 UTC on the station: the newest save is the session
+    std::vector<std::uint8_t> data;
+};
+
+// One session on the server, its newest save.
+struct ClubSessionRow {
+    std::int64_t id = 0;
+    std::string identity;
+    std::string station;
+    std::int64_t subjectId = 0;
+    std::string subjectName;
+    std::int64_t startTime = 0;  // seconds since 1970 UTC, the start of the latest serie
+    std::int64_t series = 0;
+    std::int64_t tests = 0;
+};
+
+struct ClubCounts {
+    std::int64_t subjects = 0;
+    std::int64_t sessions = 0;
+};
+
+class ClubDatabase {
+public:
+    // Connects and checks the schema. False with lastError() when the server
+    // cannot be reached (unreachable() then says so) or holds another schema.
+    bool open(const std::string& url);
+    [[nodiscard]] const std::string& lastError() const { return lastError_; }
+    [[nodiscard]] bool unreachable() const { return unreachable_; }
+    [[nodiscard]] PgConnection& connection() { return connection_; }
+
+    [[nodiscard]] std::optional<ClubCounts> counts();
+
+    // By name (any case), optionally those whose name contains `search`; none when the read failed.
+    [[nodiscard]] std::optional<std::vector<ClubSubject>> subjects(const std::string& search = {});
+    [[nodiscard]] std::optional<ClubSubject> findSubject(std::int64_t id, bool& failed);
+    [[nodiscard]] std::optional<ClubSubject> addSubject(const engine::SubjectRecord& record);
+    // Writes the subject as edited from `revision`. Refused, with a message that
+    // says so, when another station changed or removed it since.
+    enum class EditResult { Done, Conflict, Missing, Failed };
+    [[nodiscard]] EditResult updateSubject(std::int64_t id, std::int32_t revision, const engine::SubjectRecord& record);
+    // Refused while the server holds sessions of the subject: they are the club's measurements.
+    [[nodiscard]] EditResult removeSubject(std::int64_t id);
+
+    // Stores one save of a session with its tests in one transaction. A save
+    // the server already holds changes nothing and counts as sent.
+    enum class SendResult { Stored, AlreadyThere, Refused, Unreachable };
+    [[nodiscard]] SendResult sendSession(const ClubSession& session);
+
+    // Every session (its newest save), oldest first; none when the read failed.
+    [[nodiscard]] std::optional<std::vector<ClubSessionRow>> sessions(std::optional<std::int64_t> subjectId = {});
+
+    // Keeps "what: why" as lastError() after a statement failed.
+    void noteFailure(const std::string& what);
+
+private:
+
+    PgConnection connection_;
+    std::string lastError_;
+    bool unreachable_ = false;
+};
+
+// A text as the server keeps it: valid UTF-8 (bytes of an old code page
+// marked), without the NUL bytes a text column cannot hold.
+[[nodiscard]] std::string ClubText(const std::string& text);
+
+}  // namespace zvarne::club

@@ -1,0 +1,155 @@
+#include "club/club_outbox.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "files/atomic_file.h"
+#include "files/byte_stream.h"
+#include "files/data_file.h"
+
+namespace zvarne::club {
+namespace {
+
+constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '1'};
+constexpr const char* kExtension = ".vrnsend";
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
+constexpr std::size_t kMaxItemBytes = files::kMaxDataFileSize + 4 * kMaxTextBytes + 64;
+
+void PutText(files::ByteWriter& out, const std::string& text) {
+    out.u32(static_cast<std::uint32_t>(text.size()));
+    out.bytes(text.data(), text.size());
+}
+
+bool GetText(files::ByteReader& in, std::string& text) {
+    std::uint32_t size = 0;
+    if (!in.u32(size) || size > kMaxTextBytes || size > in.remaining()) return false;
+    text.resize(size);
+    return in.bytes(text.data(), size);
+}
+
+// The file name orders the saves by time; the identity keeps two saves in one millisecond apart.
+std::string ItemName(const ClubSession& session) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%016lld", static_cast<long long>(session.savedAtMs));
+    std::string safe;
+    for (const char c : session.identity)
+        safe += (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-') ? c : '_';
+    return std::string(stamp) + "-" + safe.substr(0, 64) + kExtension;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeOutboxItem(const ClubSession& session) {
+    files::ByteWriter out;
+    out.reserve(session.data.size() + 256);
+    out.bytes(kMagic, sizeof kMagic);
+    PutText(out, session.identity);
+    PutText(out, session.station);
+    out.u32(static_cast<std::uint32_t>(session.subjectId));
+    out.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(session.subjectId) >> 32));
+    PutText(out, session.subjectName);
+    out.u32(static_cast<std::uint32_t>(session.savedAtMs));
+    out.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(session.savedAtMs) >> 32));
+    out.u32(static_cast<std::uint32_t>(session.data.size()));
+    out.bytes(session.data.data(), session.data.size());
+    return out.take();
+}
+
+std::optional<ClubSession> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes) {
+    files::ByteReader in(bytes);
+    char magic[sizeof kMagic];
+    if (!in.bytes(magic, sizeof magic) || !std::equal(magic, magic + sizeof magic, kMagic)) return std::nullopt;
+    ClubSession session;
+    std::uint32_t low = 0, high = 0, size = 0;
+    if (!GetText(in, session.identity) || !GetText(in, session.station) || !in.u32(low) || !in.u32(high))
+        return std::nullopt;
+    session.subjectId = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+    if (!GetText(in, session.subjectName) || !in.u32(low) || !in.u32(high) || !in.u32(size)) return std::nullopt;
+    session.savedAtMs = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+    if (size != in.remaining() || session.identity.empty()) return std::nullopt;
+    session.data.resize(size);
+    if (!in.bytes(session.data.data(), size)) return std::nullopt;
+    return session;
+}
+
+bool ClubOutbox::add(const ClubSession& session, std::string& why) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) {
+        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
+        return false;
+    }
+    return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem(session), &why);
+}
+
+std::vector<std::string> ClubOutbox::waiting() const {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        if (path.extension() == kExtension && it->is_regular_file(error)) files.push_back(path.string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
+    Sent result;
+    const std::vector<std::string> files = waiting();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
+        const std::optional<ClubSession> session = read.ok() ? DecodeOutboxItem(read.bytes) : std::nullopt;
+        if (!session) {
+            // Kept for a person to look at, never sent half.
+            result.problems.push_back(file + " is no whole waiting session and stays where it is");
+            ++result.waiting;
+            continue;
+        }
+        const ClubDatabase::SendResult sent = database.sendSession(*session);
+        if (sent == ClubDatabase::SendResult::Unreachable) {
+            result.unreachable = true;
+            result.waiting += static_cast<int>(files.size() - i);
+            return result;
+        }
+        if (sent == ClubDatabase::SendResult::Refused) {
+            result.problems.push_back(database.lastError());
+            ++result.waiting;
+            continue;
+        }
+        std::error_code error;
+        std::filesystem::remove(file, error);  // a kill before this only sends it again, to no effect
+        ++result.sent;
+    }
+    return result;
+}
+
+std::string StationName(const std::string& file) {
+    const auto kept = [&file] {
+        const files::FileRead read = files::ReadWholeFile(file, 256);
+        std::string name(read.bytes.begin(), read.bytes.end());
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
+        return ClubText(name);
+    };
+    if (std::string name = kept(); !name.empty()) return name;
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || host[0] == 0) std::snprintf(host, sizeof host, "station");
+    std::random_device random;
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%04x", static_cast<unsigned>(random() & 0xffff));
+    const std::string name = std::string(host) + "-" + suffix + "\n";
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    // Another program may name the station at the same moment: the first name written holds.
+    (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(name.begin(), name.end()), nullptr,
+                                     files::Existing::Keep);
+    if (std::string written = kept(); !written.empty()) return written;
+    return name.substr(0, name.size() - 1);
+}
+
+}  // namespace zvarne::club

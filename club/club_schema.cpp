@@ -1,0 +1,131 @@
+#include "club/club_schema.h"
+
+#include <array>
+
+#include "club/pg_connection.h"
+
+namespace zvarne::club {
+namespace {
+
+// Any number, the same in every program: one `club init` at a time.
+constexpr std::int64_t kInitLock = 0x7a7661726e65;  // "zvarne"
+
+// Version 1. Sessions are insert-only: each save of a session is one row,
+// unique by the session's identity and its bytes, so a retry never adds one;
+// the newest save of each identity is the session (`current_sessions`).
+constexpr std::array kVersion1 = {
+    "CREATE TABLE zvarne_schema (version integer NOT NULL)",
+    "CREATE TABLE subjects ("
+    " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+    " name text NOT NULL CHECK (name <> ''),"
+    " sex smallint NOT NULL DEFAULT 0, age smallint NOT NULL DEFAULT 0, weight smallint NOT NULL DEFAULT 0,"
+    " comment1 text NOT NULL DEFAULT '', comment2 text NOT NULL DEFAULT '',"
+    " revision integer NOT NULL DEFAULT 1,"
+    " created_at timestamptz NOT NULL DEFAULT now(), changed_at timestamptz NOT NULL DEFAULT now())",
+    "CREATE INDEX subjects_name ON subjects (lower(name))",
+    "CREATE TABLE sessions ("
+    " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+    " identity text NOT NULL,"
+    " station text NOT NULL,"
+    " subject_id bigint NOT NULL REFERENCES subjects (id),"
+    " subject_name text NOT NULL,"
+    " start_time timestamptz NOT NULL,"
+    " saved_at timestamptz NOT NULL,"
+    " series integer NOT NULL, tests integer NOT NULL,"
+    " data bytea NOT NULL,"
+    " data_sha256 bytea GENERATED ALWAYS AS (sha256(data)) STORED,"
+    " received_at timestamptz NOT NULL DEFAULT now(),"
+    " UNIQUE (identity, data_sha256))",
+    "CREATE INDEX sessions_subject ON sessions (subject_id, start_time)",
+    "CREATE INDEX sessions_start ON sessions (start_time)",
+    "CREATE INDEX sessions_newest ON sessions (identity, saved_at DESC, id DESC)",
+    "CREATE TABLE tests ("
+    " session_id bigint NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,"
+    " serie smallint NOT NULL, test smallint NOT NULL,"
+    " expected smallint NOT NULL, action smallint NOT NULL,"
+    " reaction_ms integer NOT NULL, total_ms integer NOT NULL, hit_value integer NOT NULL,"
+    " PRIMARY KEY (session_id, serie, test))",
+    // The ranking reads only correct Lunge and Bounce-and-Lunge answers.
+    "CREATE INDEX tests_answers ON tests (session_id) INCLUDE (action, serie, reaction_ms, total_ms)"
+    " WHERE action IN (1, 2)",
+    "CREATE VIEW current_sessions AS SELECT DISTINCT ON (identity) id, identity, station, subject_id, subject_name,"
+    " start_time, saved_at, series, tests FROM sessions ORDER BY identity, saved_at DESC, id DESC",
+    "INSERT INTO zvarne_schema (version) VALUES (1)",
+};
+
+// -1: no schema; -2: it cannot be read (lastError says why).
+int ReadVersion(PgConnection& connection) {
+    PgResult exists = connection.query("SELECT to_regclass('zvarne_schema') IS NOT NULL");
+    if (!exists.ok() || exists.rows() != 1) return -2;
+    if (exists.text(0, 0) != "t") return -1;
+    PgResult version = connection.query("SELECT max(version) FROM zvarne_schema");
+    if (!version.ok() || version.rows() != 1 || version.isNull(0, 0)) return -2;
+    return static_cast<int>(version.integer(0, 0));
+}
+
+bool RoleExists(PgConnection& connection, const char* role) {
+    PgResult found = connection.query("SELECT 1 FROM pg_roles WHERE rolname = $1", {PgParam::text(role)});
+    return found.rows() == 1;
+}
+
+bool Grant(PgConnection& connection) {
+    // Role names are fixed by this program, never taken from input.
+    if (RoleExists(connection, kStationRole)) {
+        const std::string station = kStationRole;
+        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + station) ||
+            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO " + station) ||
+            !connection.execute("GRANT SELECT, INSERT ON sessions, tests TO " + station))
+            return false;
+    }
+    if (RoleExists(connection, kCoachRole)) {
+        const std::string coach = kCoachRole;
+        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + coach) ||
+            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests TO " + coach))
+            return false;
+    }
+    return true;
+}
+
+std::string VersionProblem(int version) {
+    if (version == -2) return {};
+    if (version < 0) return "the club database has no Zvarne schema yet: run zvarne-cli club init";
+    if (version > kClubSchemaVersion)
+        return "the club database has schema version " + std::to_string(version) + ", newer than this program's " +
+               std::to_string(kClubSchemaVersion) + ": update Zvarne on this station";
+    if (version < kClubSchemaVersion)
+        return "the club database has schema version " + std::to_string(version) +
+               ", older than this program's: run zvarne-cli club init to update it";
+    return {};
+}
+
+}  // namespace
+
+std::string CheckClubSchema(PgConnection& connection) {
+    const int version = ReadVersion(connection);
+    if (version == -2) return "cannot read the club database's schema: " + connection.lastError();
+    return VersionProblem(version);
+}
+
+SchemaInit InitClubSchema(PgConnection& connection) {
+    SchemaInit result;
+    const bool done = connection.inTransaction([&] {
+        if (!connection.execute("SELECT pg_advisory_xact_lock($1)", {PgParam::integer(kInitLock)})) return false;
+        const int version = ReadVersion(connection);
+        if (version == -2) return false;
+        result.fromVersion = version < 0 ? 0 : version;
+        if (version > kClubSchemaVersion) {
+            result.problem = VersionProblem(version);
+            return false;
+        }
+        if (version < 0) {
+            for (const char* statement : kVersion1)
+                if (!connection.execute(statement)) return false;
+        }
+        // Later versions migrate here, one step at a time.
+        return Grant(connection);
+    });
+    if (!done && result.problem.empty()) result.problem = "cannot set up the club database: " + connection.lastError();
+    return result;
+}
+
+}  // namespace zvarne::club

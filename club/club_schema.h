@@ -1,0 +1,32 @@
+#pragma once
+// The club database's schema, versioned: `club init` creates it or brings an
+// older one up to date; every other use first checks that the server holds
+// exactly the version this program knows. A program older than the schema
+// writes nothing.
+
+#include <string>
+
+namespace zvarne::club {
+
+class PgConnection;
+
+inline constexpr int kClubSchemaVersion = 1;
+
+// The group roles a club's users join: a station inserts sessions and reads
+// and writes subjects; a coach may also mend and remove what stations sent.
+inline constexpr const char* kStationRole = "zvarne_station";
+inline constexpr const char* kCoachRole = "zvarne_coach";
+
+// Empty when the server holds this program's schema; otherwise what to do.
+[[nodiscard]] std::string CheckClubSchema(PgConnection& connection);
+
+struct SchemaInit {
+    std::string problem;  // empty when it worked
+    int fromVersion = 0;  // 0: the schema was created
+    bool ok() const { return problem.empty(); }
+};
+// Creates the schema or migrates it to kClubSchemaVersion in one transaction,
+// one station at a time; grants the two roles their rights where they exist.
+[[nodiscard]] SchemaInit InitClubSchema(PgConnection& connection);
+
+}  // namespace zvarne::club

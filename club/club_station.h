@@ -1,0 +1,67 @@
+#pragma once
+// One station of a club: the club's server by its URL, and what the station
+// keeps in its data folder's club/ folder: the copy of the club's subjects
+// (measuring and saving go on while the server is away), their sessions'
+// history, the outbox of saves the server has not confirmed, and the
+// station's name.
+
+#include <cstdint>
+#include <string>
+
+#include "club/club_database.h"
+#include "club/club_outbox.h"
+#include "files/data_file.h"
+
+namespace zvarne::subjects {
+class SubjectDatabase;
+}
+
+namespace zvarne::club {
+
+inline constexpr const char* kClubFolderName = "club";
+inline constexpr const char* kOutboxFolderName = "outbox";
+inline constexpr const char* kStationFileName = "station";
+
+class ClubStation {
+public:
+    ClubStation(std::string url, const std::string& dataFolder);
+
+    [[nodiscard]] const std::string& url() const { return url_; }
+    // <data folder>/club: the subject library of a club station lives here.
+    [[nodiscard]] const std::string& folder() const { return folder_; }
+    [[nodiscard]] ClubOutbox& outbox() { return outbox_; }
+    [[nodiscard]] std::string stationName() const;
+
+    // Connects when not connected; false with lastError() (and unreachable()).
+    bool connect();
+    [[nodiscard]] ClubDatabase& database() { return database_; }
+    [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
+    [[nodiscard]] bool unreachable() const { return database_.unreachable(); }
+
+    // The copy of the club's subjects becomes what the server holds now.
+    bool refreshSubjects(subjects::SubjectDatabase& copy, std::string& why);
+
+    // A session was saved for the club's subject: it waits in the outbox, then
+    // everything waiting is sent. What happened, in one line for the user.
+    struct Saved {
+        bool kept = false;  // in the outbox, or sent
+        ClubOutbox::Sent sent;
+        std::string message;
+    };
+    Saved sessionSaved(const files::SessionData& session, const std::string& identity, std::int64_t subjectId);
+
+    // Sends what waits.
+    ClubOutbox::Sent push();
+
+private:
+    std::string url_;
+    std::string folder_;
+    ClubOutbox outbox_;
+    ClubDatabase database_;
+    bool connected_ = false;
+};
+
+// "1 session" / "2 sessions".
+[[nodiscard]] std::string Sessions(std::size_t count);
+
+}  // namespace zvarne::club
