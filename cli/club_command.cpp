@@ -31,12 +31,13 @@ int ServerProblem(const CommandLine& line, const std::string& why) {
 
 int Init(const CommandLine& line, const std::string& url, std::ostream& out) {
     club::PgConnection connection;
-    if (!connection.open(url)) return ServerProblem(line, "the club database cannot be reached: " + connection.lastError());
+    if (!connection.open(url))
+        return ServerProblem(line, "the club database cannot be reached: " + connection.lastError());
     const club::SchemaInit init = club::InitClubSchema(connection);
     if (!init.ok()) return ServerProblem(line, init.problem);
     out << "club database ready on " << connection.serverDescription() << ": schema version "
         << club::kClubSchemaVersion
-        << (init.fromVersion == 0                         ? " created"
+        << (init.fromVersion == 0                          ? " created"
             : init.fromVersion == club::kClubSchemaVersion ? ", already there"
                                                            : " (from version " + std::to_string(init.fromVersion) + ")")
         << '\n';
@@ -46,15 +47,15 @@ int Init(const CommandLine& line, const std::string& url, std::ostream& out) {
 int Status(club::ClubStation& station, std::ostream& out) {
     const std::size_t waiting = station.outbox().count();
     if (!station.connect()) {
-        out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting)
-            << " waiting\n"
+        out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
             << TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
     const auto counts = station.database().counts();
     out << "reachable; " << club::Sessions(waiting) << " waiting\n"
         << station.database().connection().serverDescription();
-    if (counts) out << ": " << counts->subjects << " subjects, " << club::Sessions(static_cast<std::size_t>(counts->sessions));
+    if (counts)
+        out << ": " << counts->subjects << " subjects, " << club::Sessions(static_cast<std::size_t>(counts->sessions));
     out << '\n';
     return 0;
 }
@@ -99,9 +100,12 @@ int Ranking(const CommandLine& line, club::ClubStation& station, std::ostream& o
         filter.until = *day + 86400;  // the whole day
     }
     if (const auto stimulus = line.value("--stimulus")) {
-        if (*stimulus == "lunge") filter.stimulus = club::RankedStimulus::Lunge;
-        else if (*stimulus == "bounce-and-lunge") filter.stimulus = club::RankedStimulus::BounceAndLunge;
-        else if (*stimulus != "all") return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
+        if (*stimulus == "lunge")
+            filter.stimulus = club::RankedStimulus::Lunge;
+        else if (*stimulus == "bounce-and-lunge")
+            filter.stimulus = club::RankedStimulus::BounceAndLunge;
+        else if (*stimulus != "all")
+            return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
     }
     if (!station.connect()) return ServerProblem(line, station.lastError());
     const auto rows = club::ReadRanking(station.database(), filter);

@@ -1,5 +1,7 @@
 // zvarne-cli: the trainer's engine from the command line.
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -104,8 +106,11 @@ int checkedOutput(int status) {
     const int flushError = errno;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    const int error = !flushed ? errno : flushError;
+    int error = !flushed ? errno : flushError;
     if (std::cout && flushed && std::ferror(stdout) == 0) return status;
+    // A write that failed while the command printed left no errno behind: the
+    // output is broken already, and one more byte asks the device why.
+    if (error == 0 && ::write(STDOUT_FILENO, "\n", 1) < 0) error = errno;
     std::cerr << "zvarne-cli: cannot write to standard output: " << std::strerror(error != 0 ? error : EIO) << '\n';
     return status == 0 ? zvarne::cli::kOutputFailed : status;
 }

@@ -26,9 +26,12 @@ ClubSubject SubjectAt(const PgResult& result, int row) {
 }
 
 std::vector<PgParam> SubjectFields(const engine::SubjectRecord& record) {
-    return {PgParam::text(ClubText(record.name)), PgParam::integer(record.sex),
-            PgParam::integer(record.age),         PgParam::integer(record.weight),
-            PgParam::text(ClubText(record.comment1)), PgParam::text(ClubText(record.comment2))};
+    return {PgParam::text(ClubText(record.name)),
+            PgParam::integer(record.sex),
+            PgParam::integer(record.age),
+            PgParam::integer(record.weight),
+            PgParam::text(ClubText(record.comment1)),
+            PgParam::text(ClubText(record.comment2))};
 }
 
 // Postgres array literals of whole numbers, bound as one parameter each.
@@ -113,11 +116,10 @@ std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& fail
 }
 
 std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
-    PgResult result = connection_.query(
-        std::string("INSERT INTO subjects (name, sex, age, weight, comment1, comment2)"
-                    " VALUES ($1, $2, $3, $4, $5, $6) RETURNING ") +
-            kSubjectColumns,
-        SubjectFields(record));
+    PgResult result = connection_.query(std::string("INSERT INTO subjects (name, sex, age, weight, comment1, comment2)"
+                                                    " VALUES ($1, $2, $3, $4, $5, $6) RETURNING ") +
+                                            kSubjectColumns,
+                                        SubjectFields(record));
     if (!result.ok() || result.rows() != 1) {
         noteFailure("cannot add the subject to the club database");
         return std::nullopt;
@@ -233,8 +235,7 @@ std::optional<std::vector<ClubSessionRow>> ClubDatabase::sessions(std::optional<
     rows.reserve(static_cast<std::size_t>(result.rows()));
     for (int row = 0; row < result.rows(); ++row)
         rows.push_back({result.integer(row, 0), result.text(row, 1), result.text(row, 2), result.integer(row, 3),
-                        result.text(row, 4), result.integer(row, 5), result.integer(row, 6),
-                        result.integer(row, 7)});
+                        result.text(row, 4), result.integer(row, 5), result.integer(row, 6), result.integer(row, 7)});
     return rows;
 }
 

@@ -81,7 +81,6 @@ public:
     void noteFailure(const std::string& what);
 
 private:
-
     PgConnection connection_;
     std::string lastError_;
     bool unreachable_ = false;

@@ -140,8 +140,8 @@ std::string StationName(const std::string& file) {
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) != 0 || host[0] == 0) std::snprintf(host, sizeof host, "station");
     std::random_device random;
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "%04x", static_cast<unsigned>(random() & 0xffff));
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
     const std::string name = std::string(host) + "-" + suffix + "\n";
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);

@@ -58,8 +58,8 @@ std::optional<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const
 }
 
 std::string RankingCsv(const std::vector<RankingRow>& rows) {
-    std::string csv = files::CsvRecord({"rank", "subject_id", "name", "sessions", "tests", "mean_reaction_ms",
-                                        "mean_total_ms", "best_serie_mean_ms"});
+    std::string csv = files::CsvRecord(
+        {"rank", "subject_id", "name", "sessions", "tests", "mean_reaction_ms", "mean_total_ms", "best_serie_mean_ms"});
     for (const RankingRow& r : rows)
         csv += files::CsvRecord({std::to_string(r.rank), std::to_string(r.subjectId), r.name,
                                  std::to_string(r.sessions), std::to_string(r.tests), TwoDecimals(r.meanReactionMs),

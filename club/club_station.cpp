@@ -9,9 +9,7 @@ namespace zvarne::club {
 std::string Sessions(std::size_t count) { return std::to_string(count) + (count == 1 ? " session" : " sessions"); }
 
 ClubStation::ClubStation(std::string url, const std::string& dataFolder)
-    : url_(std::move(url)),
-      folder_(dataFolder + "/" + kClubFolderName),
-      outbox_(folder_ + "/" + kOutboxFolderName) {}
+    : url_(std::move(url)), folder_(dataFolder + "/" + kClubFolderName), outbox_(folder_ + "/" + kOutboxFolderName) {}
 
 std::string ClubStation::stationName() const { return StationName(folder_ + "/" + kStationFileName); }
 
@@ -53,9 +51,9 @@ ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, 
     send.station = stationName();
     send.subjectId = subjectId;
     send.subjectName = session.subject.name;
-    send.savedAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    send.savedAtMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     send.data = files::EncodeDataFile(session);
     std::string why;
     if (!outbox_.add(send, why)) {
@@ -65,8 +63,9 @@ ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, 
     saved.kept = true;
     saved.sent = push();
     if (saved.sent.unreachable) {
-        saved.message = "the club database is not reachable: " + Sessions(static_cast<std::size_t>(saved.sent.waiting)) +
-                        " waiting to be sent";
+        saved.message =
+            "the club database is not reachable: " + Sessions(static_cast<std::size_t>(saved.sent.waiting)) +
+            " waiting to be sent";
     } else if (!saved.sent.problems.empty()) {
         saved.message = "the club database did not take " + Sessions(saved.sent.problems.size()) + ": " +
                         saved.sent.problems.front();

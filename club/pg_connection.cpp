@@ -96,7 +96,8 @@ bool PgConnection::open(const std::string& url) {
         return false;
     }
     // Notices (a table already there) are for an administrator, not a station's terminal.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
     lastError_.clear();
     unreachable_ = false;
     return true;
@@ -138,9 +139,7 @@ PgResult PgConnection::query(std::string_view sql, const std::vector<PgParam>& p
     return result;
 }
 
-bool PgConnection::execute(std::string_view sql, const std::vector<PgParam>& params) {
-    return query(sql, params).ok();
-}
+bool PgConnection::execute(std::string_view sql, const std::vector<PgParam>& params) { return query(sql, params).ok(); }
 
 std::string PgConnection::serverDescription() const {
     if (!isOpen()) return {};

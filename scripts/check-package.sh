@@ -72,7 +72,7 @@ check_manual zvarne "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/zvarne" --help 2
 depends="$(dpkg-deb -f "$package" Depends)"
 links="$(ldd "$root/usr/bin/zvarne" "$root/usr/bin/zvarne-cli")"
 for pair in libQt6Widgets:libqt6widgets6 libQt6PrintSupport:libqt6printsupport6 libQt6Charts:libqt6charts6 \
-            libQt6Gui:libqt6gui6 libsqlite3:libsqlite3-0; do
+            libQt6Gui:libqt6gui6 libsqlite3:libsqlite3-0 libpq:libpq5; do
   library="${pair%%:*}" want="${pair#*:}"
   [[ "$links" == *"$library"* ]] || fail "the programs do not link $library"
   [[ "$depends" == *"$want"* ]] || fail "Depends lacks $want"

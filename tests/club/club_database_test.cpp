@@ -1,0 +1,161 @@
+// The club database against a real PostgreSQL server: its schema, its
+// subjects edited by several stations, and sessions stored once.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "club/club_schema.h"
+#include "club/club_station.h"
+#include "club_fixture.h"
+
+namespace zvarne::club {
+namespace {
+
+using ClubSchema = ClubFixture;
+
+TEST_F(ClubSchema, InitAgainKeepsWhatTheClubHolds) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url())) << database.lastError();
+    const std::int64_t id = addSubject(database, "Anna");
+    PgConnection coach;
+    ASSERT_TRUE(coach.open(server().coachUrl()));
+    const SchemaInit again = InitClubSchema(coach);
+    EXPECT_TRUE(again.ok()) << again.problem;
+    EXPECT_EQ(again.fromVersion, kClubSchemaVersion);
+    bool failed = false;
+    EXPECT_TRUE(database.findSubject(id, failed).has_value());
+}
+
+TEST_F(ClubSchema, ASchemaNewerThanTheProgramIsRefusedAndNothingIsWritten) {
+    ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET version = " + std::to_string(kClubSchemaVersion + 1)), "");
+    ClubDatabase database;
+    EXPECT_FALSE(database.open(url()));
+    EXPECT_NE(database.lastError().find("newer than this program's"), std::string::npos) << database.lastError();
+    EXPECT_FALSE(database.unreachable());
+
+    PgConnection coach;
+    ASSERT_TRUE(coach.open(server().coachUrl()));
+    const SchemaInit init = InitClubSchema(coach);
+    EXPECT_NE(init.problem.find("update Zvarne on this station"), std::string::npos) << init.problem;
+
+    // A station with a session waiting keeps it: nothing reaches a schema it does not know.
+    ClubStation station(url(), folder.string());
+    std::string why;
+    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(1, 1, 5, 1000), "s-1", 1), why)) << why;
+    const ClubOutbox::Sent sent = station.push();
+    EXPECT_EQ(sent.sent, 0);
+    EXPECT_EQ(sent.waiting, 1);
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions"), "0");
+    ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET version = " + std::to_string(kClubSchemaVersion)), "");
+}
+
+using ClubSubjects = ClubFixture;
+
+TEST_F(ClubSubjects, AnEditOverANewerEditIsRefused) {
+    ClubDatabase first, second;
+    ASSERT_TRUE(first.open(url()));
+    ASSERT_TRUE(second.open(url()));
+    const std::int64_t id = addSubject(first, "Anna");
+    bool failed = false;
+    const auto readByFirst = first.findSubject(id, failed);
+    auto readBySecond = second.findSubject(id, failed);
+    ASSERT_TRUE(readByFirst && readBySecond);
+
+    readBySecond->record.age = 31;
+    EXPECT_EQ(second.updateSubject(id, readBySecond->revision, readBySecond->record),
+              ClubDatabase::EditResult::Done);
+    engine::SubjectRecord stale = readByFirst->record;
+    stale.weight = 60;
+    EXPECT_EQ(first.updateSubject(id, readByFirst->revision, stale), ClubDatabase::EditResult::Conflict);
+    EXPECT_NE(first.lastError().find("changed by another station"), std::string::npos) << first.lastError();
+
+    const auto now = first.findSubject(id, failed);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->record.age, 31);
+    EXPECT_EQ(now->record.weight, 0) << "the stale edit wrote nothing";
+    EXPECT_EQ(first.updateSubject(id + 99, 1, stale), ClubDatabase::EditResult::Missing);
+}
+
+TEST_F(ClubSubjects, HostileNamesAreKeptAsTextNeverAsSql) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url()));
+    const struct {
+        std::string given;
+        std::string kept;
+    } cases[] = {
+        {"O'Brien", "O'Brien"},
+        {"Robert'); DROP TABLE subjects;--", "Robert'); DROP TABLE subjects;--"},
+        {"$1 \\' \" %s", "$1 \\' \" %s"},
+        {"Zo\xc3\xab \xc4\xb9ubica", "Zo\xc3\xab \xc4\xb9ubica"},
+        {"line\nbreak\ttab", "line\nbreak\ttab"},
+        {std::string("nul\0inside", 10), "nulinside"},
+        {"old \xe8 code page", "old \xef\xbf\xbd code page"},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t id = addSubject(database, c.given);
+        ASSERT_NE(id, 0) << database.lastError();
+        bool failed = false;
+        const auto read = database.findSubject(id, failed);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->record.name, c.kept);
+        const auto found = database.subjects(c.kept);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->size(), 1u) << c.kept;
+    }
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM subjects"), std::to_string(std::size(cases)));
+}
+
+TEST_F(ClubSubjects, ASubjectWithSessionsOnTheServerStays) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url()));
+    const std::int64_t kept = addSubject(database, "Measured");
+    const std::int64_t gone = addSubject(database, "Never measured");
+    ASSERT_EQ(database.sendSession(clubSession(makeSession(2, 1, 4, 1000), "s-2", kept)),
+              ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(database.removeSubject(kept), ClubDatabase::EditResult::Conflict);
+    EXPECT_NE(database.lastError().find("has sessions"), std::string::npos);
+    EXPECT_EQ(database.removeSubject(gone), ClubDatabase::EditResult::Done);
+    EXPECT_EQ(database.removeSubject(gone), ClubDatabase::EditResult::Missing);
+}
+
+TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
+    constexpr int kStations = 3, kSubjectsEach = 10, kSessionsEach = 5, kTests = 30;
+    std::vector<std::thread> stations;
+    std::vector<std::string> problems(kStations);
+    for (int s = 0; s < kStations; ++s) {
+        stations.emplace_back([&, s] {
+            const std::string dataFolder = path("station" + std::to_string(s));
+            std::filesystem::create_directories(dataFolder + "/club");
+            std::ofstream(dataFolder + "/club/station") << "piste-" << s << '\n';
+            ClubStation station(url(), dataFolder);
+            if (!station.connect()) {
+                problems[s] = station.lastError();
+                return;
+            }
+            std::vector<std::int64_t> ids;
+            for (int k = 0; k < kSubjectsEach; ++k)
+                ids.push_back(addSubject(station.database(), "S" + std::to_string(s) + "-" + std::to_string(k)));
+            for (int k = 0; k < kSessionsEach; ++k) {
+                const files::SessionData session =
+                    makeSession(static_cast<std::uint32_t>(s * 100 + k), 2, kTests, 1000 + k);
+                const ClubStation::Saved saved = station.sessionSaved(
+                    session, "st" + std::to_string(s) + "-" + std::to_string(k), ids[static_cast<std::size_t>(k)]);
+                if (!saved.kept || saved.sent.waiting != 0) problems[s] += saved.message + "; ";
+            }
+        });
+    }
+    for (std::thread& t : stations) t.join();
+    for (const std::string& problem : problems) EXPECT_EQ(problem, "");
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM subjects"), std::to_string(kStations * kSubjectsEach));
+    EXPECT_EQ(coachQuery("SELECT count(DISTINCT name) FROM subjects"), std::to_string(kStations * kSubjectsEach));
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM current_sessions"), std::to_string(kStations * kSessionsEach));
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM tests"), std::to_string(kStations * kSessionsEach * 2 * kTests));
+    EXPECT_EQ(coachQuery("SELECT count(DISTINCT station) FROM sessions"), std::to_string(kStations));
+}
+
+}  // namespace
+}  // namespace zvarne::club

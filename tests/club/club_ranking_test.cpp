@@ -1,0 +1,133 @@
+// The club's ranking against figures computed here from the sessions' own
+// tests, with its period and stimulus filters, and the dates it reads.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "club/club_ranking.h"
+#include "club_fixture.h"
+#include "engine/action_code.h"
+
+namespace zvarne::club {
+namespace {
+
+struct Sent {
+    std::int64_t subjectId;
+    files::SessionData session;
+};
+
+// The ranking as the coach would work it out from the data files.
+std::vector<RankingRow> Expected(const std::vector<Sent>& sent, const std::map<std::int64_t, std::string>& names,
+                                 const RankingFilter& filter) {
+    struct Sums {
+        std::set<int> sessions;
+        double reaction = 0, total = 0;
+        std::int64_t count = 0;
+        double best = 1e18;
+    };
+    std::map<std::int64_t, Sums> by;
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        const files::SessionData& session = sent[k].session;
+        if (filter.since && session.startTime < *filter.since) continue;
+        if (filter.until && session.startTime >= *filter.until) continue;
+        for (const files::SerieData& serie : session.series) {
+            double serieSum = 0;
+            int serieCount = 0;
+            for (const engine::TestRecord& r : serie.tests) {
+                const bool counted = filter.stimulus == RankedStimulus::Lunge            ? r.actionCode == 1
+                                     : filter.stimulus == RankedStimulus::BounceAndLunge ? r.actionCode == 2
+                                                                                         : (r.actionCode == 1 ||
+                                                                                            r.actionCode == 2);
+                if (!counted) continue;
+                Sums& s = by[sent[k].subjectId];
+                s.sessions.insert(static_cast<int>(k));
+                s.reaction += r.reactionTime;
+                s.total += r.totalTime;
+                ++s.count;
+                serieSum += r.reactionTime;
+                ++serieCount;
+            }
+            if (serieCount > 0) by[sent[k].subjectId].best = std::min(by[sent[k].subjectId].best, serieSum / serieCount);
+        }
+    }
+    std::vector<RankingRow> rows;
+    for (const auto& [id, s] : by)
+        rows.push_back({0, id, names.at(id), static_cast<std::int64_t>(s.sessions.size()), s.count,
+                        s.reaction / static_cast<double>(s.count), s.total / static_cast<double>(s.count), s.best});
+    std::sort(rows.begin(), rows.end(), [](const RankingRow& a, const RankingRow& b) {
+        return a.meanReactionMs != b.meanReactionMs ? a.meanReactionMs < b.meanReactionMs : a.subjectId < b.subjectId;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<std::int64_t>(i) + 1;
+    return rows;
+}
+
+using ClubRanking = ClubFixture;
+
+TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url()));
+    std::map<std::int64_t, std::string> names;
+    for (const char* name : {"Anna", "Bo", "Cleo, \"the fast\"", "Dan (no answers)"})
+        names[addSubject(database, name)] = name;
+    const std::int64_t day = 86400, december = 1796083200;  // 2026-12-01 00:00 UTC
+    std::vector<Sent> sent;
+    for (std::uint32_t k = 0; k < 12; ++k) {
+        const std::int64_t subject = 1 + k % 3;
+        sent.push_back({subject, makeSession(k + 10, 1 + static_cast<int>(k % 3), 25,
+                                             static_cast<std::int32_t>(december + (k % 6) * day + 3600))});
+        const std::string station = k % 2 == 0 ? "piste-1" : "piste-2";
+        ASSERT_EQ(database.sendSession(clubSession(sent.back().session, "r-" + std::to_string(k), subject, station)),
+                  ClubDatabase::SendResult::Stored);
+    }
+    files::SessionData silent = makeSession(99, 1, 3, static_cast<std::int32_t>(december));
+    for (engine::TestRecord& r : silent.series[0].tests) r.actionCode = 0;
+    ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::SendResult::Stored);
+
+    const RankingFilter filters[] = {
+        {},
+        {std::nullopt, std::nullopt, RankedStimulus::Lunge},
+        {std::nullopt, std::nullopt, RankedStimulus::BounceAndLunge},
+        {december + 2 * day, december + 4 * day, RankedStimulus::All},
+        {december + 30 * day, std::nullopt, RankedStimulus::All},
+    };
+    for (const RankingFilter& filter : filters) {
+        const auto rows = ReadRanking(database, filter);
+        ASSERT_TRUE(rows) << database.lastError();
+        const std::vector<RankingRow> expected = Expected(sent, names, filter);
+        ASSERT_EQ(rows->size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("rank " + std::to_string(i + 1));
+            EXPECT_EQ((*rows)[i].rank, expected[i].rank);
+            EXPECT_EQ((*rows)[i].subjectId, expected[i].subjectId);
+            EXPECT_EQ((*rows)[i].name, expected[i].name);
+            EXPECT_EQ((*rows)[i].sessions, expected[i].sessions);
+            EXPECT_EQ((*rows)[i].tests, expected[i].tests);
+            EXPECT_NEAR((*rows)[i].meanReactionMs, expected[i].meanReactionMs, 1e-6);
+            EXPECT_NEAR((*rows)[i].meanTotalMs, expected[i].meanTotalMs, 1e-6);
+            EXPECT_NEAR((*rows)[i].bestSerieMeanMs, expected[i].bestSerieMeanMs, 1e-6);
+        }
+    }
+    // The CSV quotes what needs quoting.
+    const auto all = ReadRanking(database, {});
+    ASSERT_TRUE(all);
+    EXPECT_NE(RankingCsv(*all).find("\"Cleo, \"\"the fast\"\"\""), std::string::npos);
+}
+
+TEST(ClubRankingDates, ReadsCalendarDatesOnly) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> seconds;
+    } cases[] = {
+        {"1970-01-01", 0},          {"2026-12-16", 1797379200}, {"2024-02-29", 1709164800},
+        {"2026-02-29", std::nullopt}, {"2026-13-01", std::nullopt}, {"2026-1-16", std::nullopt},
+        {"2026-+1-16", std::nullopt}, {"16.12.2026", std::nullopt}, {"2026-12-16x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseUtcDate(c.text), c.seconds) << c.text;
+}
+
+}  // namespace
+}  // namespace zvarne::club
