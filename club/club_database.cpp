@@ -1,6 +1,7 @@
 #include "club/club_database.h"
 
 #include <algorithm>
+#include <array>
 
 #include "club/club_schema.h"
 #include "engine/action_code.h"
@@ -43,6 +44,39 @@ struct TestColumns {
     }
     void close() {
         for (std::string* c : {&serie, &test, &expected, &action, &reaction, &total, &hit}) *c += '}';
+    }
+};
+
+// The correct Lunge or Bounce-and-Lunge answers of one serie, for the ranking.
+struct AnswerSums {
+    std::int64_t answers = 0, reaction = 0, total = 0;
+    void add(const engine::TestRecord& r) {
+        ++answers;
+        reaction += r.reactionTime;
+        total += r.totalTime;
+    }
+};
+
+// One array per column of serie_answers, a serie each.
+struct AnswerColumns {
+    std::string serie = "{", lunges = "{", lungeReaction = "{", lungeTotal = "{", bounces = "{", bounceReaction = "{",
+                bounceTotal = "{";
+    void add(std::int64_t serieNumber, const AnswerSums& lunge, const AnswerSums& bounce) {
+        const auto put = [](std::string& column, std::int64_t value) {
+            if (column.size() > 1) column += ',';
+            column += std::to_string(value);
+        };
+        put(serie, serieNumber);
+        put(lunges, lunge.answers);
+        put(lungeReaction, lunge.reaction);
+        put(lungeTotal, lunge.total);
+        put(bounces, bounce.answers);
+        put(bounceReaction, bounce.reaction);
+        put(bounceTotal, bounce.total);
+    }
+    void close() {
+        for (std::string* c : {&serie, &lunges, &lungeReaction, &lungeTotal, &bounces, &bounceReaction, &bounceTotal})
+            *c += '}';
     }
 };
 
@@ -178,9 +212,11 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
         return SendResult::Refused;
     }
     TestColumns columns;
+    AnswerColumns answers;
     std::int64_t tests = 0;
     for (std::size_t s = 0; s < decoded->series.size(); ++s) {
         const std::vector<engine::TestRecord>& records = decoded->series[s].tests;
+        std::array<AnswerSums, 2> sums{};  // Lunge, Bounce and Lunge
         for (std::size_t t = 0; t < records.size(); ++t) {
             const engine::TestRecord& r = records[t];
             columns.add(columns.serie, static_cast<std::int64_t>(s) + 1);
@@ -191,9 +227,12 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
             columns.add(columns.total, r.totalTime);
             columns.add(columns.hit, r.hitValue);
             ++tests;
+            if (r.actionCode == 1 || r.actionCode == 2) sums[static_cast<std::size_t>(r.actionCode - 1)].add(r);
         }
+        if (sums[0].answers > 0 || sums[1].answers > 0) answers.add(static_cast<std::int64_t>(s) + 1, sums[0], sums[1]);
     }
     columns.close();
+    answers.close();
 
     bool stored = false;
     const bool done = connection_.inTransaction([&] {
@@ -209,13 +248,22 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
         if (!inserted.ok()) return false;
         if (inserted.rows() == 0) return true;  // this very save is there already
         stored = true;
+        const PgParam sessionId = PgParam::integer(inserted.integer(0, 0));
         return connection_.execute(
-            "INSERT INTO tests (session_id, serie, test, expected, action, reaction_ms, total_ms, hit_value)"
-            " SELECT $1, * FROM unnest($2::smallint[], $3::smallint[], $4::smallint[], $5::smallint[],"
-            " $6::integer[], $7::integer[], $8::integer[])",
-            {PgParam::integer(inserted.integer(0, 0)), PgParam::text(columns.serie), PgParam::text(columns.test),
-             PgParam::text(columns.expected), PgParam::text(columns.action), PgParam::text(columns.reaction),
-             PgParam::text(columns.total), PgParam::text(columns.hit)});
+                   "INSERT INTO tests (session_id, serie, test, expected, action, reaction_ms, total_ms, hit_value)"
+                   " SELECT $1, * FROM unnest($2::smallint[], $3::smallint[], $4::smallint[], $5::smallint[],"
+                   " $6::integer[], $7::integer[], $8::integer[])",
+                   {sessionId, PgParam::text(columns.serie), PgParam::text(columns.test),
+                    PgParam::text(columns.expected), PgParam::text(columns.action), PgParam::text(columns.reaction),
+                    PgParam::text(columns.total), PgParam::text(columns.hit)}) &&
+               connection_.execute(
+                   "INSERT INTO serie_answers (session_id, serie, lunges, lunge_reaction_sum, lunge_total_sum, bounces,"
+                   " bounce_reaction_sum, bounce_total_sum) SELECT $1, * FROM unnest($2::smallint[], $3::integer[],"
+                   " $4::bigint[], $5::bigint[], $6::integer[], $7::bigint[], $8::bigint[])",
+                   {sessionId, PgParam::text(answers.serie), PgParam::text(answers.lunges),
+                    PgParam::text(answers.lungeReaction), PgParam::text(answers.lungeTotal),
+                    PgParam::text(answers.bounces), PgParam::text(answers.bounceReaction),
+                    PgParam::text(answers.bounceTotal)});
     });
     if (done) return stored ? SendResult::Stored : SendResult::AlreadyThere;
     noteFailure("cannot send the session " + session.identity);

@@ -9,25 +9,33 @@ namespace zvarne::club {
 namespace {
 
 // The counted answers carry action codes 1 (Lunge) and 2 (Bounce and Lunge);
-// wrong or illegal ones carry penalties on top and are left out.
+// wrong or illegal ones carry penalties on top and are left out. Each
+// session's series are summed first, then each subject's sessions.
 constexpr const char* kRankingQuery =
     "WITH period AS ("
     "  SELECT id, subject_id FROM current_sessions"
     "  WHERE ($1::bigint IS NULL OR start_time >= to_timestamp($1::bigint))"
     "   AND ($2::bigint IS NULL OR start_time < to_timestamp($2::bigint))),"
-    " answers AS ("
-    "  SELECT p.subject_id, t.session_id, t.serie, t.reaction_ms, t.total_ms"
-    "  FROM period p JOIN tests t ON t.session_id = p.id"
-    "  WHERE t.action IN (1, 2) AND t.action = ANY ($3::smallint[])),"
     " series AS ("
-    "  SELECT subject_id, avg(reaction_ms) AS mean FROM answers GROUP BY subject_id, session_id, serie),"
-    " best AS (SELECT subject_id, min(mean) AS best FROM series GROUP BY subject_id),"
+    "  SELECT p.subject_id, a.session_id,"
+    "   CASE $3::integer WHEN 1 THEN a.lunges WHEN 2 THEN a.bounces ELSE a.lunges + a.bounces END AS answers,"
+    "   CASE $3::integer WHEN 1 THEN a.lunge_reaction_sum WHEN 2 THEN a.bounce_reaction_sum"
+    "    ELSE a.lunge_reaction_sum + a.bounce_reaction_sum END AS reaction,"
+    "   CASE $3::integer WHEN 1 THEN a.lunge_total_sum WHEN 2 THEN a.bounce_total_sum"
+    "    ELSE a.lunge_total_sum + a.bounce_total_sum END AS total"
+    "  FROM period p JOIN serie_answers a ON a.session_id = p.id),"
+    " per_session AS ("
+    "  SELECT subject_id, sum(answers) AS answers, sum(reaction) AS reaction, sum(total) AS total,"
+    "   min(reaction::double precision / answers) AS best"
+    "  FROM series WHERE answers > 0 GROUP BY subject_id, session_id),"
     " totals AS ("
-    "  SELECT subject_id, count(DISTINCT session_id) AS sessions, count(*) AS tests,"
-    "   avg(reaction_ms) AS reaction, avg(total_ms) AS total FROM answers GROUP BY subject_id)"
+    "  SELECT subject_id, count(*) AS sessions, sum(answers) AS tests,"
+    "   sum(reaction)::double precision / sum(answers) AS reaction,"
+    "   sum(total)::double precision / sum(answers) AS total, min(best) AS best"
+    "  FROM per_session GROUP BY subject_id)"
     " SELECT row_number() OVER (ORDER BY t.reaction, t.subject_id), t.subject_id, s.name, t.sessions, t.tests,"
-    "  t.reaction::double precision, t.total::double precision, b.best::double precision"
-    " FROM totals t JOIN best b USING (subject_id) JOIN subjects s ON s.id = t.subject_id"
+    "  t.reaction, t.total, t.best"
+    " FROM totals t JOIN subjects s ON s.id = t.subject_id"
     " ORDER BY 1";
 
 std::string TwoDecimals(double value) {
@@ -39,12 +47,12 @@ std::string TwoDecimals(double value) {
 }  // namespace
 
 std::optional<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const RankingFilter& filter) {
-    const char* actions = filter.stimulus == RankedStimulus::Lunge            ? "{1}"
-                          : filter.stimulus == RankedStimulus::BounceAndLunge ? "{2}"
-                                                                              : "{1,2}";
+    const int stimulus = filter.stimulus == RankedStimulus::Lunge            ? 1
+                         : filter.stimulus == RankedStimulus::BounceAndLunge ? 2
+                                                                             : 0;
     PgResult result = database.connection().query(
         kRankingQuery, {filter.since ? PgParam::integer(*filter.since) : PgParam::null(),
-                        filter.until ? PgParam::integer(*filter.until) : PgParam::null(), PgParam::text(actions)});
+                        filter.until ? PgParam::integer(*filter.until) : PgParam::null(), PgParam::integer(stimulus)});
     if (!result.ok()) {
         database.noteFailure("cannot read the ranking");
         return std::nullopt;

@@ -39,15 +39,29 @@ constexpr std::array kVersion1 = {
     "CREATE INDEX sessions_subject ON sessions (subject_id, start_time)",
     "CREATE INDEX sessions_start ON sessions (start_time)",
     "CREATE INDEX sessions_newest ON sessions (identity, saved_at DESC, id DESC)",
+    // One row per test. No foreign key: a full session's 24 000 key checks
+    // would cost more than the rest of its save; a trigger removes the tests
+    // of a removed session instead.
     "CREATE TABLE tests ("
-    " session_id bigint NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,"
+    " session_id bigint NOT NULL,"
     " serie smallint NOT NULL, test smallint NOT NULL,"
     " expected smallint NOT NULL, action smallint NOT NULL,"
     " reaction_ms integer NOT NULL, total_ms integer NOT NULL, hit_value integer NOT NULL,"
     " PRIMARY KEY (session_id, serie, test))",
-    // The ranking reads only correct Lunge and Bounce-and-Lunge answers.
-    "CREATE INDEX tests_answers ON tests (session_id) INCLUDE (action, serie, reaction_ms, total_ms)"
-    " WHERE action IN (1, 2)",
+    // What the ranking reads, one row per serie with answers: its correct
+    // Lunge (action 1) and Bounce-and-Lunge (action 2) answers, counted and
+    // summed when the session arrives.
+    "CREATE TABLE serie_answers ("
+    " session_id bigint NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,"
+    " serie smallint NOT NULL,"
+    " lunges integer NOT NULL, lunge_reaction_sum bigint NOT NULL, lunge_total_sum bigint NOT NULL,"
+    " bounces integer NOT NULL, bounce_reaction_sum bigint NOT NULL, bounce_total_sum bigint NOT NULL,"
+    " PRIMARY KEY (session_id, serie))",
+    "CREATE FUNCTION zvarne_remove_session_tests() RETURNS trigger LANGUAGE plpgsql"
+    " SET search_path = pg_catalog, public AS"
+    " $$ BEGIN DELETE FROM public.tests WHERE session_id = OLD.id; RETURN OLD; END $$",
+    "CREATE TRIGGER sessions_remove_tests AFTER DELETE ON sessions FOR EACH ROW"
+    " EXECUTE FUNCTION zvarne_remove_session_tests()",
     "CREATE VIEW current_sessions AS SELECT DISTINCT ON (identity) id, identity, station, subject_id, subject_name,"
     " start_time, saved_at, series, tests FROM sessions ORDER BY identity, saved_at DESC, id DESC",
     "INSERT INTO zvarne_schema (version) VALUES (1)",
@@ -74,13 +88,14 @@ bool Grant(PgConnection& connection) {
         const std::string station = kStationRole;
         if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + station) ||
             !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO " + station) ||
-            !connection.execute("GRANT SELECT, INSERT ON sessions, tests TO " + station))
+            !connection.execute("GRANT SELECT, INSERT ON sessions, tests, serie_answers TO " + station))
             return false;
     }
     if (RoleExists(connection, kCoachRole)) {
         const std::string coach = kCoachRole;
         if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + coach) ||
-            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests TO " + coach))
+            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests, serie_answers TO " +
+                                coach))
             return false;
     }
     return true;

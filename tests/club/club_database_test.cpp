@@ -66,8 +66,7 @@ TEST_F(ClubSubjects, AnEditOverANewerEditIsRefused) {
     ASSERT_TRUE(readByFirst && readBySecond);
 
     readBySecond->record.age = 31;
-    EXPECT_EQ(second.updateSubject(id, readBySecond->revision, readBySecond->record),
-              ClubDatabase::EditResult::Done);
+    EXPECT_EQ(second.updateSubject(id, readBySecond->revision, readBySecond->record), ClubDatabase::EditResult::Done);
     engine::SubjectRecord stale = readByFirst->record;
     stale.weight = 60;
     EXPECT_EQ(first.updateSubject(id, readByFirst->revision, stale), ClubDatabase::EditResult::Conflict);

@@ -1,13 +1,14 @@
 // The club's ranking against figures computed here from the sessions' own
 // tests, with its period and stimulus filters, and the dates it reads.
 
+#include "club/club_ranking.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "club/club_ranking.h"
 #include "club_fixture.h"
 #include "engine/action_code.h"
 
@@ -37,10 +38,10 @@ std::vector<RankingRow> Expected(const std::vector<Sent>& sent, const std::map<s
             double serieSum = 0;
             int serieCount = 0;
             for (const engine::TestRecord& r : serie.tests) {
-                const bool counted = filter.stimulus == RankedStimulus::Lunge            ? r.actionCode == 1
-                                     : filter.stimulus == RankedStimulus::BounceAndLunge ? r.actionCode == 2
-                                                                                         : (r.actionCode == 1 ||
-                                                                                            r.actionCode == 2);
+                const bool counted = filter.stimulus == RankedStimulus::Lunge ? r.actionCode == 1
+                                     : filter.stimulus == RankedStimulus::BounceAndLunge
+                                         ? r.actionCode == 2
+                                         : (r.actionCode == 1 || r.actionCode == 2);
                 if (!counted) continue;
                 Sums& s = by[sent[k].subjectId];
                 s.sessions.insert(static_cast<int>(k));
@@ -50,7 +51,8 @@ std::vector<RankingRow> Expected(const std::vector<Sent>& sent, const std::map<s
                 serieSum += r.reactionTime;
                 ++serieCount;
             }
-            if (serieCount > 0) by[sent[k].subjectId].best = std::min(by[sent[k].subjectId].best, serieSum / serieCount);
+            if (serieCount > 0)
+                by[sent[k].subjectId].best = std::min(by[sent[k].subjectId].best, serieSum / serieCount);
         }
     }
     std::vector<RankingRow> rows;
@@ -121,9 +123,15 @@ TEST(ClubRankingDates, ReadsCalendarDatesOnly) {
         const char* text;
         std::optional<std::int64_t> seconds;
     } cases[] = {
-        {"1970-01-01", 0},          {"2026-12-16", 1797379200}, {"2024-02-29", 1709164800},
-        {"2026-02-29", std::nullopt}, {"2026-13-01", std::nullopt}, {"2026-1-16", std::nullopt},
-        {"2026-+1-16", std::nullopt}, {"16.12.2026", std::nullopt}, {"2026-12-16x", std::nullopt},
+        {"1970-01-01", 0},
+        {"2026-12-16", 1797379200},
+        {"2024-02-29", 1709164800},
+        {"2026-02-29", std::nullopt},
+        {"2026-13-01", std::nullopt},
+        {"2026-1-16", std::nullopt},
+        {"2026-+1-16", std::nullopt},
+        {"16.12.2026", std::nullopt},
+        {"2026-12-16x", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseUtcDate(c.text), c.seconds) << c.text;

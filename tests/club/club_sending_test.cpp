@@ -93,8 +93,8 @@ TEST_F(ClubSending, ADamagedWaitingSaveStaysAndTheOthersAreSent) {
     const std::int64_t id = addSubject(station.database(), "Anna");
     std::string why;
     ASSERT_TRUE(station.outbox().add(clubSession(makeSession(6, 1, 5, 1000), "s-6", id), why));
-    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(7, 1, 5, 1000), "s-7", id, "piste-1", 1'700'000'000'001),
-                                     why));
+    ASSERT_TRUE(
+        station.outbox().add(clubSession(makeSession(7, 1, 5, 1000), "s-7", id, "piste-1", 1'700'000'000'001), why));
     const std::string damaged = station.outbox().waiting().front();
     std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) - 3);
 
@@ -117,10 +117,10 @@ TEST_F(ClubSending, AStationKilledWhileSendingSendsEachSessionOnceAfterwards) {
         std::string why;
         for (int k = 0; k < kSessions; ++k) {
             const std::string identity = "k-" + std::to_string(k);
-            ASSERT_TRUE(station.outbox().add(
-                clubSession(makeSession(static_cast<std::uint32_t>(k), 2, kTests, 1000 + k), identity, id, "piste-1",
-                            1'700'000'000'000 + k),
-                why))
+            ASSERT_TRUE(
+                station.outbox().add(clubSession(makeSession(static_cast<std::uint32_t>(k), 2, kTests, 1000 + k),
+                                                 identity, id, "piste-1", 1'700'000'000'000 + k),
+                                     why))
                 << why;
             expected.emplace_back(identity, 2 * kTests);
         }

@@ -71,8 +71,8 @@ public:
 
 private:
     bool script(const std::string& action, std::string& output) {
-        const std::string command = std::string(ZVARNE_SOURCE_DIR) + "/scripts/club-server.sh '" + folder_ + "' " +
-                                    action + " 2>&1";
+        const std::string command =
+            std::string(ZVARNE_SOURCE_DIR) + "/scripts/club-server.sh '" + folder_ + "' " + action + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
             problem_ = "cannot run scripts/club-server.sh";
