@@ -133,6 +133,10 @@ bool CMainFrame::createStatusBar() {
     subjectPane_->setObjectName(QStringLiteral("subjectPane"));
     subjectPane_->setVisible(false);
     bar->addPermanentWidget(subjectPane_);
+    clubPane_ = new QLabel(bar);
+    clubPane_->setObjectName(QStringLiteral("clubPane"));
+    clubPane_->setVisible(false);
+    bar->addPermanentWidget(clubPane_);
     simulatedPane_ = new QLabel(QString::fromLatin1(control::kSimulatedTrainer), bar);
     simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
     simulatedPane_->setStyleSheet(
@@ -189,7 +193,17 @@ void CMainFrame::updateSubjectPane() {
     subjectPane_->setVisible(!name.isEmpty());
 }
 
+void CMainFrame::setClubStatus(const std::optional<QString>& status) {
+    clubConfigured_ = status.has_value();
+    if (clubPane_ != nullptr) {
+        clubPane_->setText(status.value_or(QString()));
+        clubPane_->setVisible(clubConfigured_);
+    }
+    updateCommandStates();
+}
+
 bool CMainFrame::isCommandAvailable(int commandId) const {
+    if (commandId == control::IdClubRanking && !clubConfigured_) return false;  // no club to rank
     // A command without a handler would do nothing: it is offered only once it has one.
     if (commandId == control::IdSaveProtocol && context_.protocol.header.stepCount <= 0)
         return false;  // nothing to keep

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] QToolBar* mainToolBar() const { return toolBar_; }
     [[nodiscard]] QLabel* messagePane() const { return messagePane_; }
     [[nodiscard]] QLabel* subjectPane() const { return subjectPane_; }
+    [[nodiscard]] QLabel* clubPane() const { return clubPane_; }
+    // The club link's state in the status bar; none: no club database, and no club ranking.
+    void setClubStatus(const std::optional<QString>& status);
     // Names the session's subject in the status bar (after every command).
     void updateSubjectPane();
     // Runs after every command with its id, so that windows beside the main one follow the session.
@@ -105,6 +109,8 @@ private:
     QLabel* messagePane_ = nullptr;
     QLabel* simulatedPane_ = nullptr;
     QLabel* subjectPane_ = nullptr;
+    QLabel* clubPane_ = nullptr;
+    bool clubConfigured_ = false;
     const CZvarneDoc* document_ = nullptr;
     bool simulated_ = false;
     QPointer<QToolBar> dialogBar_;

@@ -9,6 +9,7 @@
 
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_view.h"
+#include "app/club_link.h"
 #include "app/command_line.h"
 #include "app/menu_commands.h"
 #include "app/setup_commands.h"
@@ -66,7 +67,9 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     commands_->setup().useSimulatedTrainer(
         simulateRequested_ || settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
     if (subjectLibrary_ != nullptr) commands_->statistics().setHistory(SubjectHistory(*subjectLibrary_));
+    commands_->setup().setClubSwitch([this](const std::string& url) { useClub(url); });
     commands_->registerHandlers();
+    club_->start(*frame_);
     frame_->setRecentFiles(recentFiles_->files(), [this](const QString& path) { openRecentFile(path); });
     frame_->addAfterCommand([this](int) { noteRecentFile(); });
     frame_->updateCommandStates();  // now that every command that exists has its handler
@@ -111,9 +114,31 @@ void CZvarneApp::openRequestedFile() {
 
 void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
     subjectDialogs_ = std::make_unique<dialogs::SubjectDialogs>(prompt_);
-    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(dataFolder, subjectDialogs_.get());
+    if (!club_) club_ = std::make_unique<ClubLink>(context_);
+    const std::string url =
+        settings_->value(QString::fromLatin1(control::kClubDatabaseSetting)).toString().toStdString();
+    auto library = club_->makeLibrary(url, dataFolder, subjectDialogs_.get());
     subjectLibrary_ = library.get();
     context_.subjects = std::move(library);
+}
+
+void CZvarneApp::useClub(const std::string& url) {
+    useSubjectLibrary(context_.paths.dataFolder);
+    subjectDialogs_->setParent(frame_.get());
+    context_.subjects->KelsaInicA(context_.paths.subjectDataRoot, control::kSubjectDatabaseName);
+    if (!subjectLibrary_->isOpen()) {
+        keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
+                             " cannot be opened: " + subjectLibrary_->openError());
+    }
+    commands_->statistics().setHistory(subjectLibrary_ != nullptr ? SubjectHistory(*subjectLibrary_)
+                                                                  : results::StatisticsView::History{});
+    if (!url.empty())
+        club_->start(*frame_);
+    else
+        club_->stop();
+    frame_->updateSubjectPane();
+    frame_->statusBar()->showMessage(url.empty() ? QStringLiteral("Subjects and sessions stay on this PC.")
+                                                 : QStringLiteral("This station now works for the club."));
 }
 
 void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {

@@ -28,6 +28,7 @@ namespace zvarne::app {
 
 class CMainFrame;
 class CZvarneView;
+class ClubLink;
 class MenuCommands;
 
 class CZvarneApp {
@@ -60,6 +61,8 @@ private:
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.
     void useSubjectLibrary(const std::string& dataFolder);
     void keepSubjectsInMemory(const std::string& reason);
+    // Puts the club at `url` in force now (empty: the PC's own subjects).
+    void useClub(const std::string& url);
 
     control::ZvarneContext& context_;
     ui::DialogPrompt& prompt_;
@@ -71,6 +74,7 @@ private:
     CZvarneDoc document_;
     std::unique_ptr<CMainFrame> frame_;
     CZvarneView* view_ = nullptr;
+    std::unique_ptr<ClubLink> club_;  // after the frame: it goes first
     bool simulateRequested_ = false;
     int startupExitCode_ = 1;
     std::string dataFolderRequested_;  // --data-dir

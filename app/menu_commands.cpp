@@ -2,6 +2,7 @@
 
 #include "app/about_commands.h"
 #include "app/c_zvarne_view.h"
+#include "app/club_ranking_window.h"
 #include "app/exercise_commands.h"
 #include "app/file_commands.h"
 #include "app/report_printing.h"
@@ -16,11 +17,12 @@ MenuCommands::MenuCommands(CMainFrame& frame, CZvarneView& view, control::Zvarne
                            ui::DialogPrompt& prompt, QSettings& settings)
     : printing_(std::make_unique<ReportPrinting>(frame, view.controller().report(), context, prompt)),
       statistics_(std::make_unique<StatisticsWindow>(frame, context, prompt)),
+      ranking_(std::make_unique<ClubRankingWindow>(frame, context, prompt, settings)),
       file_(std::make_unique<FileCommands>(frame, view, *printing_, context, prompt)),
       subject_(std::make_unique<SubjectCommands>(frame, view)),
       exercise_(std::make_unique<ExerciseCommands>(frame, view.controller(), context, prompt)),
       view_(std::make_unique<ViewCommands>(frame, view.list(), view.controller().report(), view, *printing_,
-                                           *statistics_, context, prompt)),
+                                           *statistics_, *ranking_, context, prompt)),
       setup_(std::make_unique<SetupCommands>(frame, context, prompt, settings)),
       about_(std::make_unique<AboutCommands>(frame, context, prompt)) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every command of the main window, one class per menu (the File, Subject,
 // Exercise, View, Setup and About menus, with the bars their menus own), and
-// the report printing and statistics window that two menus share.
+// the report printing and statistics window that two menus share, and the
+// club ranking's window.
 
 #include <memory>
 
@@ -18,6 +19,7 @@ namespace zvarne::app {
 
 class AboutCommands;
 class CMainFrame;
+class ClubRankingWindow;
 class CZvarneView;
 class ExerciseCommands;
 class FileCommands;
@@ -43,6 +45,7 @@ public:
 private:
     std::unique_ptr<ReportPrinting> printing_;
     std::unique_ptr<StatisticsWindow> statistics_;
+    std::unique_ptr<ClubRankingWindow> ranking_;
     std::unique_ptr<FileCommands> file_;
     std::unique_ptr<SubjectCommands> subject_;
     std::unique_ptr<ExerciseCommands> exercise_;

@@ -4,12 +4,14 @@
 #include <QSettings>
 
 #include "app/c_main_frame.h"
+#include "app/club_link.h"
 #include "control/command_ids.h"
 #include "control/session/protocol_files.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_custom_dlg.h"
 #include "dialogs/c_protocol_dlg.h"
+#include "dialogs/club_database_dlg.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -27,6 +29,17 @@ void SetupCommands::registerHandlers() {
         settings_.setValue(QString::fromLatin1(kSimulatedTrainerSetting), simulated);
         useSimulatedTrainer(simulated);
     });
+    frame_.setCommandHandler(IdClubDatabase, [this] { OnClubDatabase(); });
+}
+
+void SetupCommands::OnClubDatabase() {
+    const QString key = QString::fromLatin1(kClubDatabaseSetting);
+    const std::string before = settings_.value(key).toString().toStdString();
+    std::string url = before;
+    dialogs::ClubDatabaseDlg dialog(url, ClubLink::TestConnection, ClubLink::UrlProblem, prompt_, &frame_);
+    if (!prompt_.runModal(dialog) || url == before) return;
+    settings_.setValue(key, QString::fromStdString(url));
+    if (useClub_) useClub_(url);
 }
 
 void SetupCommands::useSimulatedTrainer(bool simulated) {

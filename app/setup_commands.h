@@ -1,8 +1,10 @@
 #pragma once
 // The Setup menu: the test configuration ("Custom Configuration", "Create
 // new protocol", "Edit Protocol", "Open Protocol", "Save Protocol") and the
-// trainer in use ("Simulated trainer", remembered for the next start).
+// trainer in use ("Simulated trainer", remembered for the next start) and the
+// club's database server ("Club database...").
 
+#include <functional>
 #include <string>
 
 class QSettings;
@@ -31,6 +33,8 @@ public:
     bool openProtocolFile(const std::string& path);
     // The simulated trainer or the attached one, from now on.
     void useSimulatedTrainer(bool simulated);
+    // What puts a club URL chosen in Setup > Club database in force (empty: none).
+    void setClubSwitch(std::function<void(const std::string& url)> useClub) { useClub_ = std::move(useClub); }
 
 private:
     void OnCustomConfiguration();
@@ -38,6 +42,7 @@ private:
     void OnEditProtocol();
     void OnCreateNewProtocol();
     void OnSaveProtocol();
+    void OnClubDatabase();
     [[nodiscard]] control::ProtocolFiles protocolFiles() const;
     void putProtocolInForce();
 
@@ -45,6 +50,7 @@ private:
     control::ZvarneContext& context_;
     ui::DialogPrompt& prompt_;
     QSettings& settings_;
+    std::function<void(const std::string&)> useClub_;
 };
 
 }  // namespace zvarne::app

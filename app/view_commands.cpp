@@ -1,6 +1,7 @@
 #include "app/view_commands.h"
 
 #include "app/c_main_frame.h"
+#include "app/club_ranking_window.h"
 #include "app/report_printing.h"
 #include "app/statistics_window.h"
 #include "control/command_ids.h"
@@ -16,13 +17,14 @@ using namespace control;
 
 ViewCommands::ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                            control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
-                           control::ZvarneContext& context, control::Prompt& prompt)
+                           ClubRankingWindow& ranking, control::ZvarneContext& context, control::Prompt& prompt)
     : frame_(frame),
       list_(list),
       report_(report),
       screen_(screen),
       printing_(printing),
       statistics_(statistics),
+      ranking_(ranking),
       context_(context),
       store_(context.store),
       prompt_(prompt) {}
@@ -31,6 +33,7 @@ void ViewCommands::registerHandlers() {
     frame_.setCommandHandler(IdResponseByResponse, [this] { OnResponseByResponse(); });
     frame_.setCommandHandler(IdSerieReport, [this] { OnSerieReport(); });
     frame_.setCommandHandler(IdStatistics, [this] { statistics_.show(); });
+    frame_.setCommandHandler(IdClubRanking, [this] { ranking_.show(); });
     frame_.setCommandHandler(IdExportXml, [this] { printing_.OnExportXml(); });
     frame_.setCommandHandler(IdSortReactionTime, [this] { OnSortReactionTime(); });
     frame_.setCommandHandler(IdSortTotalTime, [this] { OnSortTotalTime(); });

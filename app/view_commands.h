@@ -1,6 +1,6 @@
 #pragma once
 // The View menu and the results bar: "Response by Response", "Serie Report",
-// "Statistics", the bar's serie chooser, Delete, the two sorts and "Export
+// "Statistics", "Club ranking", the bar's serie chooser, Delete, the two sorts and "Export
 // xml", and the reset of the view to its idle state. They change the report
 // model and let the screen show it.
 
@@ -19,12 +19,13 @@ namespace zvarne::app {
 class CMainFrame;
 class ReportPrinting;
 class StatisticsWindow;
+class ClubRankingWindow;
 
 class ViewCommands {
 public:
     ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                  control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
-                 control::ZvarneContext& context, control::Prompt& prompt);
+                 ClubRankingWindow& ranking, control::ZvarneContext& context, control::Prompt& prompt);
 
     void registerHandlers();
 
@@ -47,6 +48,7 @@ private:
     control::SeriePresentation& screen_;
     ReportPrinting& printing_;
     StatisticsWindow& statistics_;
+    ClubRankingWindow& ranking_;
     control::ZvarneContext& context_;
     engine::SessionStore& store_;
     control::Prompt& prompt_;

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "dialogs/subject_list_dlg.h"
+#include "subjects/subject_database.h"
 #include "tests/support/scripted_dialog_prompt.h"
 
 namespace {

@@ -16,6 +16,18 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
+bool UrlHasPassword(const std::string& url) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+    PQfreemem(error);
+    if (options == nullptr) return false;
+    bool found = false;
+    for (const PQconninfoOption* o = options; o->keyword != nullptr; ++o)
+        if (std::string(o->keyword) == "password" && o->val != nullptr && o->val[0] != '\0') found = true;
+    PQconninfoFree(options);
+    return found;
+}
+
 PgResult& PgResult::operator=(PgResult&& other) noexcept {
     if (this != &other) {
         if (result_ != nullptr) PQclear(result_);

@@ -27,6 +27,9 @@ struct PgParam {
     static PgParam null() { return {std::nullopt, false}; }
 };
 
+// True when the URL (or key=value string) carries a password of its own.
+[[nodiscard]] bool UrlHasPassword(const std::string& url);
+
 class PgResult {
 public:
     PgResult() = default;

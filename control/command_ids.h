@@ -33,6 +33,8 @@ enum CommandId : int {
     IdOpenProtocol = 32783,
     IdSaveProtocol = 32784,
     IdSimulatedTrainer = 32850,  // checkable: run on the simulated trainer
+    IdClubDatabase = 32854,
+    IdClubRanking = 32855,
     // About
     IdAppAbout = 57664,
     // No menu item: the view's reset and the serie tick.

@@ -43,7 +43,9 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdEditProtocol:
     case IdOpenProtocol:
     case IdSaveProtocol:
-    case IdSimulatedTrainer: return idle;
+    case IdSimulatedTrainer:
+    case IdClubDatabase:
+    case IdClubRanking: return idle;
     default: return true;
     }
 }

@@ -16,6 +16,8 @@ inline constexpr const char* kSubjectDatabaseName = "VARNE";
 
 inline constexpr const char* kSimulatedTrainer = "Simulated trainer";
 inline constexpr const char* kSimulatedTrainerSetting = "Settings/SimulatedTrainer";
+// The club database's URL, without a password (those come from ~/.pgpass and the like).
+inline constexpr const char* kClubDatabaseSetting = "Settings/ClubDatabase";
 
 inline constexpr const char* kTestInProgress = "Test in progress.";
 inline constexpr const char* kDataNotSaved = "Data not saved. Save?";

@@ -4,7 +4,10 @@
 // own. It is large (the session store holds 24 000 records), so it lives on
 // the heap.
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "control/app_paths.h"
 #include "control/session/unsaved_journal.h"
@@ -40,6 +43,9 @@ struct ZvarneContext {
     UnsavedJournal journal;         // the unsaved results on disk
     engine::ResponseStateMachine machine{store};
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+    // Told of every session saved to a file, with its identity in the subject
+    // history (a club station sends it on); the reason when it could not take it.
+    std::function<std::optional<std::string>(const files::SessionData&, const std::string& identity)> sessionSaved;
 
     // The trainer in use and the one link to it. Replaced only while the link is stopped.
     engine::TrainerChoice trainer;

@@ -5,7 +5,7 @@
 
 namespace zvarne::dialogs {
 
-std::optional<std::int64_t> SubjectDialogs::chooseSubject(subjects::SubjectDatabase& database,
+std::optional<std::int64_t> SubjectDialogs::chooseSubject(subjects::SubjectStore& database,
                                                           std::optional<std::int64_t> current) {
     SubjectListDlg dialog(database, current, prompt_, parent_);
     if (!prompt_.runModal(dialog)) return std::nullopt;

@@ -16,7 +16,7 @@ public:
     // The window the dialogs open over; the library starts before it exists.
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    std::optional<std::int64_t> chooseSubject(subjects::SubjectDatabase& database,
+    std::optional<std::int64_t> chooseSubject(subjects::SubjectStore& database,
                                               std::optional<std::int64_t> current) override;
     LoadSource chooseLoadSource(const std::string& subjectName) override;
 

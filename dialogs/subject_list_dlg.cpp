@@ -13,7 +13,7 @@
 
 namespace zvarne::dialogs {
 
-SubjectListDlg::SubjectListDlg(subjects::SubjectDatabase& database, std::optional<std::int64_t> current,
+SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<std::int64_t> current,
                                ui::DialogPrompt& prompt, QWidget* parent)
     : QDialog(parent), database_(database), prompt_(prompt) {
     setWindowTitle(QStringLiteral("Subjects"));

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "dialogs/subject_table_model.h"
-#include "subjects/subject_database.h"
+#include "subjects/subject_store.h"
 #include "ui/dialog_prompt.h"
 
 class QLineEdit;
@@ -29,7 +29,7 @@ public:
         IdDelete = 1105,
     };
 
-    SubjectListDlg(subjects::SubjectDatabase& database, std::optional<std::int64_t> current, ui::DialogPrompt& prompt,
+    SubjectListDlg(subjects::SubjectStore& database, std::optional<std::int64_t> current, ui::DialogPrompt& prompt,
                    QWidget* parent = nullptr);
 
     // The subject confirmed with OK.
@@ -49,7 +49,7 @@ private:
     void editSubject();
     void deleteSubject();
 
-    subjects::SubjectDatabase& database_;
+    subjects::SubjectStore& database_;
     ui::DialogPrompt& prompt_;
     SubjectTableModel model_;
     std::optional<std::int64_t> chosen_;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "subjects/subject_database.h"
+#include "subjects/subject_store.h"
 
 namespace zvarne::dialogs {
 

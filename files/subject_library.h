@@ -33,6 +33,8 @@ public:
 
     // The current subject's name; empty without one.
     virtual std::string currentSubjectName() = 0;
+    // The current subject's id in a library that numbers its subjects.
+    virtual std::optional<std::int64_t> currentSubjectId() { return std::nullopt; }
 
     // A data file was saved or opened with the current subject; a library that
     // keeps each subject's sessions records it. `identity` is the session's

@@ -15,8 +15,10 @@ namespace {
 //   ExerciseCommands    Perform new serie, Continue with same / different subject, Check,
 //                       and the serie bar: Start, Stop, EXIT, the display tick
 //   ViewCommands        Response by Response, Serie Report, Statistics (the StatisticsWindow),
-//                       and the results bar: Export xml, the two sorts, Delete, the serie list
-//   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol, Simulated trainer
+//                       Club ranking (the ClubRankingWindow), and the results bar: Export xml,
+//                       the two sorts, Delete, the serie list
+//   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol, Simulated trainer,
+//                       Club database
 //   AboutCommands       About
 constexpr std::array kCommands = {
     CommandText{IdFileOpen, "&Open...\tCtrl+O", "Open a data file", "Open"},
@@ -44,6 +46,10 @@ constexpr std::array kCommands = {
     CommandText{IdSaveProtocol, "Save Protocol", "Save protocol file", "Save protocol file"},
     CommandText{IdSimulatedTrainer, "Simulated trainer", "Use the simulated trainer instead of the attached one",
                 "Simulated trainer"},
+    CommandText{IdClubDatabase, "Club database...", "Connect this station to the club's database server",
+                "Club database"},
+    CommandText{IdClubRanking, "Club ranking", "Rank the club's subjects from every station's sessions",
+                "Club ranking"},
     CommandText{IdAppAbout, "&About ZelmoVarne", "Program information and version", "About"},
 };
 
@@ -60,15 +66,17 @@ constexpr std::array<MenuEntry, 10> kFileMenu = {{{IdFileOpen},
 constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};
 constexpr std::array<MenuEntry, 4> kExerciseMenu = {
     {{IdPerformNewSerie}, {IdContinueSameSubject}, {IdContinueDifferentSubject}, {IdCheck}}};
-constexpr std::array<MenuEntry, 3> kViewMenu = {{{IdResponseByResponse}, {IdSerieReport}, {IdStatistics}}};
-constexpr std::array<MenuEntry, 8> kSetupMenu = {{{IdCustomConfiguration},
+constexpr std::array<MenuEntry, 4> kViewMenu = {
+    {{IdResponseByResponse}, {IdSerieReport}, {IdStatistics}, {IdClubRanking}}};
+constexpr std::array<MenuEntry, 9> kSetupMenu = {{{IdCustomConfiguration},
                                                   {IdCreateNewProtocol},
                                                   {IdEditProtocol},
                                                   {kSeparator},
                                                   {IdOpenProtocol},
                                                   {IdSaveProtocol},
                                                   {kSeparator},
-                                                  {IdSimulatedTrainer}}};
+                                                  {IdSimulatedTrainer},
+                                                  {IdClubDatabase}}};
 constexpr std::array<MenuEntry, 1> kAboutMenu = {{{IdAppAbout}}};
 
 const std::array kMenus = {

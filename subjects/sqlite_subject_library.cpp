@@ -44,7 +44,8 @@ bool SqliteSubjectLibrary::chooseSubject(std::int64_t id) {
 bool SqliteSubjectLibrary::KSubjectDialog() {
     if (!open_ || chooser_ == nullptr) return false;
     const auto current = currentSubject();
-    const auto chosen = chooser_->chooseSubject(database_, current ? currentId_ : std::nullopt);
+    const auto chosen =
+        chooser_->chooseSubject(store_ != nullptr ? *store_ : database_, current ? currentId_ : std::nullopt);
     if (chosen) {
         currentId_ = chosen;
         lastRead_.reset();

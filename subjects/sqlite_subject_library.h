@@ -21,6 +21,8 @@ public:
         : root_(std::move(dataFolder)), chooser_(chooser) {}
 
     void setChooser(SubjectChooser* chooser) { chooser_ = chooser; }
+    // Where the subject dialog reads and writes subjects; none: this library's own database.
+    void setSubjectStore(SubjectStore* store) { store_ = store; }
     // False when KelsaInicA could not open the database; openError() says why.
     [[nodiscard]] bool isOpen() const { return open_; }
     [[nodiscard]] const std::string& openError() const { return openError_; }
@@ -31,6 +33,7 @@ public:
     // the subject stays current as it was last read.
     [[nodiscard]] std::optional<StoredSubject> currentSubject();
     std::string currentSubjectName() override;
+    std::optional<std::int64_t> currentSubjectId() override { return currentId_; }
     // Makes the subject with this id current, as choosing it in the subject
     // dialog would. False when there is no such subject, or when the database
     // cannot be read (database().lastQueryFailed()).
@@ -60,6 +63,7 @@ private:
 
     std::string root_;
     SubjectChooser* chooser_;
+    SubjectStore* store_ = nullptr;
     SubjectDatabase database_;
     bool open_ = false;
     std::string openError_;

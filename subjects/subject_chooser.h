@@ -10,7 +10,7 @@
 
 namespace zvarne::subjects {
 
-class SubjectDatabase;
+class SubjectStore;
 
 class SubjectChooser {
 public:
@@ -18,8 +18,7 @@ public:
 
     // The id of the subject the user confirmed, none when cancelled. The
     // current subject, if any, is the one selected when the dialog opens.
-    virtual std::optional<std::int64_t> chooseSubject(SubjectDatabase& database,
-                                                      std::optional<std::int64_t> current) = 0;
+    virtual std::optional<std::int64_t> chooseSubject(SubjectStore& database, std::optional<std::int64_t> current) = 0;
 
     enum class LoadSource { Cancel, SubjectFolder, DataFolder };
     // `subjectName` is empty when there is no current subject.

@@ -13,20 +13,12 @@
 #include "engine/subject_record.h"
 #include "files/data_file.h"
 #include "subjects/sqlite.h"
+#include "subjects/subject_store.h"
 
 namespace zvarne::subjects {
 
 inline constexpr const char* kDatabaseFileName = "subjects.sqlite";
 inline constexpr int kSchemaVersion = 2;
-
-struct StoredSubject {
-    std::int64_t id = 0;
-    engine::SubjectRecord record;
-    std::int64_t createdAt = 0;  // seconds since 1970-01-01 UTC
-    std::int64_t changedAt = 0;
-    std::int64_t sessions = 0;
-    std::int64_t lastSessionStart = 0;  // 0: none
-};
 
 // One session in the index, at the file that holds it now.
 struct SessionEntry {
@@ -42,27 +34,27 @@ struct SessionEntry {
     std::string identity;
 };
 
-class SubjectDatabase {
+class SubjectDatabase final : public SubjectStore {
 public:
     // Opens or creates the database file and brings its schema up to date.
     [[nodiscard]] bool open(const std::string& path);
-    [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
+    [[nodiscard]] const std::string& lastError() const override { return database_.lastError(); }
     // True when the last find, findByName, list or sessionsOf failed to read
     // (rather than found nothing, or found all there is): what it returned is
     // then not the whole answer.
-    [[nodiscard]] bool lastQueryFailed() const { return lastQueryFailed_; }
+    [[nodiscard]] bool lastQueryFailed() const override { return lastQueryFailed_; }
 
-    [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record);
-    [[nodiscard]] bool update(std::int64_t id, const engine::SubjectRecord& record);
+    [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record) override;
+    [[nodiscard]] bool update(std::int64_t id, const engine::SubjectRecord& record) override;
     // False when there is no such subject. Its sessions' files stay on disk.
-    [[nodiscard]] bool remove(std::int64_t id);
-    [[nodiscard]] std::optional<StoredSubject> find(std::int64_t id);
+    [[nodiscard]] bool remove(std::int64_t id) override;
+    [[nodiscard]] std::optional<StoredSubject> find(std::int64_t id) override;
     // Makes the subjects exactly these, under these ids, in one transaction:
     // the station's copy of a club's subjects. A subject that is gone takes
     // its sessions' entries along; one that stays keeps them.
     [[nodiscard]] bool mirror(const std::vector<std::pair<std::int64_t, engine::SubjectRecord>>& subjects);
     // By name, optionally those whose name contains `search` (any case).
-    [[nodiscard]] std::vector<StoredSubject> list(const std::string& search = {});
+    [[nodiscard]] std::vector<StoredSubject> list(const std::string& search = {}) override;
     // The subject with exactly this name, the oldest of several.
     [[nodiscard]] std::optional<StoredSubject> findByName(const std::string& name);
 

@@ -109,6 +109,10 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
     context_.store.saved = true;
     sessionKept();
     recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
+    // The file is saved whatever becomes of the copy for the club.
+    if (context_.sessionSaved) {
+        if (const auto problem = context_.sessionSaved(session, context_.sessionIdentity)) prompt_.message(*problem);
+    }
     return written;
 }
 

@@ -23,6 +23,7 @@
 #include "files/in_memory_subject_library.h"
 #include "files/protocol_file.h"
 #include "resources/command_table.h"
+#include "subjects/subject_database.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scripted_dialog_prompt.h"
 
@@ -70,7 +71,8 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
         {"View",
          {{IdResponseByResponse, "Response by Response"},
           {IdSerieReport, "Serie Report"},
-          {IdStatistics, "Statistics"}}},
+          {IdStatistics, "Statistics"},
+          {IdClubRanking, "Club ranking"}}},
         {"Setup",
          {{IdCustomConfiguration, "Custom Configuration"},
           {IdCreateNewProtocol, "Create new protocol"},
@@ -79,7 +81,8 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
           {IdOpenProtocol, "Open Protocol"},
           {IdSaveProtocol, "Save Protocol"},
           {0, nullptr},
-          {IdSimulatedTrainer, "Simulated trainer"}}},
+          {IdSimulatedTrainer, "Simulated trainer"},
+          {IdClubDatabase, "Club database..."}}},
         {"About", {{IdAppAbout, "&About ZelmoVarne"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();

@@ -13,6 +13,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/load_source_dlg.h"
 #include "dialogs/subject_list_dlg.h"
+#include "subjects/subject_database.h"
 #include "tests/support/damaged_subject_database.h"
 #include "tests/support/dialog_control.h"
 #include "tests/support/scripted_dialog_prompt.h"

@@ -23,13 +23,13 @@ namespace fs = std::filesystem;
 // the id it returns (none: Cancel).
 class ScriptedChooser : public SubjectChooser {
 public:
-    std::function<std::optional<std::int64_t>(SubjectDatabase&)> onChoose;
+    std::function<std::optional<std::int64_t>(SubjectStore&)> onChoose;
     std::optional<std::int64_t> shownWith;
     int dialogs = 0;
     LoadSource loadAnswer = LoadSource::SubjectFolder;
     std::string loadShownWith;
 
-    std::optional<std::int64_t> chooseSubject(SubjectDatabase& database, std::optional<std::int64_t> current) override {
+    std::optional<std::int64_t> chooseSubject(SubjectStore& database, std::optional<std::int64_t> current) override {
         ++dialogs;
         shownWith = current;
         return onChoose ? onChoose(database) : std::nullopt;
@@ -77,7 +77,7 @@ protected:
 
     std::int64_t add(const std::string& name) { return *library->database().add(named(name)); }
     void chooses(std::int64_t id) {
-        chooser.onChoose = [id](SubjectDatabase&) { return id; };
+        chooser.onChoose = [id](SubjectStore&) { return id; };
     }
     // Writes a data file whose stored subject is `name`.
     std::string fileOf(const std::string& name, const std::string& file) {
@@ -105,7 +105,7 @@ TEST_F(SubjectLibraryFlows, SaveWithoutASubjectAsksForOneAndCancellingWritesNoth
 
 TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     // The subject is created in the dialog, as a user would.
-    chooser.onChoose = [](SubjectDatabase& database) { return database.add(named("Anna Nováková", 17)); };
+    chooser.onChoose = [](SubjectStore& database) { return database.add(named("Anna Nováková", 17)); };
     const fs::path expectedFolder = data / "1_Anna Nováková";
     prompt.fileAnswers = {(expectedFolder / "a.vrn").string()};
     ASSERT_TRUE(files.save());
@@ -288,7 +288,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     EXPECT_EQ(context->store.subject.name, "Anna");
 
     // Edited in the dialog, then cancelled: the record stays as it was.
-    chooser.onChoose = [anna](SubjectDatabase& database) {
+    chooser.onChoose = [anna](SubjectStore& database) {
         EXPECT_TRUE(database.update(anna, named("Anna B.")));
         return std::nullopt;
     };
@@ -298,7 +298,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     EXPECT_TRUE(library->KelsaPlatny());
 
     // Deleted in the dialog: no current subject any more, the next Save asks again.
-    chooser.onChoose = [anna](SubjectDatabase& database) {
+    chooser.onChoose = [anna](SubjectStore& database) {
         EXPECT_TRUE(database.remove(anna));
         return std::nullopt;
     };

@@ -1,0 +1,92 @@
+#include "app/club_link.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+#include <filesystem>
+
+#include "app/c_main_frame.h"
+#include "club/club_database.h"
+#include "club/club_subject_store.h"
+#include "club/club_sync.h"
+#include "control/zvarne_context.h"
+#include "subjects/sqlite_subject_library.h"
+
+namespace zvarne::app {
+
+ClubLink::ClubLink(control::ZvarneContext& context) : context_(context) {}
+
+ClubLink::~ClubLink() { stop(); }
+
+std::unique_ptr<subjects::SqliteSubjectLibrary> ClubLink::makeLibrary(const std::string& url,
+                                                                     const std::string& dataFolder,
+                                                                     subjects::SubjectChooser* chooser) {
+    stop();
+    store_.reset();
+    url_ = url;
+    dataFolder_ = dataFolder;
+    if (url_.empty()) return std::make_unique<subjects::SqliteSubjectLibrary>(dataFolder, chooser);
+    const std::string copy = dataFolder + "/" + club::kClubFolderName;
+    std::error_code ignored;  // a folder that cannot be made is the database's to report
+    std::filesystem::create_directories(copy, ignored);
+    auto library = std::make_unique<subjects::SqliteSubjectLibrary>(copy, chooser);
+    store_ = std::make_unique<club::ClubSubjectStore>(url_, dataFolder, library->database());
+    library->setSubjectStore(store_.get());
+    return library;
+}
+
+void ClubLink::start(CMainFrame& frame) {
+    stop();
+    frame_ = &frame;
+    if (url_.empty()) {
+        frame.setClubStatus(std::nullopt);
+        return;
+    }
+    // Told on the sender's thread; shown on the window's, unless the link has gone by then.
+    receiver_ = std::make_unique<QObject>();
+    QObject* receiver = receiver_.get();
+    sync_ = std::make_unique<club::ClubSync>(url_, dataFolder_, [this, receiver] {
+        QMetaObject::invokeMethod(receiver, [this] { showState(); }, Qt::QueuedConnection);
+    });
+    context_.sessionSaved = [this](const files::SessionData& session,
+                                   const std::string& identity) -> std::optional<std::string> {
+        const auto subject = context_.subjects->currentSubjectId();
+        if (!subject) return "The session has no subject of the club and is not sent to the club database.";
+        return sync_->sessionSaved(session, identity, *subject);
+    };
+    showState();
+}
+
+void ClubLink::stop() {
+    context_.sessionSaved = nullptr;
+    sync_.reset();  // waits for a send in progress
+    receiver_.reset();
+    if (frame_) frame_->setClubStatus(std::nullopt);
+}
+
+void ClubLink::showState() {
+    if (!frame_ || !sync_) return;
+    const club::ClubSync::State state = sync_->state();
+    frame_->setClubStatus(QString::fromStdString(club::ClubSync::StatusText(state)));
+    if (frame_->clubPane() != nullptr) frame_->clubPane()->setToolTip(QString::fromStdString(state.problem));
+}
+
+std::string ClubLink::TestConnection(const std::string& url) {
+    club::ClubDatabase database;
+    if (!database.open(url)) return database.lastError();
+    const auto counts = database.counts();
+    std::string text = "Connected to " + database.connection().serverDescription();
+    if (counts)
+        text += ": " + std::to_string(counts->subjects) + (counts->subjects == 1 ? " subject, " : " subjects, ") +
+                club::Sessions(static_cast<std::size_t>(counts->sessions)) + ".";
+    return text;
+}
+
+std::string ClubLink::UrlProblem(const std::string& url) {
+    if (club::UrlHasPassword(url))
+        return "The URL holds a password, which would be kept in the configuration. Put the password in "
+               "~/.pgpass (or PGPASSWORD, or a service file) and leave it out of the URL.";
+    return {};
+}
+
+}  // namespace zvarne::app

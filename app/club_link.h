@@ -1,0 +1,63 @@
+#pragma once
+// This station's club, as the window uses it: the subject library on the
+// station's copy of the club's subjects (the subject dialog working on the
+// server), every saved session sent on by a sender thread, and the link's
+// state in the status bar. Without a club URL the PC keeps its own subjects.
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+namespace zvarne::club {
+class ClubSubjectStore;
+class ClubSync;
+}  // namespace zvarne::club
+namespace zvarne::control {
+struct ZvarneContext;
+}
+namespace zvarne::subjects {
+class SqliteSubjectLibrary;
+class SubjectChooser;
+}  // namespace zvarne::subjects
+
+namespace zvarne::app {
+
+class CMainFrame;
+
+class ClubLink {
+public:
+    explicit ClubLink(control::ZvarneContext& context);
+    ~ClubLink();
+    ClubLink(const ClubLink&) = delete;
+    ClubLink& operator=(const ClubLink&) = delete;
+
+    // The subject library of the data folder for the club at `url` (its copy
+    // in <data folder>/club), or the PC's own when `url` is empty.
+    std::unique_ptr<subjects::SqliteSubjectLibrary> makeLibrary(const std::string& url, const std::string& dataFolder,
+                                                                subjects::SubjectChooser* chooser);
+    // From now on saved sessions go to the club and the status bar shows the link.
+    void start(CMainFrame& frame);
+    // Stops sending; what waits stays in the outbox.
+    void stop();
+    [[nodiscard]] const std::string& url() const { return url_; }
+
+    // What a test of the URL found, in one line: the server and what it holds, or why not.
+    [[nodiscard]] static std::string TestConnection(const std::string& url);
+    // Why the URL may not be kept in the configuration; empty when it may.
+    [[nodiscard]] static std::string UrlProblem(const std::string& url);
+
+private:
+    void showState();
+
+    control::ZvarneContext& context_;
+    std::string url_;
+    std::string dataFolder_;
+    std::unique_ptr<club::ClubSubjectStore> store_;
+    std::unique_ptr<QObject> receiver_;  // the sender's news arrive through it, on the window's thread
+    std::unique_ptr<club::ClubSync> sync_;
+    QPointer<CMainFrame> frame_;
+};
+
+}  // namespace zvarne::app

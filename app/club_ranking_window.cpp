@@ -1,0 +1,241 @@
+#include "app/club_ranking_window.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/c_main_frame.h"
+#include "app/window_placement.h"
+#include "club/club_database.h"
+#include "control/texts.h"
+#include "control/zvarne_context.h"
+#include "files/atomic_file.h"
+
+namespace zvarne::app {
+namespace {
+
+const char* const kHeadings[] = {"Rank", "Id", "Name", "Sessions", "Answers", "Mean reaction ms", "Mean total ms",
+                                 "Best serie ms"};
+
+QString Ms(double value) { return QString::number(value, 'f', 2); }
+
+std::int64_t SecondsAt(const QDate& date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
+
+}  // namespace
+
+ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("clubRanking"));
+    setWindowTitle(QStringLiteral("Club ranking"));
+    const QDate today = QDate::currentDate();
+    sinceOn_ = new QCheckBox(QStringLiteral("Since"), this);
+    since_ = new QDateEdit(today.addMonths(-1), this);
+    untilOn_ = new QCheckBox(QStringLiteral("Until"), this);
+    until_ = new QDateEdit(today, this);
+    for (QDateEdit* date : {since_, until_}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setEnabled(false);
+    }
+    connect(sinceOn_, &QCheckBox::toggled, since_, &QWidget::setEnabled);
+    connect(untilOn_, &QCheckBox::toggled, until_, &QWidget::setEnabled);
+    stimulus_ = new QComboBox(this);
+    stimulus_->addItems({QStringLiteral("Lunge and Bounce and Lunge"), QStringLiteral("Lunge"),
+                         QStringLiteral("Bounce and Lunge")});
+    auto* refresh = new QPushButton(QStringLiteral("Rank"), this);
+    refresh->setObjectName(QStringLiteral("rank"));
+    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    print->setObjectName(QStringLiteral("print"));
+    auto* pdf = new QPushButton(QStringLiteral("Export PDF..."), this);
+    pdf->setObjectName(QStringLiteral("pdf"));
+
+    table_ = new QTableWidget(0, static_cast<int>(std::size(kHeadings)), this);
+    QStringList headings;
+    for (const char* heading : kHeadings) headings << QString::fromLatin1(heading);
+    table_->setHorizontalHeaderLabels(headings);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    table_->setMinimumSize(760, 360);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("problem"));
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    problem_->hide();
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(sinceOn_);
+    filters->addWidget(since_);
+    filters->addWidget(untilOn_);
+    filters->addWidget(until_);
+    filters->addWidget(new QLabel(QStringLiteral("Stimulus"), this));
+    filters->addWidget(stimulus_);
+    filters->addWidget(refresh);
+    filters->addStretch(1);
+    filters->addWidget(print);
+    filters->addWidget(pdf);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(problem_);
+    layout->addWidget(table_);
+    connect(refresh, &QPushButton::clicked, this, &ClubRankingView::refreshRequested);
+    connect(stimulus_, &QComboBox::currentIndexChanged, this, &ClubRankingView::refreshRequested);
+    connect(print, &QPushButton::clicked, this, &ClubRankingView::printRequested);
+    connect(pdf, &QPushButton::clicked, this, &ClubRankingView::pdfRequested);
+}
+
+club::RankingFilter ClubRankingView::filter() const {
+    club::RankingFilter filter;
+    if (sinceOn_->isChecked()) filter.since = SecondsAt(since_->date());
+    if (untilOn_->isChecked()) filter.until = SecondsAt(until_->date().addDays(1));  // the whole day
+    filter.stimulus = stimulus_->currentIndex() == 1   ? club::RankedStimulus::Lunge
+                      : stimulus_->currentIndex() == 2 ? club::RankedStimulus::BounceAndLunge
+                                                       : club::RankedStimulus::All;
+    return filter;
+}
+
+QString ClubRankingView::filterText() const {
+    const QString since = sinceOn_->isChecked() ? since_->date().toString(Qt::ISODate) : QString();
+    const QString until = untilOn_->isChecked() ? until_->date().toString(Qt::ISODate) : QString();
+    QString period = since.isEmpty() && until.isEmpty() ? QStringLiteral("all sessions")
+                     : until.isEmpty()                   ? QStringLiteral("since %1").arg(since)
+                     : since.isEmpty()                   ? QStringLiteral("until %1").arg(until)
+                                                         : QStringLiteral("%1 to %2").arg(since, until);
+    return QStringLiteral("Period (UTC): %1; stimulus: %2").arg(period, stimulus_->currentText());
+}
+
+void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
+    rows_ = rows;
+    problem_->hide();
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const club::RankingRow& row = rows[static_cast<std::size_t>(r)];
+        const QString cells[] = {QString::number(row.rank),     QString::number(row.subjectId),
+                                 QString::fromStdString(row.name), QString::number(row.sessions),
+                                 QString::number(row.tests),    Ms(row.meanReactionMs),
+                                 Ms(row.meanTotalMs),           Ms(row.bestSerieMeanMs)};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(r, c, item);
+        }
+    }
+}
+
+void ClubRankingView::showProblem(const QString& problem) {
+    rows_.clear();
+    table_->setRowCount(0);
+    problem_->setText(problem);
+    problem_->show();
+}
+
+ClubRankingWindow::~ClubRankingWindow() { delete view_.data(); }
+
+void ClubRankingWindow::show() {
+    url_ = settings_.value(QString::fromLatin1(control::kClubDatabaseSetting)).toString().toStdString();
+    if (!view_) {
+        view_ = new ClubRankingView(&frame_);
+        QObject::connect(view_, &ClubRankingView::refreshRequested, view_, [this] { refresh(); });
+        QObject::connect(view_, &ClubRankingView::printRequested, view_, [this] { print(); });
+        QObject::connect(view_, &ClubRankingView::pdfRequested, view_, [this] { exportPdf(); });
+        view_->resize(view_->sizeHint());
+        if (const QScreen* screen = frame_.screen())
+            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
+    }
+    refresh();
+    view_->QWidget::show();
+    view_->raise();
+    view_->activateWindow();
+}
+
+void ClubRankingWindow::refresh() {
+    club::ClubDatabase database;
+    if (!database.open(url_)) {
+        view_->showProblem(QString::fromStdString(database.lastError()));
+        return;
+    }
+    const auto rows = club::ReadRanking(database, view_->filter());
+    if (!rows) {
+        view_->showProblem(QString::fromStdString(database.lastError()));
+        return;
+    }
+    view_->show(*rows);
+}
+
+void ClubRankingWindow::fillDocument(QTextDocument& document) const {
+    QString html = QStringLiteral("<h2>CLUB RANKING</h2><p>%1<br>Printed %2</p>")
+                       .arg(view_->filterText().toHtmlEscaped(),
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
+    for (const char* heading : kHeadings) html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(heading));
+    html += QStringLiteral("</tr>");
+    for (const club::RankingRow& r : view_->rows()) {
+        html += QStringLiteral(
+                    "<tr><td align='right'>%1</td><td align='right'>%2</td><td>%3</td><td align='right'>%4</td>"
+                    "<td align='right'>%5</td><td align='right'>%6</td><td align='right'>%7</td>"
+                    "<td align='right'>%8</td></tr>")
+                    .arg(r.rank)
+                    .arg(r.subjectId)
+                    .arg(QString::fromStdString(r.name).toHtmlEscaped())
+                    .arg(r.sessions)
+                    .arg(r.tests)
+                    .arg(Ms(r.meanReactionMs), Ms(r.meanTotalMs), Ms(r.bestSerieMeanMs));
+    }
+    html += QStringLiteral("</table>");
+    if (view_->rows().empty()) html += QStringLiteral("<p>No subject answered in this period.</p>");
+    document.setHtml(html);
+}
+
+void ClubRankingWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Zvarne club ranking"));
+    QPrintDialog dialog(&printer, view_);
+    if (!prompt_.runModal(dialog)) return;
+    QTextDocument document;
+    fillDocument(document);
+    document.print(&printer);
+}
+
+void ClubRankingWindow::exportPdf() {
+    control::FileDialogSpec spec;
+    spec.filter = "PDF Files (*.pdf)";
+    spec.defaultExtension = "pdf";
+    spec.initialFolder = context_.paths.dataFolder;
+    spec.initialName = "club_ranking.pdf";
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setCreator(QStringLiteral("Zvarne"));
+        writer.setTitle(QStringLiteral("Club ranking"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                         QPageLayout::Millimeter));
+        QTextDocument document;
+        fillDocument(document);
+        document.print(&writer);
+    }
+    std::string reason;
+    const QByteArray& bytes = pdf.data();
+    if (!files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
+        prompt_.message("The club ranking could not be written to " + *path + ": " + reason);
+}
+
+}  // namespace zvarne::app

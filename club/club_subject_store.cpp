@@ -1,0 +1,78 @@
+#include "club/club_subject_store.h"
+
+namespace zvarne::club {
+
+bool ClubSubjectStore::connected() {
+    if (station_.connect()) return true;
+    lastError_ = station_.lastError();
+    return false;
+}
+
+bool ClubSubjectStore::refresh() {
+    if (!connected()) return false;
+    const auto subjects = station_.database().subjects();
+    if (!subjects) {
+        lastError_ = station_.lastError();
+        return false;
+    }
+    std::vector<std::pair<std::int64_t, engine::SubjectRecord>> records;
+    revisions_.clear();
+    for (const ClubSubject& s : *subjects) {
+        records.emplace_back(s.id, s.record);
+        revisions_[s.id] = s.revision;
+    }
+    if (!copy_.mirror(records)) {
+        lastError_ = "the club's subjects cannot be kept on this station: " + copy_.lastError();
+        return false;
+    }
+    return true;
+}
+
+std::vector<subjects::StoredSubject> ClubSubjectStore::list(const std::string& search) {
+    // While the server is away the copy is what the station has: it is listed, and says nothing failed.
+    (void)refresh();
+    std::vector<subjects::StoredSubject> subjects = copy_.list(search);
+    lastQueryFailed_ = copy_.lastQueryFailed();
+    if (lastQueryFailed_) lastError_ = copy_.lastError();
+    return subjects;
+}
+
+std::optional<subjects::StoredSubject> ClubSubjectStore::find(std::int64_t id) {
+    auto found = copy_.find(id);
+    lastQueryFailed_ = copy_.lastQueryFailed();
+    return found;
+}
+
+std::optional<std::int64_t> ClubSubjectStore::add(const engine::SubjectRecord& record) {
+    if (!connected()) return std::nullopt;
+    const auto added = station_.database().addSubject(record);
+    if (!added) {
+        lastError_ = station_.lastError();
+        return std::nullopt;
+    }
+    (void)refresh();
+    return added->id;
+}
+
+bool ClubSubjectStore::update(std::int64_t id, const engine::SubjectRecord& record) {
+    if (!connected()) return false;
+    const auto revision = revisions_.find(id);
+    if (revision == revisions_.end()) {
+        lastError_ = "the club's subjects have not been read since the club database was reached: open the list again";
+        return false;
+    }
+    const ClubDatabase::EditResult result = station_.database().updateSubject(id, revision->second, record);
+    lastError_ = station_.lastError();
+    (void)refresh();  // shows the newer edit, or that it is gone
+    return result == ClubDatabase::EditResult::Done;
+}
+
+bool ClubSubjectStore::remove(std::int64_t id) {
+    if (!connected()) return false;
+    const ClubDatabase::EditResult result = station_.database().removeSubject(id);
+    lastError_ = station_.lastError();
+    (void)refresh();
+    return result == ClubDatabase::EditResult::Done;
+}
+
+}  // namespace zvarne::club

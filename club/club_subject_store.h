@@ -1,0 +1,43 @@
+#pragma once
+// The club's subjects as the subject dialog works on them: read from and
+// written to the server, each edit checked against the revision the dialog
+// read, and the station's copy brought up to date after every answer. While
+// the server is away the dialog lists the copy and writes nothing.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "club/club_station.h"
+#include "subjects/subject_database.h"
+#include "subjects/subject_store.h"
+
+namespace zvarne::club {
+
+class ClubSubjectStore final : public subjects::SubjectStore {
+public:
+    ClubSubjectStore(std::string url, const std::string& dataFolder, subjects::SubjectDatabase& copy)
+        : station_(std::move(url), dataFolder), copy_(copy) {}
+
+    [[nodiscard]] const std::string& lastError() const override { return lastError_; }
+    [[nodiscard]] bool lastQueryFailed() const override { return lastQueryFailed_; }
+
+    [[nodiscard]] std::optional<std::int64_t> add(const engine::SubjectRecord& record) override;
+    [[nodiscard]] bool update(std::int64_t id, const engine::SubjectRecord& record) override;
+    [[nodiscard]] bool remove(std::int64_t id) override;
+    [[nodiscard]] std::optional<subjects::StoredSubject> find(std::int64_t id) override;
+    [[nodiscard]] std::vector<subjects::StoredSubject> list(const std::string& search = {}) override;
+
+private:
+    // Reads the club's subjects into the copy; false when the server did not answer.
+    bool refresh();
+    bool connected();
+
+    ClubStation station_;
+    subjects::SubjectDatabase& copy_;
+    std::map<std::int64_t, std::int32_t> revisions_;  // as last read from the server
+    std::string lastError_;
+    bool lastQueryFailed_ = false;
+};
+
+}  // namespace zvarne::club

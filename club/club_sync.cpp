@@ -1,0 +1,110 @@
+#include "club/club_sync.h"
+
+#include <chrono>
+
+namespace zvarne::club {
+
+ClubSync::ClubSync(std::string url, const std::string& dataFolder, std::function<void()> changed)
+    : url_(std::move(url)),
+      dataFolder_(dataFolder),
+      folder_(dataFolder + "/" + kClubFolderName),
+      changed_(std::move(changed)),
+      outbox_(folder_ + "/" + kOutboxFolderName) {
+    state_.waiting = outbox_.count();
+    sender_ = std::thread([this] { run(); });
+}
+
+ClubSync::~ClubSync() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    sender_.join();  // a send in progress ends within libpq's connect timeout or its transaction
+}
+
+ClubSync::State ClubSync::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+std::optional<std::string> ClubSync::sessionSaved(const files::SessionData& session, const std::string& identity,
+                                                  std::int64_t subjectId) {
+    if (identity.empty()) return "the session has no entry in this station's history and cannot be sent to the club";
+    ClubSession send;
+    send.identity = identity;
+    send.station = StationName(folder_ + "/" + kStationFileName);
+    send.subjectId = subjectId;
+    send.subjectName = session.subject.name;
+    send.savedAtMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    send.data = files::EncodeDataFile(session);
+    std::string why;
+    if (!outbox_.add(send, why)) return "the session could not be kept for the club database: " + why;
+    {
+        std::lock_guard lock(mutex_);
+        state_.waiting = outbox_.count();
+    }
+    if (changed_) changed_();
+    pushSoon();
+    return std::nullopt;
+}
+
+void ClubSync::pushSoon() {
+    {
+        std::lock_guard lock(mutex_);
+        pushRequested_ = true;
+    }
+    wake_.notify_all();
+}
+
+void ClubSync::run() {
+    ClubStation station(url_, dataFolder_);  // its connection lives on this thread only
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!pushRequested_) {
+            // A save or the user wakes it; while sessions wait or the server is away it also tries now and then.
+            const bool retry = state_.waiting > 0 || state_.link != State::Link::Connected;
+            const bool woken =
+                wake_.wait_for(lock, std::chrono::seconds(kRetrySeconds), [this] { return stopping_ || pushRequested_; });
+            if (stopping_) break;
+            if (!woken && !retry) continue;
+        }
+        pushRequested_ = false;
+        lock.unlock();
+        const ClubOutbox::Sent sent = station.push();
+        State next;
+        next.link = sent.unreachable                               ? State::Link::Unreachable
+                    : station.database().connection().isOpen()     ? State::Link::Connected
+                                                                   : State::Link::Refused;
+        if (next.link != State::Link::Connected) {
+            next.problem = station.lastError();
+        } else if (!sent.problems.empty()) {
+            next.problem = sent.problems.front();
+        }
+        next.waiting = outbox_.count();  // saves kept meanwhile included
+        lock.lock();
+        const bool differs =
+            next.link != state_.link || next.waiting != state_.waiting || next.problem != state_.problem;
+        state_ = next;
+        if (differs && changed_) {
+            lock.unlock();
+            changed_();
+            lock.lock();
+        }
+    }
+}
+
+std::string ClubSync::StatusText(const State& state) {
+    switch (state.link) {
+        case State::Link::Unreachable: return "Club: not reachable";
+        case State::Link::Refused: return "Club: refused";
+        case State::Link::Unknown:
+        case State::Link::Connected: break;
+    }
+    if (state.waiting > 0) return "Club: " + Sessions(state.waiting) + " waiting";
+    return state.link == State::Link::Connected ? "Club: connected" : "Club: connecting";
+}
+
+}  // namespace zvarne::club
