@@ -19,8 +19,8 @@ ClubLink::ClubLink(control::ZvarneContext& context) : context_(context) {}
 ClubLink::~ClubLink() { stop(); }
 
 std::unique_ptr<subjects::SqliteSubjectLibrary> ClubLink::makeLibrary(const std::string& url,
-                                                                     const std::string& dataFolder,
-                                                                     subjects::SubjectChooser* chooser) {
+                                                                      const std::string& dataFolder,
+                                                                      subjects::SubjectChooser* chooser) {
     stop();
     store_.reset();
     url_ = url;
@@ -46,7 +46,8 @@ void ClubLink::start(CMainFrame& frame) {
     receiver_ = std::make_unique<QObject>();
     QObject* receiver = receiver_.get();
     sync_ = std::make_unique<club::ClubSync>(url_, dataFolder_, [this, receiver] {
-        QMetaObject::invokeMethod(receiver, [this] { showState(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            receiver, [this] { showState(); }, Qt::QueuedConnection);
     });
     context_.sessionSaved = [this](const files::SessionData& session,
                                    const std::string& identity) -> std::optional<std::string> {

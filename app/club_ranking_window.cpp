@@ -29,8 +29,8 @@
 namespace zvarne::app {
 namespace {
 
-const char* const kHeadings[] = {"Rank", "Id", "Name", "Sessions", "Answers", "Mean reaction ms", "Mean total ms",
-                                 "Best serie ms"};
+const char* const kHeadings[] = {"Rank",          "Id",           "Name", "Sessions", "Answers", "Mean reaction ms",
+                                 "Mean total ms", "Best serie ms"};
 
 QString Ms(double value) { return QString::number(value, 'f', 2); }
 
@@ -54,8 +54,8 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(sinceOn_, &QCheckBox::toggled, since_, &QWidget::setEnabled);
     connect(untilOn_, &QCheckBox::toggled, until_, &QWidget::setEnabled);
     stimulus_ = new QComboBox(this);
-    stimulus_->addItems({QStringLiteral("Lunge and Bounce and Lunge"), QStringLiteral("Lunge"),
-                         QStringLiteral("Bounce and Lunge")});
+    stimulus_->addItems(
+        {QStringLiteral("Lunge and Bounce and Lunge"), QStringLiteral("Lunge"), QStringLiteral("Bounce and Lunge")});
     auto* refresh = new QPushButton(QStringLiteral("Rank"), this);
     refresh->setObjectName(QStringLiteral("rank"));
     auto* print = new QPushButton(QStringLiteral("Print..."), this);
@@ -70,8 +70,9 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    table_->setMinimumSize(760, 360);
+    table_->setMinimumSize(720, 320);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("problem"));
     problem_->setWordWrap(true);
@@ -113,9 +114,9 @@ QString ClubRankingView::filterText() const {
     const QString since = sinceOn_->isChecked() ? since_->date().toString(Qt::ISODate) : QString();
     const QString until = untilOn_->isChecked() ? until_->date().toString(Qt::ISODate) : QString();
     QString period = since.isEmpty() && until.isEmpty() ? QStringLiteral("all sessions")
-                     : until.isEmpty()                   ? QStringLiteral("since %1").arg(since)
-                     : since.isEmpty()                   ? QStringLiteral("until %1").arg(until)
-                                                         : QStringLiteral("%1 to %2").arg(since, until);
+                     : until.isEmpty()                  ? QStringLiteral("since %1").arg(since)
+                     : since.isEmpty()                  ? QStringLiteral("until %1").arg(until)
+                                                        : QStringLiteral("%1 to %2").arg(since, until);
     return QStringLiteral("Period (UTC): %1; stimulus: %2").arg(period, stimulus_->currentText());
 }
 
@@ -125,10 +126,10 @@ void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const club::RankingRow& row = rows[static_cast<std::size_t>(r)];
-        const QString cells[] = {QString::number(row.rank),     QString::number(row.subjectId),
-                                 QString::fromStdString(row.name), QString::number(row.sessions),
-                                 QString::number(row.tests),    Ms(row.meanReactionMs),
-                                 Ms(row.meanTotalMs),           Ms(row.bestSerieMeanMs)};
+        const QString cells[] = {
+            QString::number(row.rank),     QString::number(row.subjectId), QString::fromStdString(row.name),
+            QString::number(row.sessions), QString::number(row.tests),     Ms(row.meanReactionMs),
+            Ms(row.meanTotalMs),           Ms(row.bestSerieMeanMs)};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -182,7 +183,11 @@ void ClubRankingWindow::fillDocument(QTextDocument& document) const {
                        .arg(view_->filterText().toHtmlEscaped(),
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
-    for (const char* heading : kHeadings) html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(heading));
+    for (const char* heading : kHeadings)
+        html += QStringLiteral("<th%1>%2</th>")
+                    .arg(QString::fromLatin1(heading) == QStringLiteral("Name") ? QStringLiteral(" width='30%'")
+                                                                                : QString(),
+                         QString::fromLatin1(heading));
     html += QStringLiteral("</tr>");
     for (const club::RankingRow& r : view_->rows()) {
         html += QStringLiteral(

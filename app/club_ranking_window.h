@@ -62,8 +62,7 @@ private:
 class ClubRankingWindow {
 public:
     // The club is the one the configuration names.
-    ClubRankingWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt,
-                      QSettings& settings)
+    ClubRankingWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt, QSettings& settings)
         : frame_(frame), context_(context), prompt_(prompt), settings_(settings) {}
     ~ClubRankingWindow();
 

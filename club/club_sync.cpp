@@ -66,8 +66,8 @@ void ClubSync::run() {
         if (!pushRequested_) {
             // A save or the user wakes it; while sessions wait or the server is away it also tries now and then.
             const bool retry = state_.waiting > 0 || state_.link != State::Link::Connected;
-            const bool woken =
-                wake_.wait_for(lock, std::chrono::seconds(kRetrySeconds), [this] { return stopping_ || pushRequested_; });
+            const bool woken = wake_.wait_for(lock, std::chrono::seconds(kRetrySeconds),
+                                              [this] { return stopping_ || pushRequested_; });
             if (stopping_) break;
             if (!woken && !retry) continue;
         }
@@ -75,9 +75,9 @@ void ClubSync::run() {
         lock.unlock();
         const ClubOutbox::Sent sent = station.push();
         State next;
-        next.link = sent.unreachable                               ? State::Link::Unreachable
-                    : station.database().connection().isOpen()     ? State::Link::Connected
-                                                                   : State::Link::Refused;
+        next.link = sent.unreachable                           ? State::Link::Unreachable
+                    : station.database().connection().isOpen() ? State::Link::Connected
+                                                               : State::Link::Refused;
         if (next.link != State::Link::Connected) {
             next.problem = station.lastError();
         } else if (!sent.problems.empty()) {
@@ -97,14 +97,15 @@ void ClubSync::run() {
 }
 
 std::string ClubSync::StatusText(const State& state) {
-    switch (state.link) {
-        case State::Link::Unreachable: return "Club: not reachable";
-        case State::Link::Refused: return "Club: refused";
-        case State::Link::Unknown:
-        case State::Link::Connected: break;
-    }
+    // What waits matters most to the coach; why it waits is the pane's tooltip.
     if (state.waiting > 0) return "Club: " + Sessions(state.waiting) + " waiting";
-    return state.link == State::Link::Connected ? "Club: connected" : "Club: connecting";
+    switch (state.link) {
+    case State::Link::Connected: return "Club: connected";
+    case State::Link::Unreachable: return "Club: not reachable";
+    case State::Link::Refused: return "Club: refused";
+    case State::Link::Unknown: break;
+    }
+    return "Club: connecting";
 }
 
 }  // namespace zvarne::club

@@ -14,12 +14,12 @@ ClubDatabaseDlg::ClubDatabaseDlg(std::string& url, Tester test, Checker check, u
                                  QWidget* parent)
     : QDialog(parent), url_(url), test_(std::move(test)), check_(std::move(check)), prompt_(prompt) {
     setWindowTitle(QStringLiteral("Club database"));
-    auto* explanation = new QLabel(
-        QStringLiteral("The club's PostgreSQL server, shared by every station, for example\n"
-                       "postgresql://station@club.example.org/zvarne?sslmode=verify-full\n"
-                       "Passwords come from ~/.pgpass, PGPASSWORD or a service file, never from here.\n"
-                       "Leave it empty to keep subjects and sessions on this PC only."),
-        this);
+    auto* explanation =
+        new QLabel(QStringLiteral("The club's PostgreSQL server, shared by every station, for example\n"
+                                  "postgresql://station@club.example.org/zvarne?sslmode=verify-full\n"
+                                  "Passwords come from ~/.pgpass, PGPASSWORD or a service file, never from here.\n"
+                                  "Leave it empty to keep subjects and sessions on this PC only."),
+                   this);
     edit_ = WithId(new QLineEdit(QString::fromStdString(url), this), IdUrl);
     edit_->setMinimumWidth(520);
     auto* testButton = WithId(new QPushButton(QStringLiteral("Test connection"), this), IdTest);

@@ -156,5 +156,20 @@ TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
     EXPECT_EQ(coachQuery("SELECT count(DISTINCT station) FROM sessions"), std::to_string(kStations));
 }
 
+TEST(ClubUrl, APasswordInTheUrlIsFound) {
+    const struct {
+        const char* url;
+        bool password;
+    } cases[] = {
+        {"postgresql://station@club.example.org/zvarne", false},
+        {"postgresql://station:secret@club.example.org/zvarne", true},
+        {"postgresql://station@/zvarne?host=/run/zvarne&password=secret", true},
+        {"host=club.example.org dbname=zvarne user=station password=secret", true},
+        {"service=zvarne", false},
+        {"postgresql://[not a url", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlHasPassword(c.url), c.password) << c.url;
+}
+
 }  // namespace
 }  // namespace zvarne::club
