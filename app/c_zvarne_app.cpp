@@ -66,7 +66,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     commands_ = std::make_unique<MenuCommands>(*frame_, *view_, context_, prompt_, *settings_);
     commands_->setup().useSimulatedTrainer(
         simulateRequested_ || settings_->value(QString::fromLatin1(control::kSimulatedTrainerSetting)).toBool());
-    if (subjectLibrary_ != nullptr) commands_->statistics().setHistory(SubjectHistory(*subjectLibrary_));
+    if (subjectLibrary_ != nullptr) commands_->statistics().setHistory(club_->history(*subjectLibrary_));
     commands_->setup().setClubSwitch([this](const std::string& url) { useClub(url); });
     commands_->registerHandlers();
     club_->start(*frame_);
@@ -130,7 +130,7 @@ void CZvarneApp::useClub(const std::string& url) {
         keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
                              " cannot be opened: " + subjectLibrary_->openError());
     }
-    commands_->statistics().setHistory(subjectLibrary_ != nullptr ? SubjectHistory(*subjectLibrary_)
+    commands_->statistics().setHistory(subjectLibrary_ != nullptr ? club_->history(*subjectLibrary_)
                                                                   : results::StatisticsView::History{});
     if (!url.empty())
         club_->start(*frame_);

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QMetaObject>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/c_main_frame.h"
+#include "app/statistics_window.h"
 #include "club/club_database.h"
 #include "club/club_subject_store.h"
 #include "club/club_sync.h"
@@ -60,6 +62,8 @@ void ClubLink::start(CMainFrame& frame) {
 
 void ClubLink::stop() {
     context_.sessionSaved = nullptr;
+    historyDatabase_.reset();
+    cachedHistory_ = {};
     sync_.reset();  // waits for a send in progress
     receiver_.reset();
     if (frame_) frame_->setClubStatus(std::nullopt);
@@ -70,6 +74,30 @@ void ClubLink::showState() {
     const club::ClubSync::State state = sync_->state();
     frame_->setClubStatus(QString::fromStdString(club::ClubSync::StatusText(state)));
     if (frame_->clubPane() != nullptr) frame_->clubPane()->setToolTip(QString::fromStdString(state.problem));
+}
+
+results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrary& library) {
+    results::StatisticsView::History own = SubjectHistory(library);
+    return [this, &library, own] {
+        const auto subject = library.currentSubjectId();
+        // Only while the sender has just reached the server: the window never waits for one that is away.
+        if (!subject || !sync_ || sync_->state().link != club::ClubSync::State::Link::Connected) return own();
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        if (cachedHistory_.subjectId == *subject && now - cachedHistory_.readAt < kHistorySeconds)
+            return cachedHistory_.points;
+        if (!historyDatabase_) historyDatabase_ = std::make_unique<club::ClubDatabase>();
+        if (!historyDatabase_->connection().isOpen() && !historyDatabase_->open(url_)) return own();
+        const auto means = historyDatabase_->sessionMeans(*subject);
+        if (!means) {
+            historyDatabase_->connection().close();
+            return own();
+        }
+        cachedHistory_ = {*subject, now, {}};
+        for (const club::ClubSessionMean& m : *means) cachedHistory_.points.push_back({m.startTime, m.meanReactionMs});
+        return cachedHistory_.points;
+    };
 }
 
 std::string ClubLink::TestConnection(const std::string& url) {

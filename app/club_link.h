@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "results/statistics_view.h"
+
 namespace zvarne::club {
+class ClubDatabase;
 class ClubSubjectStore;
 class ClubSync;
 }  // namespace zvarne::club
@@ -42,6 +45,11 @@ public:
     // Stops sending; what waits stays in the outbox.
     void stop();
     [[nodiscard]] const std::string& url() const { return url_; }
+    // The current subject's saved sessions for the progress chart: every
+    // station's from the club while the server answers (read again at most
+    // every kHistorySeconds), this station's own otherwise.
+    static constexpr int kHistorySeconds = 30;
+    [[nodiscard]] results::StatisticsView::History history(subjects::SqliteSubjectLibrary& library);
 
     // What a test of the URL found, in one line: the server and what it holds, or why not.
     [[nodiscard]] static std::string TestConnection(const std::string& url);
@@ -58,6 +66,12 @@ private:
     std::unique_ptr<QObject> receiver_;  // the sender's news arrive through it, on the window's thread
     std::unique_ptr<club::ClubSync> sync_;
     QPointer<CMainFrame> frame_;
+    std::unique_ptr<club::ClubDatabase> historyDatabase_;  // the window's own connection, for the chart
+    struct CachedHistory {
+        std::int64_t subjectId = 0;
+        std::int64_t readAt = 0;  // steady seconds
+        std::vector<results::ProgressPoint> points;
+    } cachedHistory_;
 };
 
 }  // namespace zvarne::app

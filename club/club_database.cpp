@@ -11,7 +11,12 @@
 namespace zvarne::club {
 namespace {
 
-constexpr const char* kSubjectColumns = "id, name, sex, age, weight, comment1, comment2, revision";
+// The subjects with how many sessions each has on the server, from every station.
+constexpr const char* kSubjectSelect =
+    "SELECT s.id, s.name, s.sex, s.age, s.weight, s.comment1, s.comment2, s.revision,"
+    " coalesce(c.sessions, 0), coalesce(c.last_start, 0) FROM subjects s LEFT JOIN ("
+    "  SELECT subject_id, count(*) AS sessions, extract(epoch FROM max(start_time))::bigint AS last_start"
+    "  FROM current_sessions GROUP BY subject_id) c ON c.subject_id = s.id";
 
 ClubSubject SubjectAt(const PgResult& result, int row) {
     ClubSubject s;
@@ -23,6 +28,8 @@ ClubSubject SubjectAt(const PgResult& result, int row) {
     s.record.comment1 = result.text(row, 5);
     s.record.comment2 = result.text(row, 6);
     s.revision = static_cast<std::int32_t>(result.integer(row, 7));
+    s.sessions = result.integer(row, 8);
+    s.lastSessionStart = result.integer(row, 9);
     return s;
 }
 
@@ -123,10 +130,9 @@ std::optional<ClubCounts> ClubDatabase::counts() {
 }
 
 std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string& search) {
-    PgResult result = connection_.query(std::string("SELECT ") + kSubjectColumns +
-                                            " FROM subjects WHERE strpos(lower(name), lower($1)) > 0"
-                                            " ORDER BY lower(name), id",
-                                        {PgParam::text(ClubText(search))});
+    PgResult result = connection_.query(
+        std::string(kSubjectSelect) + " WHERE strpos(lower(s.name), lower($1)) > 0 ORDER BY lower(s.name), s.id",
+        {PgParam::text(ClubText(search))});
     if (!result.ok()) {
         noteFailure("cannot read the club's subjects");
         return std::nullopt;
@@ -138,8 +144,7 @@ std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string
 }
 
 std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& failed) {
-    PgResult result = connection_.query(std::string("SELECT ") + kSubjectColumns + " FROM subjects WHERE id = $1",
-                                        {PgParam::integer(id)});
+    PgResult result = connection_.query(std::string(kSubjectSelect) + " WHERE s.id = $1", {PgParam::integer(id)});
     failed = !result.ok();
     if (failed) {
         noteFailure("cannot read the club's subject " + std::to_string(id));
@@ -150,10 +155,10 @@ std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& fail
 }
 
 std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
-    PgResult result = connection_.query(std::string("INSERT INTO subjects (name, sex, age, weight, comment1, comment2)"
-                                                    " VALUES ($1, $2, $3, $4, $5, $6) RETURNING ") +
-                                            kSubjectColumns,
-                                        SubjectFields(record));
+    PgResult result = connection_.query(
+        "INSERT INTO subjects (name, sex, age, weight, comment1, comment2) VALUES ($1, $2, $3, $4, $5, $6)"
+        " RETURNING id, name, sex, age, weight, comment1, comment2, revision, 0, 0",
+        SubjectFields(record));
     if (!result.ok() || result.rows() != 1) {
         noteFailure("cannot add the subject to the club database");
         return std::nullopt;
@@ -268,6 +273,22 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
     if (done) return stored ? SendResult::Stored : SendResult::AlreadyThere;
     noteFailure("cannot send the session " + session.identity);
     return unreachable_ ? SendResult::Unreachable : SendResult::Refused;
+}
+
+std::optional<std::vector<ClubSessionMean>> ClubDatabase::sessionMeans(std::int64_t subjectId) {
+    PgResult result = connection_.query(
+        "SELECT extract(epoch FROM c.start_time)::bigint,"
+        " sum(a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / sum(a.lunges + a.bounces)"
+        " FROM current_sessions c JOIN serie_answers a ON a.session_id = c.id WHERE c.subject_id = $1"
+        " GROUP BY c.id, c.start_time HAVING sum(a.lunges + a.bounces) > 0 ORDER BY c.start_time, c.id",
+        {PgParam::integer(subjectId)});
+    if (!result.ok()) {
+        noteFailure("cannot read the subject's sessions");
+        return std::nullopt;
+    }
+    std::vector<ClubSessionMean> means;
+    for (int row = 0; row < result.rows(); ++row) means.push_back({result.integer(row, 0), result.real(row, 1)});
+    return means;
 }
 
 std::optional<std::vector<ClubSessionRow>> ClubDatabase::sessions(std::optional<std::int64_t> subjectId) {

@@ -17,7 +17,16 @@ namespace zvarne::club {
 struct ClubSubject {
     std::int64_t id = 0;
     engine::SubjectRecord record;
-    std::int32_t revision = 0;  // raised by every edit
+    std::int32_t revision = 0;          // raised by every edit
+    std::int64_t sessions = 0;          // on the server, from every station
+    std::int64_t lastSessionStart = 0;  // seconds since 1970 UTC; 0: none
+};
+
+// One of a subject's sessions on the server for the progress chart: its start
+// and the mean reaction time of its correct Lunge and Bounce-and-Lunge answers.
+struct ClubSessionMean {
+    std::int64_t startTime = 0;
+    double meanReactionMs = 0;
 };
 
 // One saved session as a station sends it: the data file's bytes and where they come from.
@@ -73,6 +82,9 @@ public:
     // the server already holds changes nothing and counts as sent.
     enum class SendResult { Stored, AlreadyThere, Refused, Unreachable };
     [[nodiscard]] SendResult sendSession(const ClubSession& session);
+
+    // The subject's sessions with answers, oldest first; none when the read failed.
+    [[nodiscard]] std::optional<std::vector<ClubSessionMean>> sessionMeans(std::int64_t subjectId);
 
     // Every session (its newest save), oldest first; none when the read failed.
     [[nodiscard]] std::optional<std::vector<ClubSessionRow>> sessions(std::optional<std::int64_t> subjectId = {});

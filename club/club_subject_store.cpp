@@ -16,10 +16,10 @@ bool ClubSubjectStore::refresh() {
         return false;
     }
     std::vector<std::pair<std::int64_t, engine::SubjectRecord>> records;
-    revisions_.clear();
+    read_.clear();
     for (const ClubSubject& s : *subjects) {
         records.emplace_back(s.id, s.record);
-        revisions_[s.id] = s.revision;
+        read_[s.id] = s;
     }
     if (!copy_.mirror(records)) {
         lastError_ = "the club's subjects cannot be kept on this station: " + copy_.lastError();
@@ -30,10 +30,17 @@ bool ClubSubjectStore::refresh() {
 
 std::vector<subjects::StoredSubject> ClubSubjectStore::list(const std::string& search) {
     // While the server is away the copy is what the station has: it is listed, and says nothing failed.
-    (void)refresh();
+    const bool fromServer = refresh();
     std::vector<subjects::StoredSubject> subjects = copy_.list(search);
     lastQueryFailed_ = copy_.lastQueryFailed();
     if (lastQueryFailed_) lastError_ = copy_.lastError();
+    // The club's sessions count, every station's; this station's own while the server is away.
+    for (subjects::StoredSubject& s : subjects) {
+        const auto server = read_.find(s.id);
+        if (!fromServer || server == read_.end()) continue;
+        s.sessions = server->second.sessions;
+        s.lastSessionStart = server->second.lastSessionStart;
+    }
     return subjects;
 }
 
@@ -56,12 +63,12 @@ std::optional<std::int64_t> ClubSubjectStore::add(const engine::SubjectRecord& r
 
 bool ClubSubjectStore::update(std::int64_t id, const engine::SubjectRecord& record) {
     if (!connected()) return false;
-    const auto revision = revisions_.find(id);
-    if (revision == revisions_.end()) {
+    const auto read = read_.find(id);
+    if (read == read_.end()) {
         lastError_ = "the club's subjects have not been read since the club database was reached: open the list again";
         return false;
     }
-    const ClubDatabase::EditResult result = station_.database().updateSubject(id, revision->second, record);
+    const ClubDatabase::EditResult result = station_.database().updateSubject(id, read->second.revision, record);
     lastError_ = station_.lastError();
     (void)refresh();  // shows the newer edit, or that it is gone
     return result == ClubDatabase::EditResult::Done;

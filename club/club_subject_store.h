@@ -35,7 +35,7 @@ private:
 
     ClubStation station_;
     subjects::SubjectDatabase& copy_;
-    std::map<std::int64_t, std::int32_t> revisions_;  // as last read from the server
+    std::map<std::int64_t, ClubSubject> read_;  // as last read from the server
     std::string lastError_;
     bool lastQueryFailed_ = false;
 };

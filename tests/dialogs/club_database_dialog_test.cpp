@@ -30,7 +30,8 @@ struct ClubDatabaseDialog : ::testing::Test {
 
 TEST_F(ClubDatabaseDialog, TestConnectionShowsWhatTheTestFound) {
     ClubDatabaseDlg dialog = make();
-    EXPECT_EQ(control<QLineEdit>(dialog, ClubDatabaseDlg::IdUrl)->text(), QStringLiteral("postgresql://station@old/zvarne"));
+    EXPECT_EQ(control<QLineEdit>(dialog, ClubDatabaseDlg::IdUrl)->text(),
+              QStringLiteral("postgresql://station@old/zvarne"));
     control<QLineEdit>(dialog, ClubDatabaseDlg::IdUrl)->setText(QStringLiteral(" postgresql://station@new/zvarne "));
     control<QPushButton>(dialog, ClubDatabaseDlg::IdTest)->click();
     EXPECT_EQ(control<QLabel>(dialog, ClubDatabaseDlg::IdResult)->text(),
@@ -50,7 +51,8 @@ TEST_F(ClubDatabaseDialog, OkKeepsTheUrlAndAnEmptyOneMeansNoClub) {
 
 TEST_F(ClubDatabaseDialog, AUrlWithAPasswordIsRefusedAndNothingIsKept) {
     ClubDatabaseDlg dialog = make();
-    control<QLineEdit>(dialog, ClubDatabaseDlg::IdUrl)->setText(QStringLiteral("postgresql://station:secret@new/zvarne"));
+    control<QLineEdit>(dialog, ClubDatabaseDlg::IdUrl)
+        ->setText(QStringLiteral("postgresql://station:secret@new/zvarne"));
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(url, "postgresql://station@old/zvarne");
