@@ -17,10 +17,11 @@ constexpr Entry kCommands[] = {
     {"schedule [--config FILE] [--protocol FILE] [--count N] [--series K]",
      "print the schedules of K consecutive series: serie test delayMs action"},
     {"run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] [--foil] "
-     "[--save FILE.vrn [--subject ID] [--data-dir DIR] [--no-journal | --discard-journal]]",
+     "[--save FILE.vrn [--subject ID [--database URL]] [--data-dir DIR] [--no-journal | --discard-journal]]",
      "run a session of K series and print its response lists and serie report; Ctrl-C stops the running "
      "serie and still prints them (status 130); --save writes the session as a data file, journaling it while "
-     "it runs; a run does not start while the journal holds an earlier run's unsaved results (recover them, or "
+     "it runs; with --database the saved session goes to the club's server, or waits in the data folder while "
+     "the server is away; a run does not start while the journal holds an earlier run's unsaved results (recover them, or "
      "--discard-journal keeps them aside) or cannot be written (--no-journal runs without it)"},
     {"dump FILE.vrn", "print a data file: setup, subject, start, its series and serie report"},
     {"export FILE.vrn [--report R] [--serie N] -o OUT.xml",
@@ -36,7 +37,9 @@ constexpr Entry kCommands[] = {
     {"recover [--data-dir DIR] [--force] -o FILE.vrn",
      "write the unsaved session of the journal as a data file; an existing file is replaced only with --force "
      "(status 1: none, 2: the journal cannot be read, 3: damaged parts of it skipped)"},
-    {"subjects list [--data-dir DIR]", "list the subject database, one subject a line: ID, name, sex, age, weight"},
+    {"subjects list [--data-dir DIR] [--database URL]",
+     "list the subject database, one subject a line: ID, name, sex, age, weight; with --database the club's "
+     "subjects on its server (each subjects command takes it)"},
     {"subjects add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 T] [--comment2 T] [--data-dir DIR]",
      "add a subject and print its ID"},
     {"subjects edit ID [the options of add]", "change the given fields of a subject"},
