@@ -21,7 +21,8 @@ constexpr Entry kCommands[] = {
      "run a session of K series and print its response lists and serie report; Ctrl-C stops the running "
      "serie and still prints them (status 130); --save writes the session as a data file, journaling it while "
      "it runs; with --database the saved session goes to the club's server, or waits in the data folder while "
-     "the server is away; a run does not start while the journal holds an earlier run's unsaved results (recover them, or "
+     "the server is away; a run does not start while the journal holds an earlier run's unsaved results (recover them, "
+     "or "
      "--discard-journal keeps them aside) or cannot be written (--no-journal runs without it)"},
     {"dump FILE.vrn", "print a data file: setup, subject, start, its series and serie report"},
     {"export FILE.vrn [--report R] [--serie N] -o OUT.xml",

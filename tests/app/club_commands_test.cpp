@@ -1,0 +1,92 @@
+// Setup > Club database... and View > Club ranking in the window: the club
+// put in force and dropped again, the status bar, the subjects' copy.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "app/club_ranking_window.h"
+#include "control/command_ids.h"
+#include "control/texts.h"
+#include "dialogs/club_database_dlg.h"
+#include "tests/support/app_fixture.h"
+
+namespace zvarne::app {
+namespace {
+
+using namespace control;
+
+// No server listens on this socket: the club is away from the start.
+constexpr const char* kAwayClub = "postgresql://station@/zvarne?host=/nonexistent-zvarne-club&port=1";
+
+class ClubCommands : public testing::AppFixture {
+protected:
+    // Types `url` into Setup > Club database... and presses OK.
+    void chooseClub(const std::string& url) {
+        prompt.onModal = [url](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QString::number(dialogs::ClubDatabaseDlg::IdUrl))
+                ->setText(QString::fromStdString(url));
+            dialog.accept();
+            return dialog.result() == QDialog::Accepted;
+        };
+        frame->action(IdClubDatabase)->trigger();
+    }
+    static QString keptUrl() { return QSettings().value(QString::fromLatin1(kClubDatabaseSetting)).toString(); }
+    // The window's events run until `done`, for as long as a slow machine may need.
+    static bool eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return done();
+    }
+};
+
+TEST_F(ClubCommands, WithoutAClubThereIsNoClubPaneAndNoRanking) {
+    EXPECT_FALSE(frame->clubPane()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->action(IdClubRanking)->isEnabled());
+    EXPECT_TRUE(frame->action(IdClubDatabase)->isEnabled());
+}
+
+TEST_F(ClubCommands, AClubPutInForceShowsItsStateAndIsDroppedWithAnEmptyUrl) {
+    chooseClub(kAwayClub);
+    EXPECT_EQ(keptUrl(), QString::fromLatin1(kAwayClub));
+    EXPECT_TRUE(frame->clubPane()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->action(IdClubRanking)->isEnabled());
+    // The station's copy of the club's subjects, beside the PC's own.
+    EXPECT_TRUE(std::filesystem::exists(context->paths.dataFolder + "/club/subjects.sqlite"));
+    EXPECT_TRUE(eventually([this] { return frame->clubPane()->text() == QStringLiteral("Club: not reachable"); }))
+        << frame->clubPane()->text().toStdString();
+    EXPECT_NE(frame->clubPane()->toolTip().indexOf(QStringLiteral("cannot be reached")), -1);
+
+    // The ranking says why it has nothing to show.
+    frame->action(IdClubRanking)->trigger();
+    const auto* ranking = frame->findChild<ClubRankingView*>();
+    ASSERT_NE(ranking, nullptr);
+    const auto* problem = ranking->findChild<QLabel*>(QStringLiteral("problem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_NE(problem->text().indexOf(QStringLiteral("cannot be reached")), -1) << problem->text().toStdString();
+
+    chooseClub("");
+    EXPECT_EQ(keptUrl(), QString());
+    EXPECT_FALSE(frame->clubPane()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->action(IdClubRanking)->isEnabled());
+}
+
+TEST_F(ClubCommands, AUrlWithAPasswordIsNeverKept) {
+    chooseClub("postgresql://station:secret@club.example.org/zvarne");
+    EXPECT_EQ(keptUrl(), QString());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find("~/.pgpass"), std::string::npos);
+    EXPECT_FALSE(frame->clubPane()->isVisibleTo(frame));
+}
+
+}  // namespace
+}  // namespace zvarne::app
