@@ -123,6 +123,7 @@ void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
 }
 
 void CZvarneApp::useClub(const std::string& url) {
+    commands_->statistics().setHistory({});  // it reads the library about to be replaced
     useSubjectLibrary(context_.paths.dataFolder);
     subjectDialogs_->setParent(frame_.get());
     context_.subjects->KelsaInicA(context_.paths.subjectDataRoot, control::kSubjectDatabaseName);

@@ -115,6 +115,8 @@ std::string ClubLink::UrlProblem(const std::string& url) {
     if (club::UrlHasPassword(url))
         return "The URL holds a password, which would be kept in the configuration. Put the password in "
                "~/.pgpass (or PGPASSWORD, or a service file) and leave it out of the URL.";
+    if (const std::string problem = club::UrlProblem(url); !problem.empty())
+        return "The URL cannot be read: " + problem;
     return {};
 }
 

@@ -122,6 +122,7 @@ QString ClubRankingView::filterText() const {
 
 void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
     rows_ = rows;
+    rankedUnder_ = filterText();
     problem_->hide();
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -140,6 +141,7 @@ void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
 
 void ClubRankingView::showProblem(const QString& problem) {
     rows_.clear();
+    rankedUnder_ = filterText();
     table_->setRowCount(0);
     problem_->setText(problem);
     problem_->show();
@@ -180,7 +182,7 @@ void ClubRankingWindow::refresh() {
 
 void ClubRankingWindow::fillDocument(QTextDocument& document) const {
     QString html = QStringLiteral("<h2>CLUB RANKING</h2><p>%1<br>Printed %2</p>")
-                       .arg(view_->filterText().toHtmlEscaped(),
+                       .arg(view_->rankedUnder().toHtmlEscaped(),
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
     for (const char* heading : kHeadings)

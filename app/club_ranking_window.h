@@ -38,9 +38,12 @@ public:
     [[nodiscard]] club::RankingFilter filter() const;
     // "Period: all sessions; stimulus: Lunge and Bounce and Lunge", for the pages.
     [[nodiscard]] QString filterText() const;
+    // The rows ranked under the filters now chosen, which the pages will name.
     void show(const std::vector<club::RankingRow>& rows);
     void showProblem(const QString& problem);
     [[nodiscard]] const std::vector<club::RankingRow>& rows() const { return rows_; }
+    // The filters the rows were ranked under (not those chosen since).
+    [[nodiscard]] const QString& rankedUnder() const { return rankedUnder_; }
     [[nodiscard]] QTableWidget* table() const { return table_; }
 
 signals:
@@ -57,6 +60,7 @@ private:
     QTableWidget* table_;
     QLabel* problem_;
     std::vector<club::RankingRow> rows_;
+    QString rankedUnder_;
 };
 
 class ClubRankingWindow {

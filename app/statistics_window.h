@@ -24,7 +24,10 @@ public:
     StatisticsWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
     ~StatisticsWindow();
     // Where the subject's saved sessions come from; none keeps the progress chart empty.
-    void setHistory(results::StatisticsView::History history) { history_ = std::move(history); }
+    void setHistory(results::StatisticsView::History history) {
+        history_ = std::move(history);
+        if (view_) view_->setHistory(history_);  // the old one may read a library that is gone
+    }
 
     // Opens the window, or brings it to the front up to date.
     void show();

@@ -66,13 +66,14 @@ int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
     out << club::Sessions(static_cast<std::size_t>(sent.sent)) << " sent; " << sent.waiting << " waiting";
     if (sent.unreachable) out << " (the club database is not reachable: " << TerminalText(station.lastError()) << ")";
     out << '\n';
-    return sent.waiting == 0 && sent.problems.empty() ? 0 : kNotAllSent;
+    return sent.waiting == 0 && sent.problems.empty() && !sent.unreachable ? 0 : kNotAllSent;
 }
 
-int Sessions(const CommandLine& line, club::ClubStation& station, std::ostream& out) {
-    if (!station.connect()) return ServerProblem(line, station.lastError());
-    const auto sessions = station.database().sessions();
-    if (!sessions) return ServerProblem(line, station.lastError());
+int Sessions(const CommandLine& line, const std::string& url, std::ostream& out) {
+    club::ClubDatabase database;
+    if (!database.open(url)) return ServerProblem(line, database.lastError());
+    const auto sessions = database.sessions();
+    if (!sessions) return ServerProblem(line, database.lastError());
     const bool csv = line.has("--csv");
     if (csv) out << files::CsvRecord({"session_id", "station", "subject_id", "name", "start_utc", "series", "tests"});
     for (const club::ClubSessionRow& s : *sessions) {
@@ -88,7 +89,7 @@ int Sessions(const CommandLine& line, club::ClubStation& station, std::ostream& 
     return out ? 0 : kOutputFailed;
 }
 
-int Ranking(const CommandLine& line, club::ClubStation& station, std::ostream& out) {
+int Ranking(const CommandLine& line, const std::string& url, std::ostream& out) {
     club::RankingFilter filter;
     if (const auto since = line.value("--since")) {
         filter.since = club::ParseUtcDate(*since);
@@ -107,9 +108,10 @@ int Ranking(const CommandLine& line, club::ClubStation& station, std::ostream& o
         else if (*stimulus != "all")
             return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
     }
-    if (!station.connect()) return ServerProblem(line, station.lastError());
-    const auto rows = club::ReadRanking(station.database(), filter);
-    if (!rows) return ServerProblem(line, station.lastError());
+    club::ClubDatabase database;
+    if (!database.open(url)) return ServerProblem(line, database.lastError());
+    const auto rows = club::ReadRanking(database, filter);
+    if (!rows) return ServerProblem(line, database.lastError());
     if (line.has("--csv")) {
         out << club::RankingCsv(*rows);
     } else {
@@ -151,11 +153,12 @@ int RunClubCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return kBadUsage;
     if (action == "init") return line->refuseAny({"--data-dir"}, "club init") ? kBadUsage : Init(*line, *url, out);
 
+    // Reading the club's sessions and ranking needs no station; status and push are a station's.
+    if (action == "sessions") return Sessions(*line, *url, out);
+    if (action == "ranking") return Ranking(*line, *url, out);
     club::ClubStation station(*url, DataFolderOf(*line));
     if (action == "status") return Status(station, out);
-    if (action == "push") return Push(station, out, err);
-    if (action == "sessions") return Sessions(*line, station, out);
-    return Ranking(*line, station, out);
+    return Push(station, out, err);
 }
 
 }  // namespace zvarne::cli

@@ -97,7 +97,7 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
         return 0;
     }
     if (action == "remove") {
-        if (database.removeSubject(id) != club::ClubDatabase::EditResult::Done)
+        if (database.removeSubject(id, stored->revision) != club::ClubDatabase::EditResult::Done)
             return ClubProblem(line, database.lastError());
         refreshCopy();
         return 0;

@@ -16,7 +16,7 @@ constexpr const char* kSubjectSelect =
     "SELECT s.id, s.name, s.sex, s.age, s.weight, s.comment1, s.comment2, s.revision,"
     " coalesce(c.sessions, 0), coalesce(c.last_start, 0) FROM subjects s LEFT JOIN ("
     "  SELECT subject_id, count(*) AS sessions, extract(epoch FROM max(start_time))::bigint AS last_start"
-    "  FROM current_sessions GROUP BY subject_id) c ON c.subject_id = s.id";
+    "  FROM current_sessions GROUP BY subject_id) c ON c.subject_id = s.id WHERE NOT s.removed";
 
 ClubSubject SubjectAt(const PgResult& result, int row) {
     ClubSubject s;
@@ -109,14 +109,27 @@ bool ClubDatabase::open(const std::string& url) {
         connection_.close();
         return false;
     }
+    PgResult id = connection_.query("SELECT club_id FROM zvarne_schema LIMIT 1");
+    if (!id.ok() || id.rows() != 1) {
+        noteFailure("cannot read the club database's id");
+        connection_.close();
+        return false;
+    }
+    clubId_ = id.text(0, 0);
     unreachable_ = false;
     lastError_.clear();
     return true;
 }
 
+void ClubDatabase::refuse(const std::string& why) {
+    connection_.close();
+    lastError_ = why;
+    unreachable_ = false;
+}
+
 void ClubDatabase::noteFailure(const std::string& what) {
     unreachable_ = connection_.lastFailureWasUnreachable();
-    lastError_ = what + ": " + connection_.lastError();
+    lastError_ = schemaProblem_.empty() ? what + ": " + connection_.lastError() : schemaProblem_;
 }
 
 std::optional<ClubCounts> ClubDatabase::counts() {
@@ -131,7 +144,7 @@ std::optional<ClubCounts> ClubDatabase::counts() {
 
 std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string& search) {
     PgResult result = connection_.query(
-        std::string(kSubjectSelect) + " WHERE strpos(lower(s.name), lower($1)) > 0 ORDER BY lower(s.name), s.id",
+        std::string(kSubjectSelect) + " AND strpos(lower(s.name), lower($1)) > 0 ORDER BY lower(s.name), s.id",
         {PgParam::text(ClubText(search))});
     if (!result.ok()) {
         noteFailure("cannot read the club's subjects");
@@ -144,7 +157,7 @@ std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string
 }
 
 std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& failed) {
-    PgResult result = connection_.query(std::string(kSubjectSelect) + " WHERE s.id = $1", {PgParam::integer(id)});
+    PgResult result = connection_.query(std::string(kSubjectSelect) + " AND s.id = $1", {PgParam::integer(id)});
     failed = !result.ok();
     if (failed) {
         noteFailure("cannot read the club's subject " + std::to_string(id));
@@ -154,16 +167,29 @@ std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& fail
     return SubjectAt(result, 0);
 }
 
+bool ClubDatabase::schemaStillOurs() {
+    const std::string problem = CheckClubSchemaForWriting(connection_);
+    if (problem.empty()) return true;
+    schemaProblem_ = problem;
+    return false;
+}
+
 std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
-    PgResult result = connection_.query(
-        "INSERT INTO subjects (name, sex, age, weight, comment1, comment2) VALUES ($1, $2, $3, $4, $5, $6)"
-        " RETURNING id, name, sex, age, weight, comment1, comment2, revision, 0, 0",
-        SubjectFields(record));
-    if (!result.ok() || result.rows() != 1) {
-        noteFailure("cannot add the subject to the club database");
-        return std::nullopt;
-    }
-    return SubjectAt(result, 0);
+    std::optional<ClubSubject> added;
+    schemaProblem_.clear();
+    const bool done = connection_.inTransaction([&] {
+        if (!schemaStillOurs()) return false;
+        PgResult result = connection_.query(
+            "INSERT INTO subjects (name, sex, age, weight, comment1, comment2) VALUES ($1, $2, $3, $4, $5, $6)"
+            " RETURNING id, name, sex, age, weight, comment1, comment2, revision, 0, 0",
+            SubjectFields(record));
+        if (!result.ok() || result.rows() != 1) return false;
+        added = SubjectAt(result, 0);
+        return true;
+    });
+    if (done) return added;
+    noteFailure("cannot add the subject to the club database");
+    return std::nullopt;
 }
 
 ClubDatabase::EditResult ClubDatabase::updateSubject(std::int64_t id, std::int32_t revision,
@@ -171,42 +197,66 @@ ClubDatabase::EditResult ClubDatabase::updateSubject(std::int64_t id, std::int32
     std::vector<PgParam> params = SubjectFields(record);
     params.push_back(PgParam::integer(id));
     params.push_back(PgParam::integer(revision));
-    PgResult result = connection_.query(
-        "UPDATE subjects SET name = $1, sex = $2, age = $3, weight = $4, comment1 = $5, comment2 = $6,"
-        " revision = revision + 1, changed_at = now() WHERE id = $7 AND revision = $8",
-        params);
-    if (!result.ok()) {
+    std::int64_t changed = 0;
+    schemaProblem_.clear();
+    const bool done = connection_.inTransaction([&] {
+        if (!schemaStillOurs()) return false;
+        PgResult result = connection_.query(
+            "UPDATE subjects SET name = $1, sex = $2, age = $3, weight = $4, comment1 = $5, comment2 = $6,"
+            " revision = revision + 1, changed_at = now() WHERE id = $7 AND revision = $8 AND NOT removed",
+            params);
+        changed = result.affectedRows();
+        return result.ok();
+    });
+    if (!done) {
         noteFailure("cannot edit the subject in the club database");
         return EditResult::Failed;
     }
-    if (result.affectedRows() == 1) return EditResult::Done;
+    return changed == 1 ? EditResult::Done : whyNotChanged(id, revision);
+}
+
+ClubDatabase::EditResult ClubDatabase::whyNotChanged(std::int64_t id, std::int32_t revision) {
     bool failed = false;
     const auto now = findSubject(id, failed);
     if (failed) return EditResult::Failed;
     if (!now) {
-        lastError_ = "subject " + std::to_string(id) + " was removed from the club database by another station";
+        lastError_ = "subject " + std::to_string(id) + " is not in the club database (removed by another station?)";
         return EditResult::Missing;
     }
     lastError_ = "subject " + std::to_string(id) + " was changed by another station since it was read (revision " +
                  std::to_string(now->revision) + ", not " + std::to_string(revision) +
-                 "): nothing was written; read it again and repeat the edit";
+                 "): nothing was written; read it again and repeat";
     return EditResult::Conflict;
 }
 
-ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id) {
-    PgResult result = connection_.query("DELETE FROM subjects WHERE id = $1", {PgParam::integer(id)});
-    if (result.sqlState() == "23503") {
+ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id, std::int32_t revision) {
+    bool measured = false;
+    std::int64_t changed = 0;
+    schemaProblem_.clear();
+    const bool done = connection_.inTransaction([&] {
+        if (!schemaStillOurs()) return false;
+        PgResult sessions =
+            connection_.query("SELECT EXISTS (SELECT 1 FROM sessions WHERE subject_id = $1)", {PgParam::integer(id)});
+        if (!sessions.ok() || sessions.rows() != 1) return false;
+        measured = sessions.text(0, 0) == "t";
+        if (measured) return true;
+        PgResult result = connection_.query(
+            "UPDATE subjects SET removed = true, revision = revision + 1, changed_at = now()"
+            " WHERE id = $1 AND revision = $2 AND NOT removed",
+            {PgParam::integer(id), PgParam::integer(revision)});
+        changed = result.affectedRows();
+        return result.ok();
+    });
+    if (!done) {
+        noteFailure("cannot remove the subject from the club database");
+        return EditResult::Failed;
+    }
+    if (measured) {
         lastError_ = "subject " + std::to_string(id) +
                      " has sessions in the club database and stays: they are the club's measurements";
         return EditResult::Conflict;
     }
-    if (!result.ok()) {
-        noteFailure("cannot remove the subject from the club database");
-        return EditResult::Failed;
-    }
-    if (result.affectedRows() == 1) return EditResult::Done;
-    lastError_ = "there is no subject " + std::to_string(id) + " in the club database";
-    return EditResult::Missing;
+    return changed == 1 ? EditResult::Done : whyNotChanged(id, revision);
 }
 
 ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
@@ -240,7 +290,9 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
     answers.close();
 
     bool stored = false;
+    schemaProblem_.clear();
     const bool done = connection_.inTransaction([&] {
+        if (!schemaStillOurs()) return false;
         PgResult inserted = connection_.query(
             "INSERT INTO sessions (identity, station, subject_id, subject_name, start_time, saved_at, series, tests,"
             " data) VALUES ($1, $2, $3, $4, to_timestamp($5), to_timestamp($6::double precision / 1000), $7, $8, $9)"

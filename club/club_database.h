@@ -64,6 +64,10 @@ public:
     [[nodiscard]] const std::string& lastError() const { return lastError_; }
     [[nodiscard]] bool unreachable() const { return unreachable_; }
     [[nodiscard]] PgConnection& connection() { return connection_; }
+    // The club's id, read when connecting.
+    [[nodiscard]] const std::string& clubId() const { return clubId_; }
+    // Ends the connection, keeping `why` as the reason (not a network problem).
+    void refuse(const std::string& why);
 
     [[nodiscard]] std::optional<ClubCounts> counts();
 
@@ -75,8 +79,10 @@ public:
     // says so, when another station changed or removed it since.
     enum class EditResult { Done, Conflict, Missing, Failed };
     [[nodiscard]] EditResult updateSubject(std::int64_t id, std::int32_t revision, const engine::SubjectRecord& record);
-    // Refused while the server holds sessions of the subject: they are the club's measurements.
-    [[nodiscard]] EditResult removeSubject(std::int64_t id);
+    // Hides the subject as read at `revision`. Refused while the server holds
+    // sessions of the subject: they are the club's measurements. Sessions a
+    // station saved for it before are still taken.
+    [[nodiscard]] EditResult removeSubject(std::int64_t id, std::int32_t revision);
 
     // Stores one save of a session with its tests in one transaction. A save
     // the server already holds changes nothing and counts as sent.
@@ -93,8 +99,13 @@ public:
     void noteFailure(const std::string& what);
 
 private:
+    // Inside a writing transaction: false, with the reason kept, when the schema is no longer this program's.
+    bool schemaStillOurs();
+    EditResult whyNotChanged(std::int64_t id, std::int32_t revision);
     PgConnection connection_;
     std::string lastError_;
+    std::string schemaProblem_;
+    std::string clubId_;
     bool unreachable_ = false;
 };
 

@@ -35,7 +35,7 @@ constexpr const char* kRankingQuery =
     "  FROM per_session GROUP BY subject_id)"
     " SELECT row_number() OVER (ORDER BY t.reaction, t.subject_id), t.subject_id, s.name, t.sessions, t.tests,"
     "  t.reaction, t.total, t.best"
-    " FROM totals t JOIN subjects s ON s.id = t.subject_id"
+    " FROM totals t JOIN subjects s ON s.id = t.subject_id AND NOT s.removed"
     " ORDER BY 1";
 
 std::string TwoDecimals(double value) {

@@ -1,26 +1,27 @@
 #include "club/club_schema.h"
 
 #include <array>
+#include <optional>
 
 #include "club/pg_connection.h"
 
 namespace zvarne::club {
 namespace {
 
-// Any number, the same in every program: one `club init` at a time.
-constexpr std::int64_t kInitLock = 0x7a7661726e65;  // "zvarne"
-
 // Version 1. Sessions are insert-only: each save of a session is one row,
 // unique by the session's identity and its bytes, so a retry never adds one;
 // the newest save of each identity is the session (`current_sessions`).
 constexpr std::array kVersion1 = {
-    "CREATE TABLE zvarne_schema (version integer NOT NULL)",
+    // The club's own name for its database: a station's copy and outbox belong to one club.
+    "CREATE TABLE zvarne_schema (version integer NOT NULL, club_id text NOT NULL DEFAULT gen_random_uuid()::text)",
     "CREATE TABLE subjects ("
     " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
     " name text NOT NULL CHECK (name <> ''),"
     " sex smallint NOT NULL DEFAULT 0, age smallint NOT NULL DEFAULT 0, weight smallint NOT NULL DEFAULT 0,"
     " comment1 text NOT NULL DEFAULT '', comment2 text NOT NULL DEFAULT '',"
     " revision integer NOT NULL DEFAULT 1,"
+    // A removed subject stays, hidden: sessions a station saved for it before may still arrive.
+    " removed boolean NOT NULL DEFAULT false,"
     " created_at timestamptz NOT NULL DEFAULT now(), changed_at timestamptz NOT NULL DEFAULT now())",
     "CREATE INDEX subjects_name ON subjects (lower(name))",
     "CREATE TABLE sessions ("
@@ -77,25 +78,30 @@ int ReadVersion(PgConnection& connection) {
     return static_cast<int>(version.integer(0, 0));
 }
 
-bool RoleExists(PgConnection& connection, const char* role) {
+// Whether the role exists; none when the server could not say.
+std::optional<bool> RoleExists(PgConnection& connection, const char* role) {
     PgResult found = connection.query("SELECT 1 FROM pg_roles WHERE rolname = $1", {PgParam::text(role)});
+    if (!found.ok()) return std::nullopt;
     return found.rows() == 1;
 }
 
 bool Grant(PgConnection& connection) {
     // Role names are fixed by this program, never taken from input.
-    if (RoleExists(connection, kStationRole)) {
-        const std::string station = kStationRole;
-        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + station) ||
-            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO " + station) ||
-            !connection.execute("GRANT SELECT, INSERT ON sessions, tests, serie_answers TO " + station))
+    const auto station = RoleExists(connection, kStationRole);
+    const auto coach = RoleExists(connection, kCoachRole);
+    if (!station || !coach) return false;
+    if (*station) {
+        const std::string role = kStationRole;
+        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + role) ||
+            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO " + role) ||
+            !connection.execute("GRANT SELECT, INSERT ON sessions, tests, serie_answers TO " + role))
             return false;
     }
-    if (RoleExists(connection, kCoachRole)) {
-        const std::string coach = kCoachRole;
-        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + coach) ||
+    if (*coach) {
+        const std::string role = kCoachRole;
+        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + role) ||
             !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests, serie_answers TO " +
-                                coach))
+                                role))
             return false;
     }
     return true;
@@ -121,10 +127,17 @@ std::string CheckClubSchema(PgConnection& connection) {
     return VersionProblem(version);
 }
 
+std::string CheckClubSchemaForWriting(PgConnection& connection) {
+    if (!connection.execute("SELECT pg_advisory_xact_lock_shared($1)", {PgParam::integer(kSchemaLock)}))
+        return "cannot write to the club database: " + connection.lastError();
+    return CheckClubSchema(connection);
+}
+
 SchemaInit InitClubSchema(PgConnection& connection) {
     SchemaInit result;
     const bool done = connection.inTransaction([&] {
-        if (!connection.execute("SELECT pg_advisory_xact_lock($1)", {PgParam::integer(kInitLock)})) return false;
+        // Alone: writers hold this lock shared, so none writes while the schema changes.
+        if (!connection.execute("SELECT pg_advisory_xact_lock($1)", {PgParam::integer(kSchemaLock)})) return false;
         const int version = ReadVersion(connection);
         if (version == -2) return false;
         result.fromVersion = version < 0 ? 0 : version;

@@ -4,6 +4,7 @@
 // exactly the version this program knows. A program older than the schema
 // writes nothing.
 
+#include <cstdint>
 #include <string>
 
 namespace zvarne::club {
@@ -19,6 +20,12 @@ inline constexpr const char* kCoachRole = "zvarne_coach";
 
 // Empty when the server holds this program's schema; otherwise what to do.
 [[nodiscard]] std::string CheckClubSchema(PgConnection& connection);
+// The same inside a writing transaction, holding off `club init` until it
+// ends: a schema changed since the connection was made is never written to.
+[[nodiscard]] std::string CheckClubSchemaForWriting(PgConnection& connection);
+
+// Any number, the same in every program: `club init` holds it alone, writers shared.
+inline constexpr std::int64_t kSchemaLock = 0x7a7661726e65;  // "zvarne"
 
 struct SchemaInit {
     std::string problem;  // empty when it worked

@@ -1,7 +1,9 @@
 #include "club/club_station.h"
 
 #include <chrono>
+#include <filesystem>
 
+#include "files/atomic_file.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::club {
@@ -15,8 +17,33 @@ std::string ClubStation::stationName() const { return StationName(folder_ + "/" 
 
 bool ClubStation::connect() {
     if (connected_ && database_.connection().isOpen()) return true;
-    connected_ = database_.open(url_);
+    connected_ = database_.open(url_) && belongsHere();
     return connected_;
+}
+
+bool ClubStation::belongsHere() {
+    const std::string file = folder_ + "/" + kClubIdFileName;
+    const auto kept = [&file] {
+        const files::FileRead read = files::ReadWholeFile(file, 256);
+        std::string id(read.bytes.begin(), read.bytes.end());
+        while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
+        return id;
+    };
+    std::string id = kept();
+    if (id.empty()) {
+        const std::string line = database_.clubId() + "\n";
+        std::error_code ignored;
+        std::filesystem::create_directories(folder_, ignored);
+        // Two programs binding at once: the first id written holds.
+        (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(line.begin(), line.end()), nullptr,
+                                         files::Existing::Keep);
+        id = kept();
+    }
+    if (id == database_.clubId()) return true;
+    database_.refuse("the club database at this URL is another club's (" + database_.clubId() + ") than the one " +
+                     folder_ + " holds subjects and sessions of (" + id +
+                     "): to work for this club, move that folder aside first");
+    return false;
 }
 
 bool ClubStation::refreshSubjects(subjects::SubjectDatabase& copy, std::string& why) {
@@ -76,6 +103,7 @@ ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, 
 }
 
 ClubOutbox::Sent ClubStation::push() {
+    const bool reused = connected_ && database_.connection().isOpen();
     if (!connect()) {
         ClubOutbox::Sent nothing;
         nothing.waiting = static_cast<int>(outbox_.count());
@@ -84,7 +112,14 @@ ClubOutbox::Sent ClubStation::push() {
         return nothing;
     }
     ClubOutbox::Sent sent = outbox_.send(database_);
-    if (sent.unreachable) connected_ = false;
+    if (sent.unreachable) {
+        connected_ = false;
+        // A connection kept from before may have gone stale (a server restarted meanwhile): one fresh try.
+        if (reused && connect()) {
+            sent = outbox_.send(database_);
+            if (sent.unreachable) connected_ = false;
+        }
+    }
     return sent;
 }
 

@@ -21,6 +21,8 @@ namespace zvarne::club {
 inline constexpr const char* kClubFolderName = "club";
 inline constexpr const char* kOutboxFolderName = "outbox";
 inline constexpr const char* kStationFileName = "station";
+// The id of the club whose subjects and waiting sessions the folder holds.
+inline constexpr const char* kClubIdFileName = "club-id";
 
 class ClubStation {
 public:
@@ -33,6 +35,9 @@ public:
     [[nodiscard]] std::string stationName() const;
 
     // Connects when not connected; false with lastError() (and unreachable()).
+    // The folder belongs to the first club it connects to: another club's
+    // server is refused, so that no subject or session crosses from one club
+    // to another.
     bool connect();
     [[nodiscard]] ClubDatabase& database() { return database_; }
     [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
@@ -54,6 +59,8 @@ public:
     ClubOutbox::Sent push();
 
 private:
+    bool belongsHere();
+
     std::string url_;
     std::string folder_;
     ClubOutbox outbox_;

@@ -76,7 +76,12 @@ bool ClubSubjectStore::update(std::int64_t id, const engine::SubjectRecord& reco
 
 bool ClubSubjectStore::remove(std::int64_t id) {
     if (!connected()) return false;
-    const ClubDatabase::EditResult result = station_.database().removeSubject(id);
+    const auto read = read_.find(id);
+    if (read == read_.end()) {
+        lastError_ = "the club's subjects have not been read since the club database was reached: open the list again";
+        return false;
+    }
+    const ClubDatabase::EditResult result = station_.database().removeSubject(id, read->second.revision);
     lastError_ = station_.lastError();
     (void)refresh();
     return result == ClubDatabase::EditResult::Done;

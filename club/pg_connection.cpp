@@ -20,12 +20,29 @@ bool UrlHasPassword(const std::string& url) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
     PQfreemem(error);
-    if (options == nullptr) return false;
+    if (options == nullptr) {
+        // Unreadable as a whole: a password written in it is still a password.
+        const auto scheme = url.find("://");
+        const auto at = url.find('@', scheme == std::string::npos ? 0 : scheme + 3);
+        const bool inUserInfo = scheme != std::string::npos && at != std::string::npos &&
+                                url.substr(scheme + 3, at - scheme - 3).find(':') != std::string::npos;
+        return inUserInfo || url.find("password") != std::string::npos;
+    }
     bool found = false;
     for (const PQconninfoOption* o = options; o->keyword != nullptr; ++o)
         if (std::string(o->keyword) == "password" && o->val != nullptr && o->val[0] != '\0') found = true;
     PQconninfoFree(options);
     return found;
+}
+
+std::string UrlProblem(const std::string& url) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+    std::string problem;
+    if (options == nullptr) problem = error != nullptr ? OneLine(error) : std::string("out of memory");
+    PQfreemem(error);
+    PQconninfoFree(options);
+    return problem;
 }
 
 PgResult& PgResult::operator=(PgResult&& other) noexcept {
@@ -65,6 +82,8 @@ std::int64_t PgResult::affectedRows() const {
     return result_ == nullptr ? 0 : std::strtoll(PQcmdTuples(result_), nullptr, 10);
 }
 
+std::string PgResult::commandStatus() const { return result_ == nullptr ? std::string() : PQcmdStatus(result_); }
+
 std::string PgResult::sqlState() const {
     if (result_ == nullptr) return {};
     const char* state = PQresultErrorField(result_, PG_DIAG_SQLSTATE);
@@ -79,32 +98,26 @@ PgConnection::~PgConnection() { close(); }
 
 bool PgConnection::open(const std::string& url) {
     close();
-    char* parseError = nullptr;
-    if (PQconninfoOption* parsed = PQconninfoParse(url.c_str(), &parseError)) {
-        PQconninfoFree(parsed);
-    } else {
-        lastError_ = "the database URL cannot be read: " +
-                     (parseError != nullptr ? OneLine(parseError) : std::string("out of memory"));
-        PQfreemem(parseError);
+    if (const std::string problem = UrlProblem(url); !problem.empty()) {
+        lastError_ = "the database URL cannot be read: " + problem;
         unreachable_ = false;
         return false;
     }
-    // The URL's own settings override the defaults named before it.
+    // The URL's own settings override the defaults named before it. Keepalives
+    // and a TCP timeout end a send on a network that silently went away.
     const std::string timeout = std::to_string(kConnectTimeoutSeconds);
-    const char* keywords[] = {"connect_timeout", "application_name", "dbname", nullptr};
-    const char* values[] = {timeout.c_str(), "zvarne", url.c_str(), nullptr};
+    const char* keywords[] = {
+        "connect_timeout", "keepalives", "keepalives_idle", "tcp_user_timeout", "application_name", "dbname", nullptr};
+    const char* values[] = {timeout.c_str(), "1", "30", "15000", "zvarne", url.c_str(), nullptr};
     connection_ = PQconnectdbParams(keywords, values, 1);
     if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
-        const std::string why = connection_ == nullptr ? "out of memory" : OneLine(PQerrorMessage(connection_));
+        lastError_ = connection_ == nullptr ? "out of memory" : OneLine(PQerrorMessage(connection_));
         close();
-        lastError_ = why;
-        // A server that answered and refused (a wrong password, no such
-        // database) is no network problem; one starting or stopping is away.
-        const bool refused = why.find("FATAL:") != std::string::npos;
-        const bool passing = why.find("starting up") != std::string::npos ||
-                             why.find("shutting down") != std::string::npos ||
-                             why.find("recovery mode") != std::string::npos;
-        unreachable_ = !refused || passing;
+        // Whether a server answered at all: one that refused (a wrong password,
+        // no such database, a certificate) is no network problem; one starting
+        // or stopping is away for now.
+        const PGPing ping = PQpingParams(keywords, values, 1);
+        unreachable_ = ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT;
         return false;
     }
     // Notices (a table already there) are for an administrator, not a station's terminal.
@@ -149,6 +162,14 @@ PgResult PgConnection::query(std::string_view sql, const std::vector<PgParam>& p
         noteFailure(why.empty() ? OneLine(PQerrorMessage(connection_)) : why);
     }
     return result;
+}
+
+bool PgConnection::commit() {
+    PgResult result = query("COMMIT");
+    if (!result.ok()) return false;
+    if (result.commandStatus() == "COMMIT") return true;
+    noteFailure("the transaction was rolled back");
+    return false;
 }
 
 bool PgConnection::execute(std::string_view sql, const std::vector<PgParam>& params) { return query(sql, params).ok(); }

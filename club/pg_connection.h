@@ -27,8 +27,11 @@ struct PgParam {
     static PgParam null() { return {std::nullopt, false}; }
 };
 
-// True when the URL (or key=value string) carries a password of its own.
+// True when the URL (or key=value string) carries a password of its own,
+// also when libpq cannot read the rest of it.
 [[nodiscard]] bool UrlHasPassword(const std::string& url);
+// Why libpq cannot read the URL; empty when it can.
+[[nodiscard]] std::string UrlProblem(const std::string& url);
 
 class PgResult {
 public:
@@ -52,6 +55,8 @@ public:
     // The SQLSTATE of a failure ("23505": a unique key already there); empty without one.
     [[nodiscard]] std::string sqlState() const;
     [[nodiscard]] std::string error() const;
+    // The command's tag: "COMMIT", "INSERT 0 1", ...
+    [[nodiscard]] std::string commandStatus() const;
 
 private:
     pg_result* result_ = nullptr;
@@ -95,8 +100,10 @@ public:
             unreachable_ = unreachable;
             return false;
         }
-        return execute("COMMIT");
+        return commit();
     }
+    // True only when the transaction was committed: one that failed part way ends in a rollback.
+    bool commit();
 
     // "host:port (PostgreSQL 15.4)" or the socket folder, for the user to see which server answered.
     [[nodiscard]] std::string serverDescription() const;

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] QPushButton* pdfButton() const { return pdf_; }
     // The stimulus whose figures the table shows.
     [[nodiscard]] report::StimulusSplit split() const;
+    // Where the subject's saved sessions come from from now on.
+    void setHistory(History history) { history_ = std::move(history); }
 
 private:
     void fillTable();

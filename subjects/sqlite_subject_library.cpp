@@ -108,9 +108,14 @@ void SqliteSubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record) 
         pendingProblem_ = "The subject database " + databasePath_ + " cannot be read: " + database_.lastError();
         return;
     }
-    if (const auto added = database_.add(record)) {
+    // A club's subjects are the server's: one is added there (and comes into the copy), never to the copy alone.
+    SubjectStore& store = store_ != nullptr ? *store_ : database_;
+    if (const auto added = store.add(record)) {
         currentId_ = *added;
         lastRead_.reset();
+    } else if (store_ != nullptr) {
+        pendingProblem_ = "The subject " + record.name + " could not be added to the club's subjects (" +
+                          store_->lastError() + "): choose the subject before saving the session.";
     } else {
         pendingProblem_ = "The subject " + record.name + " could not be added to the subject database " +
                           databasePath_ + ": " + database_.lastError();

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "club/club_ranking.h"
 #include "club/club_schema.h"
 #include "club/club_station.h"
 #include "club_fixture.h"
@@ -51,6 +52,21 @@ TEST_F(ClubSchema, ASchemaNewerThanTheProgramIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(sent.waiting, 1);
     EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions"), "0");
     ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET version = " + std::to_string(kClubSchemaVersion)), "");
+}
+
+TEST_F(ClubSchema, AServerThatAnswersAndRefusesIsNotCalledAway) {
+    std::string stranger = url();
+    stranger.replace(stranger.find("station@"), 8, "nobody@");
+    ClubDatabase refused;
+    EXPECT_FALSE(refused.open(stranger));
+    EXPECT_FALSE(refused.unreachable()) << refused.lastError();
+    EXPECT_NE(refused.lastError().find("nobody"), std::string::npos) << refused.lastError();
+
+    std::string nowhere = url();
+    nowhere.replace(nowhere.find("host="), 5, "host=/nonexistent-");
+    ClubDatabase away;
+    EXPECT_FALSE(away.open(nowhere));
+    EXPECT_TRUE(away.unreachable()) << away.lastError();
 }
 
 using ClubSubjects = ClubFixture;
@@ -115,10 +131,33 @@ TEST_F(ClubSubjects, ASubjectWithSessionsOnTheServerStays) {
     const std::int64_t gone = addSubject(database, "Never measured");
     ASSERT_EQ(database.sendSession(clubSession(makeSession(2, 1, 4, 1000), "s-2", kept)),
               ClubDatabase::SendResult::Stored);
-    EXPECT_EQ(database.removeSubject(kept), ClubDatabase::EditResult::Conflict);
+    EXPECT_EQ(database.removeSubject(kept, 1), ClubDatabase::EditResult::Conflict);
     EXPECT_NE(database.lastError().find("has sessions"), std::string::npos);
-    EXPECT_EQ(database.removeSubject(gone), ClubDatabase::EditResult::Done);
-    EXPECT_EQ(database.removeSubject(gone), ClubDatabase::EditResult::Missing);
+    EXPECT_EQ(database.removeSubject(gone, 2), ClubDatabase::EditResult::Conflict) << "a removal over a newer edit";
+    EXPECT_EQ(database.removeSubject(gone, 1), ClubDatabase::EditResult::Done);
+    EXPECT_EQ(database.removeSubject(gone, 2), ClubDatabase::EditResult::Missing);
+    const auto listed = database.subjects();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_EQ((*listed)[0].id, kept);
+}
+
+TEST_F(ClubSubjects, ASessionSavedBeforeItsSubjectWasRemovedStillArrives) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url()));
+    const std::int64_t id = addSubject(database, "Leaving");
+    ClubStation away(url(), folder.string());
+    std::string why;
+    ASSERT_TRUE(away.outbox().add(clubSession(makeSession(3, 1, 5, 1000), "late-1", id), why)) << why;
+    ASSERT_EQ(database.removeSubject(id, 1), ClubDatabase::EditResult::Done);
+
+    const ClubOutbox::Sent sent = away.push();
+    EXPECT_EQ(sent.sent, 1);
+    EXPECT_TRUE(sent.problems.empty()) << sent.problems.front();
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM tests"), "5");
+    const auto ranking = ReadRanking(database, {});
+    ASSERT_TRUE(ranking);
+    EXPECT_TRUE(ranking->empty()) << "a removed subject is not ranked";
 }
 
 TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
@@ -132,7 +171,7 @@ TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
             std::ofstream(dataFolder + "/club/station") << "piste-" << s << '\n';
             ClubStation station(url(), dataFolder);
             if (!station.connect()) {
-                problems[s] = station.lastError();
+                problems[static_cast<std::size_t>(s)] = station.lastError();
                 return;
             }
             std::vector<std::int64_t> ids;
@@ -143,7 +182,8 @@ TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
                     makeSession(static_cast<std::uint32_t>(s * 100 + k), 2, kTests, 1000 + k);
                 const ClubStation::Saved saved = station.sessionSaved(
                     session, "st" + std::to_string(s) + "-" + std::to_string(k), ids[static_cast<std::size_t>(k)]);
-                if (!saved.kept || saved.sent.waiting != 0) problems[s] += saved.message + "; ";
+                if (!saved.kept || saved.sent.waiting != 0)
+                    problems[static_cast<std::size_t>(s)] += saved.message + "; ";
             }
         });
     }
@@ -167,6 +207,7 @@ TEST(ClubUrl, APasswordInTheUrlIsFound) {
         {"host=club.example.org dbname=zvarne user=station password=secret", true},
         {"service=zvarne", false},
         {"postgresql://[not a url", false},
+        {"postgresql://station:secret@club.example.org/zvarne?unknown=1", true},  // unreadable, still a password
     };
     for (const auto& c : cases) EXPECT_EQ(UrlHasPassword(c.url), c.password) << c.url;
 }

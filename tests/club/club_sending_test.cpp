@@ -87,6 +87,28 @@ TEST_F(ClubSending, SessionsWaitWhileTheServerIsAwayAndArriveOnceWhenPushedTwice
     ExpectEachOnce({{"s-4", 24}, {"s-5", 7}});
 }
 
+TEST_F(ClubSending, AStationsFolderNeverSendsToAnotherClub) {
+    const std::string ours = coachQuery("SELECT club_id FROM zvarne_schema");
+    ClubStation station(url(), folder.string());
+    ASSERT_TRUE(station.connect()) << station.lastError();
+    const std::int64_t id = addSubject(station.database(), "Anna");
+    std::string why;
+    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(10, 1, 5, 1000), "c-1", id), why));
+
+    // The same URL now leads to another club's database (say a server replaced by another club's).
+    ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET club_id = 'another-club'"), "");
+    ClubStation later(url(), folder.string());
+    const ClubOutbox::Sent sent = later.push();
+    ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET club_id = '" + ours + "'"), "");
+
+    EXPECT_EQ(sent.sent, 0);
+    EXPECT_EQ(sent.waiting, 1);
+    EXPECT_FALSE(sent.unreachable);
+    ASSERT_EQ(sent.problems.size(), 1u);
+    EXPECT_NE(sent.problems[0].find("another club's"), std::string::npos) << sent.problems[0];
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions"), "0");
+}
+
 TEST_F(ClubSending, ADamagedWaitingSaveStaysAndTheOthersAreSent) {
     ClubStation station(url(), folder.string());
     ASSERT_TRUE(station.connect());
