@@ -84,6 +84,10 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
         ASSERT_EQ(database.sendSession(clubSession(sent.back().session, "r-" + std::to_string(k), subject, station)),
                   ClubDatabase::SendResult::Stored);
     }
+    // An older save of a session (sent late by a station that was away) is not the session: the newest save is.
+    ASSERT_EQ(database.sendSession(clubSession(makeSession(77, 3, 25, static_cast<std::int32_t>(december)), "r-0", 1,
+                                               "piste-1", 1'600'000'000'000)),
+              ClubDatabase::SendResult::Stored);
     files::SessionData silent = makeSession(99, 1, 3, static_cast<std::int32_t>(december));
     for (engine::TestRecord& r : silent.series[0].tests) r.actionCode = 0;
     ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::SendResult::Stored);
