@@ -1,4 +1,6 @@
-// Samples per second through the response state machine over a long serie.
+// Samples per second through the response state machine over a long serie,
+// without and with the tests' traces kept (capture:1); the collector takes
+// the finished traces between tests, as the window's tick would.
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +52,9 @@ void BM_FeedSample(benchmark::State& state) {
     auto store = std::make_unique<SessionStore>();
     RunStatus status;
     ResponseStateMachine machine(*store);
+    const bool capturing = state.range(0) != 0;
+    auto capture = std::make_unique<TraceCapture>();  // reserved before the serie
+    std::int64_t traced = 0;
     const std::vector<std::uint8_t> test = oneTest(1500);
 
     std::int64_t samples = 0;
@@ -64,12 +69,14 @@ void BM_FeedSample(benchmark::State& state) {
         status.phase = static_cast<std::int32_t>(Phase::AwaitStart);
         status.done = 0;
         machine.attach(&status);
+        machine.captureInto(capturing ? capture.get() : nullptr);
         status.arm();
         const long allocationsBefore = allocationCount.load();
         state.ResumeTiming();
 
         for (int t = 0; t < kMaxTests; ++t) {
             for (std::uint8_t b : test) machine.feedSample(b);
+            if (capturing) traced += capture->collect([](const TestTrace& trace) { benchmark::DoNotOptimize(trace); });
         }
 
         state.PauseTiming();
@@ -82,8 +89,9 @@ void BM_FeedSample(benchmark::State& state) {
     state.counters["samples_per_second"] =
         benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsRate);
     state.counters["allocations_while_feeding"] = static_cast<double>(allocationsWhileFeeding);
+    if (capturing) state.counters["traces_kept"] = static_cast<double>(traced);
 }
-BENCHMARK(BM_FeedSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FeedSample)->Arg(0)->Arg(1)->ArgName("capture")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

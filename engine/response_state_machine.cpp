@@ -63,10 +63,17 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
     }
     TestRecord& record = serie.tests[static_cast<std::size_t>(testIndex)];
     const bool away = (sample & kStartBit) != 0;
+    const Phase phase = status.currentPhase();
+    // The test's trace: from the sample that begins it to the one that closes it.
+    if (capture_ != nullptr && phase != Phase::AwaitStart) capture_->append(sample);
 
-    switch (status.currentPhase()) {
+    switch (phase) {
     case Phase::AwaitStart:
         if (away) return;
+        if (capture_ != nullptr) {
+            capture_->begin(serieIndex, testIndex);
+            capture_->append(sample);
+        }
         phaseCount_ = 0;
         onsetCount_ = 0;
         reactionCount_ = 0;
@@ -98,6 +105,7 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
             phaseCount_ = 0;
             setPhase(status, Phase::Evaluate);
         } else if (phaseCount_ >= record.hitValue) {  // stimulus onset
+            if (capture_ != nullptr) capture_->markOnset();
             record.hitValue = 0;
             phaseCount_ = 0;
             moved_ = bounced_ = touched_ = false;
@@ -168,6 +176,7 @@ void ResponseStateMachine::closeTest(RunStatus& status, Serie& serie, std::int32
     if (illegalMove_) add(kIllegalMovePenalty);
 
     // The record is complete: publish it to readers on the user-interface thread.
+    if (capture_ != nullptr) capture_->finish();
     serie.testCount.store(testIndex + 1, std::memory_order_release);
     setPhase(status, Phase::AwaitStart);
 }

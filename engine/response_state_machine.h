@@ -13,6 +13,7 @@
 #include "engine/lamp_code.h"
 #include "engine/run_status.h"
 #include "engine/session_store.h"
+#include "engine/trace_capture.h"
 
 namespace zvarne::engine {
 
@@ -30,6 +31,9 @@ public:
     // Registers the block that later samples are evaluated against. Called on
     // the user-interface thread while no reader thread runs.
     void attach(RunStatus* status) noexcept { status_ = status; }
+    // Where the samples of each serie test are kept; none keeps nothing. Set,
+    // like attach, while no reader thread runs.
+    void captureInto(TraceCapture* capture) noexcept { capture_ = capture; }
 
     void feedSample(std::uint8_t sample) noexcept;
 
@@ -44,6 +48,7 @@ private:
 
     SessionStore& store_;
     RunStatus* status_ = nullptr;
+    TraceCapture* capture_ = nullptr;
 
     // Kept between calls; touched only by the thread that feeds samples.
     std::int32_t phaseCount_ = 0;
