@@ -16,10 +16,10 @@
 namespace zvarne::engine {
 
 struct TestTrace {
-    std::int32_t serie = 0;            // counted from 0
-    std::int32_t test = 0;             // counted from 0
-    std::int32_t onset = -1;           // index in samples of the onset; -1: none kept
-    bool cut = false;                  // the test was longer than what is kept
+    std::int32_t serie = 0;                 // counted from 0
+    std::int32_t test = 0;                  // counted from 0
+    std::int32_t onset = -1;                // index in samples of the onset; -1: none kept
+    bool cut = false;                       // the test was longer than what is kept
     std::span<const std::uint8_t> samples;  // in order; valid only during the collector's call
 };
 
@@ -62,8 +62,8 @@ private:
         std::atomic<std::int32_t> state{Free};
         std::int32_t serie = 0;
         std::int32_t test = 0;
-        std::int32_t position = 0;  // where the next one goes
-        std::int32_t wraps = 0;     // times the buffer filled up
+        std::int32_t position = 0;                          // where the next one goes
+        std::int32_t wraps = 0;                             // times the buffer filled up
         [[nodiscard]] std::int64_t seen() const noexcept {  // samples appended, kept or not
             return static_cast<std::int64_t>(wraps) * kMaxTestSamples + position;
         }

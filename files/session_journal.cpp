@@ -12,6 +12,7 @@
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
+#include "files/crc32.h"
 
 namespace zvarne::files {
 namespace {
@@ -32,22 +33,9 @@ constexpr std::uint8_t kOriginFrame = 'O';  // follows the session frame it belo
 constexpr std::uint32_t kMaxOriginText = 64 * 1024;
 constexpr std::size_t kMaxJournalSize = 256 * 1024 * 1024;
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) { return Crc32({data, size}); }
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes) { return crc32(bytes.data(), bytes.size()); }
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) { return Crc32(bytes); }
 
 std::vector<std::uint8_t> frameOf(const std::vector<std::uint8_t>& payload) {
     ByteWriter out;

@@ -71,8 +71,8 @@ TEST_P(TraceCases, TheKeptSamplesJudgedAgainGiveTheStoredResult) {
     SampleStream stream(c.foil);
     stream.add(40, stream.moving());  // away before the test: not part of it
     c.test(stream);
-    stream.raw(1, 0x07);             // the sample that closes the test
-    stream.add(25, stream.moving()); // after it: the next test's wait, not this one's
+    stream.raw(1, 0x07);              // the sample that closes the test
+    stream.add(25, stream.moving());  // after it: the next test's wait, not this one's
 
     CapturingMachine first({scheduled}, c.foil);
     first.feed(stream.bytes());
@@ -83,7 +83,8 @@ TEST_P(TraceCases, TheKeptSamplesJudgedAgainGiveTheStoredResult) {
     EXPECT_EQ(trace.test, 0);
     EXPECT_FALSE(trace.cut);
     EXPECT_EQ(trace.onset, c.onset);
-    EXPECT_EQ(trace.samples.size(), stream.bytes().size() - 40 - 25) << "from the first still sample to the closing one";
+    EXPECT_EQ(trace.samples.size(), stream.bytes().size() - 40 - 25)
+        << "from the first still sample to the closing one";
     EXPECT_EQ(trace.samples.back(), 0x07);
 
     CapturingMachine again({scheduled}, c.foil);
@@ -105,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"NoReactionHeld", 0, false, [](SampleStream& s) { s.toOnset(700).add(2001, s.still()); }, 1700},
         TraceCase{"NoReactionMoved", 0, false, [](SampleStream& s) { s.toOnset(700).moveAt(300); }, 1700},
         TraceCase{"LungeWithABounce", 1, false,
-                  [](SampleStream& s) { s.toOnset(700).moveAt(200).add(30, s.moving(true)).add(1, s.touch()); },
-                  1700},
+                  [](SampleStream& s) { s.toOnset(700).moveAt(200).add(30, s.moving(true)).add(1, s.touch()); }, 1700},
         TraceCase{"EarlyStart", 1, false, [](SampleStream& s) { s.add(1 + 1000 + 300, s.still()).add(1, s.moving()); },
                   -1}),
     [](const ::testing::TestParamInfo<TraceCase>& p) { return p.param.name; });
@@ -177,7 +177,8 @@ TEST(TraceCapture, ReaderAndCollectorOnTwoThreadsKeepEveryTestInOrder) {
     for (int t = 0; t < kTests; ++t) {
         EXPECT_EQ(kept[static_cast<std::size_t>(t)].test, t);
         EXPECT_EQ(kept[static_cast<std::size_t>(t)].onset, 1100);
-        EXPECT_EQ(kept[static_cast<std::size_t>(t)].samples.size(), static_cast<std::size_t>(1101 + 180 + t % 50 + 90 + 2));
+        EXPECT_EQ(kept[static_cast<std::size_t>(t)].samples.size(),
+                  static_cast<std::size_t>(1101 + 180 + t % 50 + 90 + 2));
     }
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// Trace files (".vrntrace"): the raw samples of each test of a session, kept
+// beside its data file under the same name. The data file stays as it is;
+// a session without a trace file is whole without it. In this order: the tag
+// "ZVTRACE1", then one record per test, each found by its own marker and
+// checked by its own CRC-32, so that a damaged test costs only itself. A
+// record's samples are stored as runs (a byte and how often it repeats):
+// the trainer repeats itself for most of every test. docs/trace-file.md
+// describes the bytes.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zvarne::files {
+
+inline constexpr const char* kTraceFileExtension = "vrntrace";
+
+struct TraceRecord {
+    std::int32_t serie = 0;   // counted from 0
+    std::int32_t test = 0;    // counted from 0
+    std::int32_t onset = -1;  // index of the onset in samples; -1: none
+    bool cut = false;         // the test was longer than its samples
+    std::vector<std::uint8_t> samples;
+
+    bool operator==(const TraceRecord&) const = default;
+};
+
+[[nodiscard]] std::vector<std::uint8_t> EncodeTraceFile(const std::vector<TraceRecord>& traces);
+
+// A test's trace as a file holds it, checked but not unpacked: a session's
+// traces stay small in memory (a full session's 72 MB of samples take about
+// 1 MB) and a test's samples are unpacked when someone looks at them.
+struct PackedTrace {
+    std::int32_t serie = 0;
+    std::int32_t test = 0;
+    std::int32_t onset = -1;
+    bool cut = false;
+    std::uint32_t sampleCount = 0;
+    std::vector<std::uint8_t> runs;
+
+    bool operator==(const PackedTrace&) const = default;
+};
+[[nodiscard]] PackedTrace Pack(const TraceRecord& trace);
+[[nodiscard]] TraceRecord Unpack(const PackedTrace& trace);
+
+struct PackedTraceFile {
+    std::vector<PackedTrace> traces;  // those that were whole, in file order
+    int damaged = 0;                  // records passed over
+    std::string problem;              // empty unless the bytes are no trace file at all
+};
+[[nodiscard]] PackedTraceFile ReadPackedTraces(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::vector<std::uint8_t> EncodeTraceFile(const std::vector<PackedTrace>& traces);
+
+struct TraceFileContents {
+    std::vector<TraceRecord> traces;  // those that were whole, in file order
+    int damaged = 0;                  // records passed over
+    std::string problem;              // empty unless the bytes are no trace file at all
+};
+// Every whole trace of the file, unpacked.
+[[nodiscard]] TraceFileContents DecodeTraceFile(std::span<const std::uint8_t> bytes);
+
+// The trace file beside a data file: "a/b.vrn" -> "a/b.vrntrace".
+[[nodiscard]] std::string TraceFilePathOf(const std::string& dataFilePath);
+
+}  // namespace zvarne::files
