@@ -76,9 +76,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "trace_file_bench: the traces did not read back whole\n");
         return 1;
     }
-    std::printf("%zu traces, %.1f MB of samples: written in %.0f ms, read in %.0f ms (every test unpacked in %.0f ms); "
-                "the file is %.2f MB (%.2f %% of the samples)\n",
-                traces.size(), static_cast<double>(raw) / 1e6, written * 1000, readBack * 1000, unpacking * 1000,
-                static_cast<double>(bytes.size()) / 1e6, 100.0 * static_cast<double>(bytes.size()) / static_cast<double>(raw));
+    std::printf(
+        "%zu traces, %.1f MB of samples: written in %.0f ms, read in %.0f ms (every test unpacked in %.0f ms); "
+        "the file is %.2f MB (%.2f %% of the samples)\n",
+        traces.size(), static_cast<double>(raw) / 1e6, written * 1000, readBack * 1000, unpacking * 1000,
+        static_cast<double>(bytes.size()) / 1e6, 100.0 * static_cast<double>(bytes.size()) / static_cast<double>(raw));
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -85,6 +86,24 @@ bool ClubOutbox::add(const ClubSession& session, std::string& why) {
         return false;
     }
     return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem(session), &why);
+}
+
+std::optional<std::string> ClubOutbox::keep(const files::SessionData& session, const std::string& identity,
+                                            const std::string& station, std::int64_t subjectId) {
+    if (identity.empty())
+        return "the session has no entry in this station's history and cannot be sent to the club database";
+    ClubSession send;
+    send.identity = identity;
+    send.station = station;
+    send.subjectId = subjectId;
+    send.subjectName = session.subject.name;
+    send.savedAtMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    send.data = files::EncodeDataFile(session);
+    std::string why;
+    if (!add(send, why)) return "the session could not be kept for the club database: " + why;
+    return std::nullopt;
 }
 
 std::vector<std::string> ClubOutbox::waiting() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "club/club_database.h"
+#include "files/data_file.h"
 
 namespace zvarne::club {
 
@@ -20,6 +21,10 @@ public:
     [[nodiscard]] const std::string& folder() const { return folder_; }
     // Keeps the save; false with `why` when it could not be written.
     bool add(const ClubSession& session, std::string& why);
+    // Keeps a session just saved for the club's subject, stamped now; the
+    // reason when it could not be kept (it will then not reach the club).
+    std::optional<std::string> keep(const files::SessionData& session, const std::string& identity,
+                                    const std::string& station, std::int64_t subjectId);
     // The waiting saves' files, oldest first.
     [[nodiscard]] std::vector<std::string> waiting() const;
     [[nodiscard]] std::size_t count() const { return waiting().size(); }

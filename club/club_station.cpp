@@ -1,6 +1,5 @@
 #include "club/club_station.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include "files/atomic_file.h"
@@ -69,22 +68,8 @@ bool ClubStation::refreshSubjects(subjects::SubjectDatabase& copy, std::string& 
 ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,
                                              std::int64_t subjectId) {
     Saved saved;
-    if (identity.empty()) {
-        saved.message = "the session has no entry in this station's history and cannot be sent to the club database";
-        return saved;
-    }
-    ClubSession send;
-    send.identity = identity;
-    send.station = stationName();
-    send.subjectId = subjectId;
-    send.subjectName = session.subject.name;
-    send.savedAtMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    send.data = files::EncodeDataFile(session);
-    std::string why;
-    if (!outbox_.add(send, why)) {
-        saved.message = "the session could not be kept for the club database: " + why;
+    if (const auto problem = outbox_.keep(session, identity, stationName(), subjectId)) {
+        saved.message = *problem;
         return saved;
     }
     saved.kept = true;

@@ -30,18 +30,8 @@ ClubSync::State ClubSync::state() const {
 
 std::optional<std::string> ClubSync::sessionSaved(const files::SessionData& session, const std::string& identity,
                                                   std::int64_t subjectId) {
-    if (identity.empty()) return "the session has no entry in this station's history and cannot be sent to the club";
-    ClubSession send;
-    send.identity = identity;
-    send.station = StationName(folder_ + "/" + kStationFileName);
-    send.subjectId = subjectId;
-    send.subjectName = session.subject.name;
-    send.savedAtMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    send.data = files::EncodeDataFile(session);
-    std::string why;
-    if (!outbox_.add(send, why)) return "the session could not be kept for the club database: " + why;
+    if (auto problem = outbox_.keep(session, identity, StationName(folder_ + "/" + kStationFileName), subjectId))
+        return problem;
     {
         std::lock_guard lock(mutex_);
         state_.waiting = outbox_.count();

@@ -72,8 +72,8 @@ void GetRuns(std::span<const std::uint8_t> runs, std::vector<std::uint8_t>& samp
 }  // namespace
 
 PackedTrace Pack(const TraceRecord& trace) {
-    PackedTrace packed{trace.serie, trace.test, trace.onset, trace.cut,
-                       static_cast<std::uint32_t>(trace.samples.size()), {}};
+    PackedTrace packed{
+        trace.serie, trace.test, trace.onset, trace.cut, static_cast<std::uint32_t>(trace.samples.size()), {}};
     PutRuns(packed.runs, trace.samples);
     return packed;
 }

@@ -25,8 +25,8 @@ std::vector<TraceRecord> ThreeTests() {
 
 TEST(TraceFile, EveryKindOfTraceComesBackAsWritten) {
     std::vector<TraceRecord> traces = ThreeTests();
-    traces.push_back({2, 7, -1, false, {}});                            // a test without samples
-    traces.push_back({19, 1199, 0, false, {0x42}});                     // the last test there is, one sample
+    traces.push_back({2, 7, -1, false, {}});                              // a test without samples
+    traces.push_back({19, 1199, 0, false, {0x42}});                       // the last test there is, one sample
     traces.push_back({3, 3, 5, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});  // no run at all
     const std::vector<std::uint8_t> bytes = EncodeTraceFile(traces);
     const TraceFileContents read = DecodeTraceFile(bytes);
