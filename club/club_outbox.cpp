@@ -1,13 +1,10 @@
 #include "club/club_outbox.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
@@ -146,29 +143,6 @@ ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
         ++result.sent;
     }
     return result;
-}
-
-std::string StationName(const std::string& file) {
-    const auto kept = [&file] {
-        const files::FileRead read = files::ReadWholeFile(file, 256);
-        std::string name(read.bytes.begin(), read.bytes.end());
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
-        return ClubText(name);
-    };
-    if (std::string name = kept(); !name.empty()) return name;
-    char host[256] = {};
-    if (gethostname(host, sizeof host - 1) != 0 || host[0] == 0) std::snprintf(host, sizeof host, "station");
-    std::random_device random;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    const std::string name = std::string(host) + "-" + suffix + "\n";
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
-    // Another program may name the station at the same moment: the first name written holds.
-    (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(name.begin(), name.end()), nullptr,
-                                     files::Existing::Keep);
-    if (std::string written = kept(); !written.empty()) return written;
-    return name.substr(0, name.size() - 1);
 }
 
 }  // namespace zvarne::club

@@ -46,9 +46,4 @@ private:
 [[nodiscard]] std::vector<std::uint8_t> EncodeOutboxItem(const ClubSession& session);
 [[nodiscard]] std::optional<ClubSession> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes);
 
-// The station's name in the club: kept in `file`, made from the host's name
-// and a random suffix the first time, so that two data folders on one
-// computer are two stations. A user may write another name into the file.
-[[nodiscard]] std::string StationName(const std::string& file);
-
 }  // namespace zvarne::club

@@ -1,11 +1,50 @@
 #include "club/club_station.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "files/atomic_file.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::club {
+namespace {
+
+// The first line of a small file of ours; empty when there is none.
+std::string FirstLine(const std::string& file) {
+    const files::FileRead read = files::ReadWholeFile(file, 256);
+    std::string line(read.bytes.begin(), read.bytes.end());
+    line = line.substr(0, line.find('\n'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+// The line `file` holds; `line` when it held none. Of two programs writing at
+// once, the first line written holds for both.
+std::string ClaimedLine(const std::string& file, const std::string& line) {
+    if (std::string kept = FirstLine(file); !kept.empty()) return kept;
+    std::error_code ignored;  // a folder that cannot be made fails the write, which is then tried again next time
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    const std::string written = line + "\n";
+    (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(written.begin(), written.end()), nullptr,
+                                     files::Existing::Keep);
+    const std::string kept = FirstLine(file);
+    return kept.empty() ? line : kept;
+}
+
+}  // namespace
+
+std::string StationName(const std::string& file) {
+    if (std::string kept = FirstLine(file); !kept.empty()) return ClubText(kept);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || host[0] == 0) std::snprintf(host, sizeof host, "station");
+    std::random_device random;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    return ClubText(ClaimedLine(file, std::string(host) + "-" + suffix));
+}
 
 std::string Sessions(std::size_t count) { return std::to_string(count) + (count == 1 ? " session" : " sessions"); }
 
@@ -21,23 +60,7 @@ bool ClubStation::connect() {
 }
 
 bool ClubStation::belongsHere() {
-    const std::string file = folder_ + "/" + kClubIdFileName;
-    const auto kept = [&file] {
-        const files::FileRead read = files::ReadWholeFile(file, 256);
-        std::string id(read.bytes.begin(), read.bytes.end());
-        while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
-        return id;
-    };
-    std::string id = kept();
-    if (id.empty()) {
-        const std::string line = database_.clubId() + "\n";
-        std::error_code ignored;
-        std::filesystem::create_directories(folder_, ignored);
-        // Two programs binding at once: the first id written holds.
-        (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(line.begin(), line.end()), nullptr,
-                                         files::Existing::Keep);
-        id = kept();
-    }
+    const std::string id = ClaimedLine(folder_ + "/" + kClubIdFileName, database_.clubId());
     if (id == database_.clubId()) return true;
     database_.refuse("the club database at this URL is another club's (" + database_.clubId() + ") than the one " +
                      folder_ + " holds subjects and sessions of (" + id +
@@ -45,24 +68,25 @@ bool ClubStation::belongsHere() {
     return false;
 }
 
-bool ClubStation::refreshSubjects(subjects::SubjectDatabase& copy, std::string& why) {
+std::optional<std::vector<ClubSubject>> ClubStation::refreshSubjects(subjects::SubjectDatabase& copy,
+                                                                     std::string& why) {
     if (!connect()) {
         why = lastError();
-        return false;
+        return std::nullopt;
     }
-    const auto subjects = database_.subjects();
+    auto subjects = database_.subjects();
     if (!subjects) {
         why = lastError();
-        return false;
+        return std::nullopt;
     }
     std::vector<std::pair<std::int64_t, engine::SubjectRecord>> records;
     records.reserve(subjects->size());
     for (const ClubSubject& s : *subjects) records.emplace_back(s.id, s.record);
     if (!copy.mirror(records)) {
         why = "cannot keep the club's subjects on this station: " + copy.lastError();
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return subjects;
 }
 
 ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,

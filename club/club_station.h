@@ -6,7 +6,9 @@
 // station's name.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "club/club_database.h"
 #include "club/club_outbox.h"
@@ -43,8 +45,9 @@ public:
     [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
     [[nodiscard]] bool unreachable() const { return database_.unreachable(); }
 
-    // The copy of the club's subjects becomes what the server holds now.
-    bool refreshSubjects(subjects::SubjectDatabase& copy, std::string& why);
+    // The copy of the club's subjects becomes what the server holds now: the
+    // subjects as read, or none with `why`.
+    std::optional<std::vector<ClubSubject>> refreshSubjects(subjects::SubjectDatabase& copy, std::string& why);
 
     // A session was saved for the club's subject: it waits in the outbox, then
     // everything waiting is sent. What happened, in one line for the user.
@@ -67,6 +70,11 @@ private:
     ClubDatabase database_;
     bool connected_ = false;
 };
+
+// The station's name in the club: kept in `file`, made from the host's name
+// and a random suffix the first time, so that two data folders on one
+// computer are two stations. A user may write another name into the file.
+[[nodiscard]] std::string StationName(const std::string& file);
 
 // "1 session" / "2 sessions".
 [[nodiscard]] std::string Sessions(std::size_t count);

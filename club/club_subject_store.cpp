@@ -9,22 +9,10 @@ bool ClubSubjectStore::connected() {
 }
 
 bool ClubSubjectStore::refresh() {
-    if (!connected()) return false;
-    const auto subjects = station_.database().subjects();
-    if (!subjects) {
-        lastError_ = station_.lastError();
-        return false;
-    }
-    std::vector<std::pair<std::int64_t, engine::SubjectRecord>> records;
+    const auto subjects = station_.refreshSubjects(copy_, lastError_);
+    if (!subjects) return false;
     read_.clear();
-    for (const ClubSubject& s : *subjects) {
-        records.emplace_back(s.id, s.record);
-        read_[s.id] = s;
-    }
-    if (!copy_.mirror(records)) {
-        lastError_ = "the club's subjects cannot be kept on this station: " + copy_.lastError();
-        return false;
-    }
+    for (const ClubSubject& s : *subjects) read_[s.id] = s;
     return true;
 }
 
