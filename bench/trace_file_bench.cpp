@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     std::size_t raw = 0;
     for (int s = 0; s < engine::kMaxSeries; ++s) {
         for (int t = 0; t < engine::kMaxTests; ++t) {
-            traces.push_back({s, t, 2200, false, oneTest(s, t)});
+            traces.push_back({s, t, 2200, false, 0x9E3779B9u * static_cast<std::uint32_t>(t + 1), oneTest(s, t)});
             raw += traces.back().samples.size();
         }
     }

@@ -39,6 +39,18 @@ std::unique_ptr<engine::SessionStore> ReadSessionStore(const CommandLine& line, 
     return store;
 }
 
+std::unique_ptr<SessionWithTraces> ReadSessionWithTraces(const CommandLine& line, const std::string& path) {
+    auto read = std::make_unique<SessionWithTraces>();
+    const files::DataFileResult file = files::ReadDataFile(path, read->session);
+    if (!file.ok()) {
+        line.refuse(file.message);
+        return nullptr;
+    }
+    const files::SessionTracesRead traces = files::ReadSessionTraces(path, read->session, read->traces);
+    if (const std::string problem = files::TraceProblemText(path, traces); !problem.empty()) line.refuse(problem);
+    return read;
+}
+
 std::string DataFolderOf(const CommandLine& line) {
     if (const auto folder = line.value("--data-dir")) return *folder;
     std::error_code error;

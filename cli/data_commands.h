@@ -9,12 +9,24 @@
 
 #include "cli/command_line.h"
 #include "engine/session_store.h"
+#include "files/data_file.h"
+#include "files/session_traces.h"
 
 namespace zvarne::cli {
 
 // The data file at `path` in a store of its own, as Open puts it into the
 // window's; none after one line on err when it cannot be read.
 [[nodiscard]] std::unique_ptr<engine::SessionStore> ReadSessionStore(const CommandLine& line, const std::string& path);
+
+// A data file with the traces kept beside it (none when it has no trace file).
+struct SessionWithTraces {
+    files::SessionData session;
+    files::SessionTraces traces;
+};
+// None after one line on err when the data file cannot be read; a damaged
+// trace file is said on err and read for what is whole in it.
+[[nodiscard]] std::unique_ptr<SessionWithTraces> ReadSessionWithTraces(const CommandLine& line,
+                                                                       const std::string& path);
 
 // --data-dir DIR, or the folder the application uses by default.
 [[nodiscard]] std::string DataFolderOf(const CommandLine& line);

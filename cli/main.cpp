@@ -19,6 +19,7 @@
 #include "cli/schedule_command.h"
 #include "cli/stats_command.h"
 #include "cli/subjects_command.h"
+#include "cli/trace_commands.h"
 #include "cli/trainer_commands.h"
 #include "cli/usage.h"
 #include "files/atomic_file.h"
@@ -78,6 +79,8 @@ int runCommand(int argc, char* argv[], const std::string& command, const std::ve
         return interruptedStatus(zvarne::cli::RunSessionCommand(rest, interrupted, std::cout, std::cerr));
     }
     if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
+    if (command == "trace") return zvarne::cli::RunTraceCommand(rest, std::cout, std::cerr);
+    if (command == "reevaluate") return zvarne::cli::RunReevaluateCommand(rest, std::cout, std::cerr);
     if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
     if (command == "export") return zvarne::cli::RunExportCommand(rest, std::cout, std::cerr);
     if (command == "stats") return zvarne::cli::RunStatsCommand(rest, std::cout, std::cerr);

@@ -6,18 +6,20 @@
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
+#include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/spreadsheet_xml.h"
 #include "report/report_export.h"
 #include "report/report_model.h"
 #include "report/session_csv.h"
+#include "report/trace_csv.h"
 
 namespace zvarne::cli {
 namespace {
 
 constexpr const char* kExportUsage =
     "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml"
-    " | export --csv FILE.vrn -o OUT.csv   (-o - writes to standard output)";
+    " | export --csv [--traces] FILE.vrn -o OUT.csv   (-o - writes to standard output)";
 constexpr const char* kPrintUsage =
     "usage: zvarne-cli print FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.pdf";
 
@@ -90,12 +92,40 @@ std::optional<ShownReport> showReport(const CommandLine& line, bool toStandardOu
     return shown;
 }
 
+// Every kept sample of the file, streamed: a full session holds 72 million.
+int exportTracesCsv(const CommandLine& line, const std::string& output, std::ostream& out) {
+    const std::string& file = line.positional()[0];
+    if (output != "-" && !CheckOutput(line, output, {file, files::TraceFilePathOf(file)})) return kBadUsage;
+    const auto read = ReadSessionWithTraces(line, file);
+    if (!read) return kBadUsage;
+    if (read->traces.empty()) return line.refuse(file + " has no traces: none were kept with its tests");
+    auto store = std::make_unique<engine::SessionStore>();
+    auto protocol = std::make_unique<setup::Protocol>();
+    files::ApplySession(read->session, *store, *protocol);
+    if (output == "-") {
+        const bool written = report::StreamSessionTracesCsv(*store, read->traces, [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            return static_cast<bool>(out);
+        });
+        return written ? 0 : kOutputFailed;
+    }
+    files::AtomicFile csv(output);
+    if (!(csv.open() &&
+          report::StreamSessionTracesCsv(*store, read->traces,
+                                         [&csv](std::string_view piece) { return csv.append(piece); }) &&
+          csv.commit()))
+        return line.refuse("The table could not be written to " + output + ": " + csv.failure());
+    out << "exported the traces of " << read->traces.size() << " tests to " << output << '\n';
+    return 0;
+}
+
 // Every test of the file, whatever report the other options would choose.
 int exportCsv(const CommandLine& line, std::ostream& out) {
     if (line.has("--report") || line.has("--serie"))
         return line.refuse("--csv writes every test: no --report or --serie");
     const auto output = outputOf(line, true);
     if (!output) return kBadUsage;
+    if (line.has("--traces")) return exportTracesCsv(line, *output, out);
     const auto store = ReadSessionStore(line, line.positional()[0]);
     if (!store) return kBadUsage;
     if (*output == "-") {
@@ -114,7 +144,7 @@ int exportCsv(const CommandLine& line, std::ostream& out) {
 
 constexpr std::initializer_list<OptionSpec> kReportOptions = {{"--report", true}, {"--serie", true}, {"-o", true}};
 constexpr std::initializer_list<OptionSpec> kExportOptions = {
-    {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}};
+    {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}, {"--traces", false}};
 
 }  // namespace
 
@@ -122,6 +152,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const auto line = CommandLine::parse("export", kExportUsage, arguments, kExportOptions, err);
     if (!line) return kBadUsage;
     if (line->has("--csv")) return exportCsv(*line, out);
+    if (line->has("--traces")) return line->refuse("--traces goes with --csv");
     const auto shown = showReport(*line, true);
     if (!shown) return kBadUsage;
     if (shown->output == "-") {

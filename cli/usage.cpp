@@ -28,9 +28,15 @@ constexpr Entry kCommands[] = {
     {"export FILE.vrn [--report R] [--serie N] -o OUT.xml",
      "write one report of a data file as an XML spreadsheet, as \"Export xml\" does; R is response (the "
      "default), serie, sorted-reaction or sorted-total; N counts from 1; -o - writes to standard output"},
-    {"export --csv FILE.vrn -o OUT.csv",
-     "write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180); -o - writes to "
-     "standard output"},
+    {"export --csv [--traces] FILE.vrn -o OUT.csv",
+     "write every test of a data file as a tidy table (one line per test, UTF-8, RFC 4180); with --traces "
+     "every kept sample instead (subject, serie, test, ms, sample and its bits); -o - writes to standard output"},
+    {"trace FILE.vrn --serie N --test K [-o OUT.csv]",
+     "print the samples kept with one test as CSV: ms from the onset, the raw sample and its bits (start "
+     "position, bounce, touch, hit zone); N and K count from 1"},
+    {"reevaluate FILE.vrn [--foil|--epee] [-o NEW.vrn]",
+     "judge every kept trace again and print each result that differs, then how many do (status 1 when "
+     "any); --foil or --epee judges with that weapon's touch; -o writes the re-judged session"},
     {"stats FILE.vrn [-o OUT.json]",
      "print the statistics of each serie and of the session as one JSON object, or write them to OUT.json"},
     {"print FILE.vrn [--report R] [--serie N] -o OUT.pdf",

@@ -4,6 +4,7 @@
 // own. It is large (the session store holds 24 000 records), so it lives on
 // the heap.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,14 +18,20 @@
 #include "engine/run_status.h"
 #include "engine/session_store.h"
 #include "engine/setup_blocks.h"
+#include "engine/trace_capture.h"
 #include "files/in_memory_subject_library.h"
+#include "files/session_traces.h"
 #include "setup/protocol.h"
 #include "setup/random_source.h"
 
 namespace zvarne::control {
 
 struct ZvarneContext {
-    ZvarneContext() { useTrainer({}); }
+    ZvarneContext() {
+        machine.captureInto(capture.get());
+        journal.followTraces(&traces);
+        useTrainer({});
+    }
     ZvarneContext(const ZvarneContext&) = delete;
     ZvarneContext& operator=(const ZvarneContext&) = delete;
 
@@ -42,6 +49,10 @@ struct ZvarneContext {
     std::string sessionIdentity;    // the subject history's name for the session; empty until recorded
     UnsavedJournal journal;         // the unsaved results on disk
     engine::ResponseStateMachine machine{store};
+    // Each serie test's samples: kept by the reader, collected at the display
+    // tick into the session's traces, which go wherever its results go.
+    std::unique_ptr<engine::TraceCapture> capture = std::make_unique<engine::TraceCapture>();
+    files::SessionTraces traces;
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
     // Told of every session saved to a file, with its identity in the subject
     // history (a club station sends it on); the reason when it could not take it.
@@ -56,6 +67,9 @@ struct ZvarneContext {
         if (link) link->stopLink();
         link.reset();
         trainer = choice;
+        // A virtual clock has no real time to keep: its reader waits for the collector rather than drop traces.
+        const bool virtualClock = choice.simulated && choice.clock == engine::SimulationClock::Virtual;
+        capture->waitForRoom(virtualClock ? std::chrono::seconds(2) : std::chrono::milliseconds(0));
         bridge = engine::MakeBridge(choice, &store.hitPolarity);
         link = std::make_unique<engine::DeviceLink>(*bridge, machine);
     }

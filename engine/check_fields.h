@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/hit_value_table.h"
+#include "engine/sample_bits.h"
 
 namespace zvarne::engine {
 
@@ -20,8 +21,9 @@ struct CheckFields {
 
 [[nodiscard]] inline CheckFields ComputeCheckFields(std::int32_t sample, std::int32_t hitPolarity) {
     const auto ok = [](bool on) { return std::string(on ? "OK" : " "); };
-    return {ok((sample & 1) == 0), ok((sample & 2) == 0), ok((sample & 4) == hitPolarity),
-            std::to_string(HitValueOfSample(static_cast<std::uint8_t>(sample)))};
+    const auto byte = static_cast<std::uint8_t>(sample);
+    return {ok(AtStartPosition(byte)), ok(BounceSignalled(byte)), ok(IsTouch(byte, hitPolarity)),
+            std::to_string(HitValueOfSample(byte))};
 }
 
 }  // namespace zvarne::engine

@@ -2,13 +2,11 @@
 
 #include "engine/action_code.h"
 #include "engine/hit_value_table.h"
+#include "engine/sample_bits.h"
 
 namespace zvarne::engine {
 namespace {
 
-constexpr std::uint8_t kStartBit = 0x01;   // 1: the fencer has left the start position
-constexpr std::uint8_t kBounceBit = 0x02;  // 0: bounce signalled
-constexpr std::uint8_t kTouchBit = 0x04;   // compared, unshifted, with hitPolarity
 constexpr std::uint8_t kFillerByte = 255;  // check mode: "nothing new"
 constexpr std::int32_t kFillerDisplayLimit = 1000;
 
@@ -62,7 +60,7 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
         return;
     }
     TestRecord& record = serie.tests[static_cast<std::size_t>(testIndex)];
-    const bool away = (sample & kStartBit) != 0;
+    const bool away = !AtStartPosition(sample);
     const Phase phase = status.currentPhase();
     // The test's trace: from the sample that begins it to the one that closes it.
     if (capture_ != nullptr && phase != Phase::AwaitStart) capture_->append(sample);
@@ -124,8 +122,8 @@ void ResponseStateMachine::feedSerieMode(RunStatus& status, std::uint8_t sample)
         }
         const bool expectsNoReaction = record.actionCode == static_cast<std::int32_t>(ActionType::NoReaction);
         if (moved_) {
-            if ((sample & kBounceBit) == 0) bounced_ = true;
-            if ((sample & kTouchBit) == store_.hitPolarity.load(kRelaxed)) {
+            if (BounceSignalled(sample)) bounced_ = true;
+            if (IsTouch(sample, store_.hitPolarity.load(kRelaxed))) {
                 touched_ = true;
                 record.hitValue = candidate;
                 setPhase(status, Phase::Evaluate);

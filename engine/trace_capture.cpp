@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace zvarne::engine {
 
@@ -11,11 +12,22 @@ TraceCapture::TraceCapture()
     for (int i = 0; i < kSlots; ++i) slots_[i].samples = memory_.get() + static_cast<std::size_t>(i) * kMaxTestSamples;
 }
 
+bool TraceCapture::hasRoom(const Slot& slot) const noexcept {
+    // Free only once the collector has read it (its release pairs with this acquire).
+    if (slot.state.load(std::memory_order_acquire) == Free) return true;
+    if (roomWait_.count() <= 0) return false;
+    const auto until = std::chrono::steady_clock::now() + roomWait_;
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (slot.state.load(std::memory_order_acquire) == Free) return true;
+    }
+    return false;
+}
+
 void TraceCapture::begin(std::int32_t serie, std::int32_t test) noexcept {
     if (writing_ == nullptr) {
         Slot& next = slots_[writeSlot_];
-        // Free only once the collector has read it (its release pairs with this acquire).
-        if (next.state.load(std::memory_order_acquire) != Free) {
+        if (!hasRoom(next)) {
             dropped_.fetch_add(1, std::memory_order_relaxed);
             return;
         }

@@ -9,6 +9,7 @@
 // collector fell far behind) keeps no trace and is counted.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,6 +32,12 @@ public:
     TraceCapture();
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
+
+    // A reader with no real time to keep (a simulated trainer on a virtual
+    // clock, which runs far ahead of any collector) waits up to `bound` for a
+    // free buffer before a trace is dropped; zero, the default, never waits.
+    // Set while no reader runs.
+    void waitForRoom(std::chrono::milliseconds bound) noexcept { roomWait_ = bound; }
 
     // The reader thread: a test begins with the next sample appended; an
     // unfinished test before it (a serie stopped) is dropped.
@@ -71,11 +78,13 @@ private:
         std::uint8_t* samples = nullptr;
     };
     TestTrace traceOf(const Slot& slot);
+    [[nodiscard]] bool hasRoom(const Slot& slot) const noexcept;
 
     std::unique_ptr<std::uint8_t[]> memory_;
     std::unique_ptr<std::uint8_t[]> ordered_;  // the collector's copy of a cut trace, in order
     Slot slots_[kSlots];
     // The reader's side.
+    std::chrono::milliseconds roomWait_{0};
     int writeSlot_ = 0;
     Slot* writing_ = nullptr;
     // The collector's side.

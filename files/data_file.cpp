@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/sample_bits.h"
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
 #include "files/text_encoding.h"
@@ -37,6 +38,24 @@ SessionData SessionOf(const engine::SessionStore& store) {
     session.steps.emplace(steps);
     std::copy_n(store.activeSteps.begin(), std::min(steps, store.activeSteps.size()), session.steps->begin());
     return session;
+}
+
+namespace {
+
+std::int32_t polarityOf(const std::string& setupName, const engine::CustomSetup& custom,
+                        const engine::ProtocolHeader& protocol) {
+    const std::int32_t weapon = setupName == "Custom" ? custom.weapon : protocol.weapon;
+    return engine::IsFoil(weapon) ? engine::kFoilPolarity : engine::kEpeePolarity;
+}
+
+}  // namespace
+
+std::int32_t HitPolarityOf(const SessionData& session) {
+    return polarityOf(session.setupName, session.activeCustomSetup, session.activeProtocol);
+}
+
+std::int32_t HitPolarityOf(const engine::SessionStore& store) {
+    return polarityOf(store.setupName, store.activeCustomSetup, store.activeProtocol);
 }
 
 void ApplySession(const SessionData& session, engine::SessionStore& store, const setup::Protocol& protocol) {

@@ -54,6 +54,11 @@ struct SessionData {
 // any. Sets headerValid and saved.
 void ApplySession(const SessionData& session, engine::SessionStore& store, const setup::Protocol& protocol);
 
+// The weapon's touch polarity the session was measured with (engine/sample_bits.h):
+// its protocol's weapon, or its custom setup's for a "Custom" session.
+[[nodiscard]] std::int32_t HitPolarityOf(const SessionData& session);
+[[nodiscard]] std::int32_t HitPolarityOf(const engine::SessionStore& store);
+
 [[nodiscard]] std::vector<std::uint8_t> EncodeDataFile(const SessionData& session);
 // Nothing, with what is wrong in `problem`, when the bytes are not a whole data file.
 [[nodiscard]] std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem);

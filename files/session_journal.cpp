@@ -30,6 +30,7 @@ constexpr std::size_t kFirstFrameHeaderSize = 8;  // length and CRC
 constexpr std::uint8_t kSessionFrame = 'S';
 constexpr std::uint8_t kTestsFrame = 'T';
 constexpr std::uint8_t kOriginFrame = 'O';  // follows the session frame it belongs to
+constexpr std::uint8_t kTraceFrame = 'R';   // one test's trace, after the test
 constexpr std::uint32_t kMaxOriginText = 64 * 1024;
 constexpr std::size_t kMaxJournalSize = 256 * 1024 * 1024;
 
@@ -76,6 +77,14 @@ std::vector<std::uint8_t> originPayload(const SessionOrigin& origin) {
     return out.take();
 }
 
+std::vector<std::uint8_t> tracePayload(const PackedTrace& trace) {
+    ByteWriter out;
+    out.u8(kTraceFrame);
+    const std::vector<std::uint8_t> encoded = EncodeTraceFile(std::vector<PackedTrace>{trace});
+    out.bytes(encoded.data(), encoded.size());
+    return out.take();
+}
+
 bool startsWith(std::span<const std::uint8_t> bytes, const void* prefix, std::size_t size) {
     return bytes.size() >= size && std::memcmp(bytes.data(), prefix, size) == 0;
 }
@@ -85,12 +94,17 @@ class SessionBuilder {
 public:
     // False when the payload is of no use: undecodable, or tests the session read so far has no place for.
     bool apply(std::span<const std::uint8_t> payload);
+    // The traces read, each given to the test it was kept for.
+    std::vector<PackedTrace> traces() const;
     std::optional<SessionData> session;
     SessionOrigin origin;
 
 private:
     bool applyTests(std::span<const std::uint8_t> payload);
     bool applyOrigin(std::span<const std::uint8_t> payload);
+    bool applyTrace(std::span<const std::uint8_t> payload);
+
+    std::vector<PackedTrace> traces_;
 
     // Per serie, the tests of frames passed over: the tests after them move up
     // into their place, so that the serie holds no tests that were never measured.
@@ -100,12 +114,14 @@ private:
 bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
     if (payload.empty()) return false;
     if (payload[0] == kOriginFrame) return applyOrigin(payload);
+    if (payload[0] == kTraceFrame) return applyTrace(payload);
     if (payload[0] != kSessionFrame) return applyTests(payload);
     std::string why;
     auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
     if (!decoded) return false;
     session = std::move(decoded);
-    origin = {};  // until the origin frame after it says otherwise
+    origin = {};      // until the origin frame after it says otherwise
+    traces_.clear();  // the session's own traces follow it
     missing_.assign(session->series.size(), 0);
     return true;
 }
@@ -147,6 +163,35 @@ bool SessionBuilder::applyTests(std::span<const std::uint8_t> payload) {
     if (kept.size() < end) kept.resize(end);
     for (std::int32_t i = 0; i < count; ++i) tests.block(kept[static_cast<std::size_t>(at + i)]);
     return true;
+}
+
+bool SessionBuilder::applyTrace(std::span<const std::uint8_t> payload) {
+    if (!session) return false;
+    PackedTraceFile one = ReadPackedTraces(payload.subspan(1));
+    if (one.traces.size() != 1 || one.damaged != 0) return false;
+    traces_.push_back(std::move(one.traces.front()));
+    return true;
+}
+
+std::vector<PackedTrace> SessionBuilder::traces() const {
+    std::vector<PackedTrace> given;
+    if (!session) return given;
+    for (const PackedTrace& trace : traces_) {
+        const auto serie = static_cast<std::size_t>(trace.serie);
+        if (serie >= session->series.size()) continue;
+        const std::vector<engine::TestRecord>& tests = session->series[serie].tests;
+        // Tests of a frame passed over moved the later ones up: the trace goes with its own result.
+        const std::int32_t shift = serie < missing_.size() ? missing_[serie] : 0;
+        for (const std::int32_t at : {trace.test, trace.test - shift}) {
+            if (at < 0 || static_cast<std::size_t>(at) >= tests.size() ||
+                ResultCheck(tests[static_cast<std::size_t>(at)]) != trace.result)
+                continue;
+            given.push_back(trace);
+            given.back().test = at;
+            break;
+        }
+    }
+    return given;
 }
 
 // The payload of the frame at `at`, when its marker, header and payload check out.
@@ -231,12 +276,15 @@ bool SessionJournal::append(const std::vector<std::uint8_t>& frame) {
     return ::fdatasync(fd_) == 0;
 }
 
-bool SessionJournal::writeSession(const SessionData& session, const SessionOrigin& origin) {
+bool SessionJournal::writeSession(const SessionData& session, const SessionOrigin& origin,
+                                  std::span<const PackedTrace> traces) {
     std::vector<std::uint8_t> frame = frameOf(sessionPayload(session));
-    if (!origin.empty()) {
-        const std::vector<std::uint8_t> from = frameOf(originPayload(origin));
-        frame.insert(frame.end(), from.begin(), from.end());  // one write: the session never without its origin
-    }
+    const auto add = [&frame](const std::vector<std::uint8_t>& payload) {
+        const std::vector<std::uint8_t> more = frameOf(payload);
+        frame.insert(frame.end(), more.begin(), more.end());
+    };
+    if (!origin.empty()) add(originPayload(origin));  // one write: the session never without its origin
+    for (const PackedTrace& trace : traces) add(tracePayload(trace));
     if (isOpen()) return append(frame);
 
     // A fresh journal replaces an older one whole: a crash in between leaves one of the two.
@@ -258,6 +306,16 @@ bool SessionJournal::appendTests(std::int32_t serie, std::int32_t firstIndex,
     payload.i32(static_cast<std::int32_t>(tests.size()));
     for (const engine::TestRecord& test : tests) payload.block(test);
     return append(frameOf(payload.data()));
+}
+
+bool SessionJournal::appendTraces(std::span<const PackedTrace> traces) {
+    if (!isOpen() || traces.empty()) return isOpen();
+    std::vector<std::uint8_t> frames;
+    for (const PackedTrace& trace : traces) {
+        const std::vector<std::uint8_t> frame = frameOf(tracePayload(trace));
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    return append(frames);
 }
 
 void SessionJournal::remove() {
@@ -303,6 +361,7 @@ RecoveredJournal RecoverJournalBytes(std::span<const std::uint8_t> bytes) {
         result.why = "it is not a Zvarne journal";
         return result;
     }
+    result.traces = builder.traces();
     result.session = std::move(builder.session);
     result.origin = std::move(builder.origin);
     if (result.session) return result;

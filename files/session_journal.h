@@ -1,9 +1,10 @@
 #pragma once
 // The journal of a session whose results are not saved yet: an append-only
 // file of frames, each a marker, a length, checks and a payload. A payload is
-// either the whole session (as a data file encodes it), written when a serie
-// starts or tests are removed, or a run of finished tests of one serie,
-// appended as they finish. Every append is flushed to disk before it returns,
+// either the whole session (as a data file encodes it, followed by its
+// tests' traces), written when a serie starts or tests are removed, a run of
+// finished tests of one serie, appended as they finish, or the trace of one
+// finished test, appended after it. Every append is flushed to disk before it returns,
 // so after a crash, a kill or a power cut everything up to the last append is
 // there. A damaged frame (a flipped bit, a crash mid-write) is passed over:
 // the reader finds the next frame by its marker and goes on from there.
@@ -16,6 +17,7 @@
 
 #include "engine/session_store.h"
 #include "files/data_file.h"
+#include "files/trace_file.h"
 
 namespace zvarne::files {
 
@@ -43,10 +45,13 @@ public:
     // The whole session, and where it came from: starts the journal afresh
     // (replacing an older one whole, never truncating it in place) or appends
     // to the open one.
-    [[nodiscard]] bool writeSession(const SessionData& session, const SessionOrigin& origin = {});
+    [[nodiscard]] bool writeSession(const SessionData& session, const SessionOrigin& origin = {},
+                                    std::span<const PackedTrace> traces = {});
     // Finished tests of one serie, from test `firstIndex` on.
     [[nodiscard]] bool appendTests(std::int32_t serie, std::int32_t firstIndex,
                                    std::span<const engine::TestRecord> tests);
+    // Traces of finished tests: each comes back only with the very result it was kept with.
+    [[nodiscard]] bool appendTraces(std::span<const PackedTrace> traces);
     // The session was saved or let go: the journal goes.
     void remove();
     // Closes the journal and keeps it aside under a new name, which it returns.
@@ -77,6 +82,7 @@ enum class JournalProblem {
 struct RecoveredJournal {
     std::optional<SessionData> session;  // nothing when `problem` says why
     SessionOrigin origin;                // as written with the session read last
+    std::vector<PackedTrace> traces;     // of tests the session holds, in the order written
     JournalProblem problem = JournalProblem::None;
     std::string why;  // the problem in words
     std::size_t skippedFrames = 0;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr char kTag[8] = {'Z', 'V', 'T', 'R', 'A', 'C', 'E', '1'};
 constexpr std::uint8_t kMarker[4] = {'T', 'E', 'S', 'T'};
-// After the marker: serie u16, test u16, onset i32, flags u8, samples u32, runs bytes u32, CRC u32.
-constexpr std::size_t kHeaderSize = 2 + 2 + 4 + 1 + 4 + 4 + 4;
+// After the marker: serie u16, test u16, onset i32, flags u8, samples u32, runs bytes u32, result u32, CRC u32.
+constexpr std::size_t kHeaderSize = 2 + 2 + 4 + 1 + 4 + 4 + 4 + 4;
 constexpr std::uint32_t kMaxSamples = 60'000;  // what a test's trace holds at most
 constexpr std::uint8_t kCutFlag = 1;
 
@@ -71,15 +71,25 @@ void GetRuns(std::span<const std::uint8_t> runs, std::vector<std::uint8_t>& samp
 
 }  // namespace
 
-PackedTrace Pack(const TraceRecord& trace) {
-    PackedTrace packed{
-        trace.serie, trace.test, trace.onset, trace.cut, static_cast<std::uint32_t>(trace.samples.size()), {}};
-    PutRuns(packed.runs, trace.samples);
+std::uint32_t ResultCheck(const engine::TestRecord& result) {
+    ByteWriter bytes;
+    bytes.block(result);
+    return Crc32(bytes.data());
+}
+
+PackedTrace Pack(std::int32_t serie, std::int32_t test, std::int32_t onset, bool cut, std::uint32_t result,
+                 std::span<const std::uint8_t> samples) {
+    PackedTrace packed{serie, test, onset, cut, result, static_cast<std::uint32_t>(samples.size()), {}};
+    PutRuns(packed.runs, samples);
     return packed;
 }
 
+PackedTrace Pack(const TraceRecord& trace) {
+    return Pack(trace.serie, trace.test, trace.onset, trace.cut, trace.result, trace.samples);
+}
+
 TraceRecord Unpack(const PackedTrace& trace) {
-    TraceRecord record{trace.serie, trace.test, trace.onset, trace.cut, {}};
+    TraceRecord record{trace.serie, trace.test, trace.onset, trace.cut, trace.result, {}};
     record.samples.reserve(trace.sampleCount);
     GetRuns(trace.runs, record.samples);  // checked when read or packed
     return record;
@@ -95,6 +105,7 @@ std::vector<std::uint8_t> EncodeTraceFile(const std::vector<PackedTrace>& traces
         header.u8(t.cut ? kCutFlag : 0);
         header.u32(t.sampleCount);
         header.u32(static_cast<std::uint32_t>(t.runs.size()));
+        header.u32(t.result);
         // The check covers the header's fields and the runs.
         header.u32(Crc32(t.runs, Crc32(header.data())));
         out.insert(out.end(), kMarker, kMarker + sizeof kMarker);
@@ -132,7 +143,8 @@ PackedTraceFile ReadPackedTraces(std::span<const std::uint8_t> bytes) {
             std::uint8_t flags = 0;
             std::uint32_t runsSize = 0, check = 0;
             bool whole = header.u16(serie) && header.u16(test) && header.i32(trace.onset) && header.u8(flags) &&
-                         header.u32(trace.sampleCount) && header.u32(runsSize) && header.u32(check);
+                         header.u32(trace.sampleCount) && header.u32(runsSize) && header.u32(trace.result) &&
+                         header.u32(check);
             const std::size_t runsAt = at + sizeof kMarker + kHeaderSize;
             whole = whole && trace.sampleCount <= kMaxSamples && runsSize <= bytes.size() - runsAt &&
                     trace.onset >= -1 && trace.onset < static_cast<std::int32_t>(trace.sampleCount);

@@ -13,15 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/session_store.h"
+
 namespace zvarne::files {
 
 inline constexpr const char* kTraceFileExtension = "vrntrace";
 
+// A check of the result a trace was kept with (the test's record as the data
+// file holds it): a trace is shown and judged only with that very result, so
+// a trace file older or newer than its data file never speaks for other tests.
+[[nodiscard]] std::uint32_t ResultCheck(const engine::TestRecord& result);
+
 struct TraceRecord {
-    std::int32_t serie = 0;   // counted from 0
-    std::int32_t test = 0;    // counted from 0
-    std::int32_t onset = -1;  // index of the onset in samples; -1: none
-    bool cut = false;         // the test was longer than its samples
+    std::int32_t serie = 0;    // counted from 0
+    std::int32_t test = 0;     // counted from 0
+    std::int32_t onset = -1;   // index of the onset in samples; -1: none
+    bool cut = false;          // the test was longer than its samples
+    std::uint32_t result = 0;  // ResultCheck of the test's result
     std::vector<std::uint8_t> samples;
 
     bool operator==(const TraceRecord&) const = default;
@@ -37,12 +45,15 @@ struct PackedTrace {
     std::int32_t test = 0;
     std::int32_t onset = -1;
     bool cut = false;
+    std::uint32_t result = 0;  // ResultCheck of the test's result
     std::uint32_t sampleCount = 0;
     std::vector<std::uint8_t> runs;
 
     bool operator==(const PackedTrace&) const = default;
 };
 [[nodiscard]] PackedTrace Pack(const TraceRecord& trace);
+[[nodiscard]] PackedTrace Pack(std::int32_t serie, std::int32_t test, std::int32_t onset, bool cut,
+                               std::uint32_t result, std::span<const std::uint8_t> samples);
 [[nodiscard]] TraceRecord Unpack(const PackedTrace& trace);
 
 struct PackedTraceFile {

@@ -57,6 +57,7 @@ void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recov
     engine::SessionStore& store = context.store;
     files::ApplySession(*recovered.session, store, context.protocol);
     store.shownSerie = std::max(store.currentSerie.load(), 0);  // its last serie, as after Open
+    context.traces.replace(recovered.traces, *recovered.session);
     // The journal knows whom the session measured: that subject is current again, as after Open.
     if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;

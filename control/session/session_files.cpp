@@ -7,6 +7,7 @@
 
 #include "control/texts.h"
 #include "files/data_file.h"
+#include "files/session_traces.h"
 #include "files/time_text.h"
 
 namespace zvarne::control {
@@ -104,6 +105,11 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
     const files::SessionData session = files::SessionOf(context_.store);
     const files::DataFileResult written = files::WriteDataFile(path, session, existing);
     if (!written.ok()) return written;
+    // The results are in the file whatever becomes of their traces; a later save tries them again.
+    std::string why;
+    if (!files::WriteSessionTraces(path, session, context_.traces, &why))
+        prompt_.message("The results are saved, but their traces could not be written to " +
+                        files::TraceFilePathOf(path) + " (" + why + ").");
     context_.dataFilePath = path;
     context_.dataFileTitle = titleOf(path);
     context_.store.saved = true;
@@ -168,6 +174,9 @@ bool SessionFiles::openFile(const std::string& path, const std::string& subjectF
     engine::SessionStore& store = context_.store;
     files::ApplySession(session, store, context_.protocol);
     store.shownSerie = std::max(store.currentSerie.load(), 0);  // a serie of this file: its last
+    // Without a trace file the session is whole; the trace view says that none was kept.
+    const files::SessionTracesRead traces = files::ReadSessionTraces(path, session, context_.traces);
+    if (const std::string problem = files::TraceProblemText(path, traces); !problem.empty()) prompt_.message(problem);
     context_.dataFilePath = path;
     context_.dataFileTitle = titleOf(path);
     context_.sessionIdentity.clear();  // the history says which session the file holds

@@ -46,10 +46,17 @@ std::optional<std::string> UnsavedJournal::writeProblem() const {
     return probe.failure();
 }
 
+bool UnsavedJournal::writeWhole(const files::SessionData& session) {
+    const std::span<const files::PackedTrace> traces = traces_ != nullptr
+                                                           ? std::span<const files::PackedTrace>(traces_->all())
+                                                           : std::span<const files::PackedTrace>();
+    return journal_->writeSession(session, origin_, traces);
+}
+
 void UnsavedJournal::startFresh(const engine::SessionStore& store) {
     journal_ = std::make_unique<files::SessionJournal>(path_);
     const files::SessionData session = files::SessionOf(store);
-    working_ = journal_->writeSession(session, origin_);
+    working_ = writeWhole(session);
     broken_ = !working_;
     serie_ = session.currentSerie();
     journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
@@ -59,7 +66,7 @@ void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
     if (!isOwner()) return;
     if (journal_ && journal_->isOpen() && !broken_) {
         const files::SessionData session = files::SessionOf(store);
-        broken_ = !journal_->writeSession(session, origin_);
+        broken_ = !writeWhole(session);
         working_ = working_ && !broken_;
         serie_ = session.currentSerie();
         journaledTests_ = serie_ >= 0 ? static_cast<std::int32_t>(session.series.back().tests.size()) : 0;
@@ -100,6 +107,14 @@ void UnsavedJournal::testsFinished(const engine::SessionStore& store) {
         return;
     }
     journaledTests_ = finished;
+}
+
+void UnsavedJournal::tracesKept(std::span<const files::PackedTrace> traces) {
+    if (!journal_ || !journal_->isOpen() || broken_ || traces.empty()) return;
+    if (!journal_->appendTraces(traces)) {
+        broken_ = true;  // the next tick writes the whole session, traces and all, afresh
+        working_ = false;
+    }
 }
 
 void UnsavedJournal::sessionKept() {

@@ -11,10 +11,12 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/session_store.h"
 #include "files/session_journal.h"
+#include "files/session_traces.h"
 
 namespace zvarne::control {
 
@@ -36,12 +38,16 @@ public:
 
     // Where the session came from, written with the whole session from now on.
     void setOrigin(files::SessionOrigin origin) { origin_ = std::move(origin); }
+    // The session's traces, written with every whole session; none: no traces.
+    void followTraces(const files::SessionTraces* traces) { traces_ = traces; }
     // A serie started or tests were removed: the whole session.
     void sessionChanged(const engine::SessionStore& store);
     // The session recovered from this journal at start-up: the journal goes on from it.
     void adoptRecovered(const engine::SessionStore& store);
     // The finished tests of the latest serie that the journal does not hold yet.
     void testsFinished(const engine::SessionStore& store);
+    // Traces of finished tests the journal holds (testsFinished came first).
+    void tracesKept(std::span<const files::PackedTrace> traces);
     // The session was saved or let go: the journal this run wrote goes.
     void sessionKept();
     // A journal of an earlier run that is not recovered: kept under another name.
@@ -55,12 +61,14 @@ public:
 
 private:
     void startFresh(const engine::SessionStore& store);
+    bool writeWhole(const files::SessionData& session);
     void releaseLock();
 
     std::string path_;
     int lockFd_ = -1;
     std::unique_ptr<files::SessionJournal> journal_;
     files::SessionOrigin origin_;
+    const files::SessionTraces* traces_ = nullptr;
     std::int32_t serie_ = -1;
     std::int32_t journaledTests_ = 0;
     bool working_ = true;

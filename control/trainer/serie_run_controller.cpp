@@ -5,6 +5,7 @@
 #include "control/command_ids.h"
 #include "control/texts.h"
 #include "control/trainer/communication_error.h"
+#include "control/trainer/finished_tests.h"
 #include "setup/schedule_generator.h"
 
 namespace zvarne::control {
@@ -143,6 +144,7 @@ void SerieRunController::OnStart() {
         return;
     }
 
+    context_.traces.dropFromSerie(serie);  // a serie measured in this place before a new session began
     setup::GenerateSchedule(store, {context_.customSetup, context_.protocol, context_.random}, status, clock_());
     lastPhase_ = -1;
     current.testCount.store(0, std::memory_order_relaxed);
@@ -169,7 +171,7 @@ void SerieRunController::DisplayTick() {
         prompt_.message(CommunicationErrorText(*context_.link));
         return;
     }
-    context_.journal.testsFinished(context_.store);
+    CollectFinishedTests(context_);
     const std::int32_t phase = status.phase.load();
     if (phase != lastPhase_) {
         lastPhase_ = phase;
@@ -186,7 +188,7 @@ void SerieRunController::DisplayTick() {
 void SerieRunController::stopRun() {
     screen_.StopTimer();
     context_.link->stopLink();
-    context_.journal.testsFinished(context_.store);  // what finished since the last tick
+    CollectFinishedTests(context_);  // what finished since the last tick
     context_.store.saved = false;
     context_.serieStatus.done = 1;
     context_.serieStatus.disarm();

@@ -17,17 +17,17 @@ std::vector<std::uint8_t> Samples(std::initializer_list<std::pair<int, std::uint
 
 std::vector<TraceRecord> ThreeTests() {
     return {
-        {0, 0, 1700, false, Samples({{1701, 0xFE}, {230, 0xFE}, {150, 0xFF}, {1, 0x4B}, {1, 0x07}})},
-        {0, 1, -1, false, Samples({{1300, 0xFE}, {1, 0xFF}, {1, 0x07}})},
-        {1, 0, 60, true, Samples({{60, 0xFE}, {20000, 0xFF}, {39938, 0xFA}, {1, 0x3B}, {1, 0x07}})},
+        {0, 0, 1700, false, 0x1234ABCDu, Samples({{1701, 0xFE}, {230, 0xFE}, {150, 0xFF}, {1, 0x4B}, {1, 0x07}})},
+        {0, 1, -1, false, 7u, Samples({{1300, 0xFE}, {1, 0xFF}, {1, 0x07}})},
+        {1, 0, 60, true, 0u, Samples({{60, 0xFE}, {20000, 0xFF}, {39938, 0xFA}, {1, 0x3B}, {1, 0x07}})},
     };
 }
 
 TEST(TraceFile, EveryKindOfTraceComesBackAsWritten) {
     std::vector<TraceRecord> traces = ThreeTests();
-    traces.push_back({2, 7, -1, false, {}});                              // a test without samples
-    traces.push_back({19, 1199, 0, false, {0x42}});                       // the last test there is, one sample
-    traces.push_back({3, 3, 5, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});  // no run at all
+    traces.push_back({2, 7, -1, false, 1u, {}});                              // a test without samples
+    traces.push_back({19, 1199, 0, false, 2u, {0x42}});                       // the last test there is, one sample
+    traces.push_back({3, 3, 5, false, 3u, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});  // no run at all
     const std::vector<std::uint8_t> bytes = EncodeTraceFile(traces);
     const TraceFileContents read = DecodeTraceFile(bytes);
     EXPECT_EQ(read.problem, "");
