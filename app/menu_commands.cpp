@@ -9,6 +9,7 @@
 #include "app/setup_commands.h"
 #include "app/statistics_window.h"
 #include "app/subject_commands.h"
+#include "app/trace_window.h"
 #include "app/view_commands.h"
 
 namespace zvarne::app {
@@ -18,11 +19,12 @@ MenuCommands::MenuCommands(CMainFrame& frame, CZvarneView& view, control::Zvarne
     : printing_(std::make_unique<ReportPrinting>(frame, view.controller().report(), context, prompt)),
       statistics_(std::make_unique<StatisticsWindow>(frame, context, prompt)),
       ranking_(std::make_unique<ClubRankingWindow>(frame, context, prompt, settings)),
+      trace_(std::make_unique<TraceWindow>(frame, context, prompt)),
       file_(std::make_unique<FileCommands>(frame, view, *printing_, context, prompt)),
       subject_(std::make_unique<SubjectCommands>(frame, view)),
       exercise_(std::make_unique<ExerciseCommands>(frame, view.controller(), context, prompt)),
       view_(std::make_unique<ViewCommands>(frame, view.list(), view.controller().report(), view, *printing_,
-                                           *statistics_, *ranking_, context, prompt)),
+                                           *statistics_, *ranking_, *trace_, context, prompt)),
       setup_(std::make_unique<SetupCommands>(frame, context, prompt, settings)),
       about_(std::make_unique<AboutCommands>(frame, context, prompt)) {}
 

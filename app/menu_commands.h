@@ -27,6 +27,7 @@ class ReportPrinting;
 class SetupCommands;
 class StatisticsWindow;
 class SubjectCommands;
+class TraceWindow;
 class ViewCommands;
 
 class MenuCommands {
@@ -41,11 +42,13 @@ public:
 
     [[nodiscard]] SetupCommands& setup() { return *setup_; }
     [[nodiscard]] StatisticsWindow& statistics() { return *statistics_; }
+    [[nodiscard]] TraceWindow& trace() { return *trace_; }
 
 private:
     std::unique_ptr<ReportPrinting> printing_;
     std::unique_ptr<StatisticsWindow> statistics_;
     std::unique_ptr<ClubRankingWindow> ranking_;
+    std::unique_ptr<TraceWindow> trace_;
     std::unique_ptr<FileCommands> file_;
     std::unique_ptr<SubjectCommands> subject_;
     std::unique_ptr<ExerciseCommands> exercise_;

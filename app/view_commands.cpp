@@ -1,9 +1,12 @@
 #include "app/view_commands.h"
 
+#include <algorithm>
+
 #include "app/c_main_frame.h"
 #include "app/club_ranking_window.h"
 #include "app/report_printing.h"
 #include "app/statistics_window.h"
+#include "app/trace_window.h"
 #include "control/command_ids.h"
 #include "control/session/session_edits.h"
 #include "control/texts.h"
@@ -17,7 +20,8 @@ using namespace control;
 
 ViewCommands::ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                            control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
-                           ClubRankingWindow& ranking, control::ZvarneContext& context, control::Prompt& prompt)
+                           ClubRankingWindow& ranking, TraceWindow& trace, control::ZvarneContext& context,
+                           control::Prompt& prompt)
     : frame_(frame),
       list_(list),
       report_(report),
@@ -25,15 +29,20 @@ ViewCommands::ViewCommands(CMainFrame& frame, const results::ZvarneList& list, r
       printing_(printing),
       statistics_(statistics),
       ranking_(ranking),
+      trace_(trace),
       context_(context),
       store_(context.store),
-      prompt_(prompt) {}
+      prompt_(prompt) {
+    QObject::connect(&list_, &QTableWidget::cellDoubleClicked, &frame_,
+                     [this](int row, int) { OnRowDoubleClicked(row); });
+}
 
 void ViewCommands::registerHandlers() {
     frame_.setCommandHandler(IdResponseByResponse, [this] { OnResponseByResponse(); });
     frame_.setCommandHandler(IdSerieReport, [this] { OnSerieReport(); });
     frame_.setCommandHandler(IdStatistics, [this] { statistics_.show(); });
     frame_.setCommandHandler(IdClubRanking, [this] { ranking_.show(); });
+    frame_.setCommandHandler(IdTrace, [this] { OnTrace(); });
     frame_.setCommandHandler(IdExportXml, [this] { printing_.OnExportXml(); });
     frame_.setCommandHandler(IdSortReactionTime, [this] { OnSortReactionTime(); });
     frame_.setCommandHandler(IdSortTotalTime, [this] { OnSortTotalTime(); });
@@ -119,6 +128,22 @@ void ViewCommands::ClearResultView() {
     frame_.DestroyDialogBar();
     report_.clear();
     show(ListPlace::Hidden);
+}
+
+void ViewCommands::OnTrace() {
+    const int serie = std::clamp(store_.shownSerie, 0, engine::kMaxSeries - 1);
+    const std::vector<int> selected = list_.selectedRowIndices();
+    const bool listsTests = report_.displayMode() == DisplayMode::ResponseList && !selected.empty() &&
+                            selected.front() < store_.series[static_cast<std::size_t>(serie)].testCount.load();
+    trace_.show(serie, listsTests ? selected.front() : 0);
+}
+
+void ViewCommands::OnRowDoubleClicked(int row) {
+    if (store_.sessionActive || report_.displayMode() != DisplayMode::ResponseList) return;
+    const int serie = std::clamp(store_.shownSerie, 0, engine::kMaxSeries - 1);
+    // The blank and the total row show no test.
+    if (row < 0 || row >= store_.series[static_cast<std::size_t>(serie)].testCount.load()) return;
+    trace_.show(serie, row);
 }
 
 }  // namespace zvarne::app

@@ -1,6 +1,6 @@
 #pragma once
 // The View menu and the results bar: "Response by Response", "Serie Report",
-// "Statistics", "Club ranking", the bar's serie chooser, Delete, the two sorts and "Export
+// "Statistics", "Trace", "Club ranking", the bar's serie chooser, Delete, the two sorts and "Export
 // xml", and the reset of the view to its idle state. They change the report
 // model and let the screen show it.
 
@@ -20,12 +20,14 @@ class CMainFrame;
 class ReportPrinting;
 class StatisticsWindow;
 class ClubRankingWindow;
+class TraceWindow;
 
 class ViewCommands {
 public:
     ViewCommands(CMainFrame& frame, const results::ZvarneList& list, report::ReportModel& report,
                  control::SeriePresentation& screen, ReportPrinting& printing, StatisticsWindow& statistics,
-                 ClubRankingWindow& ranking, control::ZvarneContext& context, control::Prompt& prompt);
+                 ClubRankingWindow& ranking, TraceWindow& trace, control::ZvarneContext& context,
+                 control::Prompt& prompt);
 
     void registerHandlers();
 
@@ -34,6 +36,10 @@ public:
     void OnSortReactionTime();
     void OnSortTotalTime();
     void OnDelete();
+    // View > Trace: the selected test of the response list, or its first.
+    void OnTrace();
+    // A double-click on a row of the response list: that test's trace.
+    void OnRowDoubleClicked(int row);
     void OnSerieCombo();
     void ClearResultView();
     void ShowResultsBar();
@@ -49,6 +55,7 @@ private:
     ReportPrinting& printing_;
     StatisticsWindow& statistics_;
     ClubRankingWindow& ranking_;
+    TraceWindow& trace_;
     control::ZvarneContext& context_;
     engine::SessionStore& store_;
     control::Prompt& prompt_;

@@ -26,6 +26,7 @@ enum CommandId : int {
     IdResponseByResponse = 32774,
     IdSerieReport = 32801,
     IdStatistics = 32852,
+    IdTrace = 32856,
     // Setup
     IdCustomConfiguration = 32793,
     IdCreateNewProtocol = 32800,

@@ -30,6 +30,7 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdResponseByResponse:
     case IdSerieReport:
     case IdStatistics:
+    case IdTrace:
     case IdContinueSameSubject: return idle && store.currentSerie.load() >= 0;
     case IdFileOpen:
     case IdFilePrint:

@@ -14,7 +14,8 @@ namespace {
 //   SubjectCommands     Subject Info
 //   ExerciseCommands    Perform new serie, Continue with same / different subject, Check,
 //                       and the serie bar: Start, Stop, EXIT, the display tick
-//   ViewCommands        Response by Response, Serie Report, Statistics (the StatisticsWindow),
+//   ViewCommands        Response by Response, Serie Report, Statistics (the StatisticsWindow), Trace
+//                       (the TraceWindow, also on a double-click in the response list),
 //                       Club ranking (the ClubRankingWindow), and the results bar: Export xml,
 //                       the two sorts, Delete, the serie list
 //   SetupCommands       Custom Configuration, Create new / Edit / Open / Save Protocol, Simulated trainer,
@@ -39,6 +40,7 @@ constexpr std::array kCommands = {
     CommandText{IdResponseByResponse, "Response by Response", "Digital report", "Digital report"},
     CommandText{IdSerieReport, "Serie Report", "Digital serie ", "Digital serie"},
     CommandText{IdStatistics, "Statistics", "Statistics and charts of the session", "Statistics"},
+    CommandText{IdTrace, "Trace", "The samples the trainer sent during the selected test", "Trace"},
     CommandText{IdCustomConfiguration, "Custom Configuration", "Create protocol", "Create"},
     CommandText{IdCreateNewProtocol, "Create new protocol", "Create new protocol", "Create new protocol"},
     CommandText{IdEditProtocol, "Edit Protocol", "Edit protocol", "Edit protocol"},
@@ -66,8 +68,8 @@ constexpr std::array<MenuEntry, 10> kFileMenu = {{{IdFileOpen},
 constexpr std::array<MenuEntry, 1> kSubjectMenu = {{{IdSubjectInfo}}};
 constexpr std::array<MenuEntry, 4> kExerciseMenu = {
     {{IdPerformNewSerie}, {IdContinueSameSubject}, {IdContinueDifferentSubject}, {IdCheck}}};
-constexpr std::array<MenuEntry, 4> kViewMenu = {
-    {{IdResponseByResponse}, {IdSerieReport}, {IdStatistics}, {IdClubRanking}}};
+constexpr std::array<MenuEntry, 5> kViewMenu = {
+    {{IdResponseByResponse}, {IdSerieReport}, {IdStatistics}, {IdTrace}, {IdClubRanking}}};
 constexpr std::array<MenuEntry, 9> kSetupMenu = {{{IdCustomConfiguration},
                                                   {IdCreateNewProtocol},
                                                   {IdEditProtocol},

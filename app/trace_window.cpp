@@ -1,0 +1,130 @@
+#include "app/trace_window.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "app/c_main_frame.h"
+#include "app/window_placement.h"
+#include "control/session/session_files.h"
+#include "files/atomic_file.h"
+#include "results/trace_drawing.h"
+
+namespace zvarne::app {
+namespace {
+
+// Draws the figure on one landscape page of `device`; false when nothing could be painted.
+bool PaintTracePage(QPagedPaintDevice& device, const report::TraceFigure& figure, results::TraceSpan span) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    QFont font = painter.font();
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    results::DrawTrace(painter, QRectF(0, 0, device.width(), device.height()), figure, span);
+    return painter.end();
+}
+
+}  // namespace
+
+TraceWindow::TraceWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
+    : frame_(frame), context_(context), prompt_(prompt) {
+    frame_.addAfterCommand([this](int) {
+        if (view_ && view_->isVisible()) refresh();
+    });
+}
+
+TraceWindow::~TraceWindow() { delete view_.data(); }
+
+void TraceWindow::show(std::int32_t serie, std::int32_t test) {
+    serie_ = serie;
+    test_ = test;
+    if (!view_) {
+        view_ = new results::TraceView(&frame_);
+        view_->setStepper([this](int direction) { step(direction); });
+        QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
+        QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
+        if (const QScreen* screen = frame_.screen())
+            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
+    }
+    refresh();
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+}
+
+void TraceWindow::step(int direction) {
+    const engine::SessionStore& store = context_.store;
+    const std::int32_t last = std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
+    const auto testsIn = [&store](std::int32_t s) {
+        return store.series[static_cast<std::size_t>(s)].testCount.load();
+    };
+    std::int32_t serie = serie_;
+    std::int32_t test = test_ + direction;
+    // Over a serie's end into the next (or previous) serie that has tests.
+    while (serie >= 0 && serie <= last && (test < 0 || test >= testsIn(serie))) {
+        serie += direction;
+        if (serie < 0 || serie > last) return;  // the first or the last test: it stays
+        test = direction > 0 ? 0 : testsIn(serie) - 1;
+    }
+    if (serie < 0 || serie > last) return;
+    serie_ = serie;
+    test_ = test;
+    refresh();
+}
+
+void TraceWindow::refresh() {
+    if (view_) view_->setFigure(report::MakeTraceFigure(context_.store, context_.traces, serie_, test_));
+}
+
+results::TraceSpan TraceWindow::shownSpan() const {
+    const report::TraceFigure& figure = view_->figure();
+    return view_->plot()->showsWholeTest() ? results::WholeTest(figure) : results::AroundTheStimulus(figure);
+}
+
+void TraceWindow::printView() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Zvarne trace"));
+    QPrintDialog dialog(&printer, view_);
+    if (!prompt_.runModal(dialog)) return;
+    if (!PaintTracePage(printer, view_->figure(), shownSpan())) prompt_.message("The trace could not be printed.");
+}
+
+void TraceWindow::exportViewPdf() {
+    const report::TraceFigure& figure = view_->figure();
+    control::FileDialogSpec spec;
+    spec.filter = "PDF Files (*.pdf)";
+    spec.defaultExtension = "pdf";
+    spec.initialFolder = context_.paths.dataFolder;
+    spec.initialName = control::FileNameStem(context_.store.subject.name) + "_serie" +
+                       std::to_string(figure.serie + 1) + "_test" + std::to_string(figure.test + 1) + "_trace.pdf";
+    spec.confirmOverwrite = true;
+    const auto path = prompt_.chooseSaveFile(spec);
+    if (!path) return;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setCreator(QStringLiteral("Zvarne"));
+        writer.setTitle(QString::fromStdString(figure.title));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                         QPageLayout::Millimeter));
+        painted = PaintTracePage(writer, figure, shownSpan());
+    }
+    std::string reason = "it could not be drawn";
+    const QByteArray& bytes = pdf.data();
+    if (painted && files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
+        return;
+    prompt_.message("The trace could not be written to " + *path + ": " + reason);
+}
+
+}  // namespace zvarne::app

@@ -1,0 +1,60 @@
+#include "report/trace_figure.h"
+
+#include "engine/action_code.h"
+#include "files/data_file.h"
+#include "report/statistics.h"
+
+namespace zvarne::report {
+namespace {
+
+std::string resultText(const engine::TestRecord& r) {
+    std::string text = ExpectedName(r.actionCode) + ": ";
+    if (r.reactionTime > 0) {
+        text += "reaction " + std::to_string(r.reactionTime) + " ms, total " + std::to_string(r.totalTime) +
+                " ms, hit value " + std::to_string(r.hitValue) + ", ";
+    }
+    switch (OutcomeOf(r.actionCode)) {
+    case Outcome::Correct: return text + "correct";
+    case Outcome::WrongAction: return text + "wrong action";
+    case Outcome::MovedOnNoReaction: return text + "moved on No reaction";
+    case Outcome::EarlyStart: return text + "early start";
+    case Outcome::Other: break;
+    }
+    return text + "code " + std::to_string(r.actionCode);
+}
+
+}  // namespace
+
+TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::SessionTraces& traces, std::int32_t serie,
+                            std::int32_t test) {
+    TraceFigure figure;
+    figure.serie = serie;
+    figure.test = test;
+    figure.title = "Serie " + std::to_string(serie + 1) + ", test " + std::to_string(test + 1);
+    if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return figure;
+    const engine::Serie& tests = store.series[static_cast<std::size_t>(serie)];
+    if (test < 0 || test >= tests.testCount.load(std::memory_order_acquire)) return figure;
+    const engine::TestRecord& stored = tests.tests[static_cast<std::size_t>(test)];
+    figure.result = resultText(stored);
+    figure.expectedAction = engine::ExpectedAction(stored.actionCode);
+    figure.hitValue = stored.hitValue;
+    figure.hitPolarity = files::HitPolarityOf(store);
+
+    const files::PackedTrace* packed = traces.find(serie, test);
+    if (packed == nullptr || packed->result != files::ResultCheck(stored)) return figure;
+    files::TraceRecord trace = files::Unpack(*packed);
+    figure.kept = true;
+    figure.cut = trace.cut;
+    engine::TraceJudge judge;
+    figure.zero = judge.zeroOf(trace.samples, trace.onset, trace.cut, stored);
+    figure.marks = engine::MarksOf(trace.onset, trace.samples.size(), stored);
+    if (trace.onset >= 0) {
+        // Lit from the onset until the sample that ended the stimulus; the last one closed the test after it.
+        figure.stimulusBegin = trace.onset;
+        figure.stimulusEnd = static_cast<std::int32_t>(trace.samples.size()) - 1;
+    }
+    figure.samples = std::move(trace.samples);
+    return figure;
+}
+
+}  // namespace zvarne::report
