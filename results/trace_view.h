@@ -15,6 +15,8 @@ class QPushButton;
 namespace zvarne::results {
 
 class TracePlot : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TracePlot(QWidget* parent = nullptr);
     void setFigure(report::TraceFigure figure);
@@ -32,6 +34,8 @@ private:
 };
 
 class TraceView : public QWidget {
+    Q_OBJECT
+
 public:
     enum ControlId : int { IdPrevious = 1401, IdNext = 1402, IdPrint = 1403, IdExportPdf = 1404, IdWholeTest = 1405 };
 
