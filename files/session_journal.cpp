@@ -105,6 +105,8 @@ private:
     bool applyTrace(std::span<const std::uint8_t> payload);
 
     std::vector<PackedTrace> traces_;
+    // Per trace, the tests of its serie passed over when it was read: those before its own test.
+    std::vector<std::int32_t> shifts_;
 
     // Per serie, the tests of frames passed over: the tests after them move up
     // into their place, so that the serie holds no tests that were never measured.
@@ -122,6 +124,7 @@ bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
     session = std::move(decoded);
     origin = {};      // until the origin frame after it says otherwise
     traces_.clear();  // the session's own traces follow it
+    shifts_.clear();
     missing_.assign(session->series.size(), 0);
     return true;
 }
@@ -169,6 +172,9 @@ bool SessionBuilder::applyTrace(std::span<const std::uint8_t> payload) {
     if (!session) return false;
     PackedTraceFile one = ReadPackedTraces(payload.subspan(1));
     if (one.traces.size() != 1 || one.damaged != 0) return false;
+    // A trace follows its test's frame: a frame passed over after that one moves later tests, not its test.
+    const auto serie = static_cast<std::size_t>(one.traces.front().serie);
+    shifts_.push_back(serie < missing_.size() ? missing_[serie] : 0);
     traces_.push_back(std::move(one.traces.front()));
     return true;
 }
@@ -176,13 +182,13 @@ bool SessionBuilder::applyTrace(std::span<const std::uint8_t> payload) {
 std::vector<PackedTrace> SessionBuilder::traces() const {
     std::vector<PackedTrace> given;
     if (!session) return given;
-    for (const PackedTrace& trace : traces_) {
+    for (std::size_t i = 0; i < traces_.size(); ++i) {
+        const PackedTrace& trace = traces_[i];
         const auto serie = static_cast<std::size_t>(trace.serie);
         if (serie >= session->series.size()) continue;
         const std::vector<engine::TestRecord>& tests = session->series[serie].tests;
         // Tests of a frame passed over moved the later ones up: the trace goes with its own result.
-        const std::int32_t shift = serie < missing_.size() ? missing_[serie] : 0;
-        for (const std::int32_t at : {trace.test, trace.test - shift}) {
+        for (const std::int32_t at : {trace.test, trace.test - shifts_[i]}) {
             if (at < 0 || static_cast<std::size_t>(at) >= tests.size() ||
                 ResultCheck(tests[static_cast<std::size_t>(at)]) != trace.result)
                 continue;

@@ -65,6 +65,83 @@ export_csv)
   err=$("$c" export --csv "$d/s.vrn" --serie 1 -o "$d/x.csv" 2>&1); status=$?
   [ "$status" -eq 2 ] || fail "status $status"
   case "$err" in *"no --report or --serie"*) ;; *) fail "message: $err" ;; esac ;;
+reevaluate_epee|reevaluate_foil)
+  # Judged again from their traces, the results of a run are the results it stored.
+  weapon=; [ "$scenario" = reevaluate_foil ] && weapon=--foil
+  "$c" run --simulate=virtual --series 2 --count 25 $weapon --save "$d/s.vrn" --data-dir "$d" > /dev/null ||
+    fail "run"
+  [ -s "$d/s.vrntrace" ] || fail "no trace file beside the data file"
+  out=$("$c" reevaluate "$d/s.vrn"); status=$?
+  [ "$status" -eq 0 ] || fail "status $status: $out"
+  expect "$out" "50 tests re-evaluated, 0 differ" ;;
+trace_one_test)
+  # One test's samples: the header, one line each, ms counting up by one through 0 at the onset.
+  savedSession 2
+  out=$("$c" trace "$d/s.vrn" --serie 1 --test 1) || fail "trace"
+  expect "$(printf '%s\n' "$out" | head -n 1)" "ms,sample,start_position,bounce,touch,hit_zone"
+  expect "$(printf '%s\n' "$out" | grep -c '^0,')" 1
+  printf '%s\n' "$out" | awk -F, 'NR > 2 && $1 != previous + 1 { exit 1 } { previous = $1 }' ||
+    fail "the ms do not count up by one"
+  written=$("$c" trace "$d/s.vrn" --serie 1 --test 1 -o "$d/t.csv") || fail "trace -o"
+  samples=$(printf '%s\n' "$written" | sed -n 's/^wrote the \([0-9][0-9]*\) samples of serie 1 test 1 to .*$/\1/p')
+  [ -n "$samples" ] && [ "$samples" -gt 1000 ] || fail "unexpected: $written"
+  expect "$(printf '%s\n' "$out" | wc -l)" "$((samples + 1))"
+  expect "$(cat "$d/t.csv")" "$out"
+  # What the file does not hold: status 2, one line on standard error and nothing on standard output.
+  cp "$d/s.vrn" "$d/untraced.vrn"
+  for asked in "s.vrn --serie 3 --test 1" "s.vrn --serie 1 --test 99" "untraced.vrn --serie 1 --test 1"; do
+    set -- $asked
+    out=$("$c" trace "$d/$1" "$2" "$3" "$4" "$5" 2> "$d/err"); status=$?
+    [ "$status" -eq 2 ] || fail "$asked: status $status"
+    expect "$out" ""
+    expect "$(wc -l < "$d/err")" 1
+  done ;;
+reevaluate_other_weapon)
+  # An epee session judged with the foil's touch differs; written out, the new file says foil and stands.
+  "$c" run --simulate=virtual --count 12 --save "$d/s.vrn" --data-dir "$d" > /dev/null || fail "run"
+  "$c" reevaluate "$d/s.vrn" --foil > "$d/foil.txt"; status=$?
+  [ "$status" -eq 1 ] || fail "status $status"
+  [ ! -e "$d/n.vrn" ] || fail "written without -o"
+  "$c" reevaluate "$d/s.vrn" --foil -o "$d/n.vrn" > "$d/written.txt"; status=$?
+  [ "$status" -eq 1 ] || fail "with -o: status $status"
+  [ -s "$d/n.vrn" ] && [ -s "$d/n.vrntrace" ] || fail "n.vrn and n.vrntrace are not both there"
+  judged=$(grep ' tests re-evaluated, ' "$d/foil.txt")
+  case "$judged" in *", 0 differ") fail "nothing differs: $judged" ;; esac
+  out=$("$c" reevaluate "$d/n.vrn"); status=$?
+  [ "$status" -eq 0 ] || fail "the new file: status $status: $out"
+  expect "$out" "${judged%%,*}, 0 differ" ;;
+export_csv_traces)
+  # Every kept sample of the session: a test's lines are those its trace prints, after its subject, serie and test.
+  savedSession 2
+  "$c" export --csv --traces "$d/s.vrn" -o - > "$d/all.csv" || fail "export"
+  expect "$(head -n 1 "$d/all.csv")" "subject,serie,test,ms,sample,start_position,bounce,touch,hit_zone"
+  expect "$(tail -n +2 "$d/all.csv" | cut -d, -f2,3 | uniq | tr '\n' ' ')" "1,1 1,2 1,3 2,1 2,2 2,3 "
+  "$c" trace "$d/s.vrn" --serie 2 --test 3 | tail -n +2 > "$d/one.csv" || fail "trace"
+  grep '^,2,3,' "$d/all.csv" | cut -d, -f4- | diff "$d/one.csv" - > /dev/null || fail "serie 2 test 3 differs"
+  err=$("$c" export "$d/s.vrn" --traces -o "$d/x.xml" 2>&1); status=$?
+  [ "$status" -eq 2 ] || fail "--traces without --csv: status $status" ;;
+recover_keeps_traces)
+  # A run killed mid-serie: recovered, its finished tests come back with their traces.
+  "$c" run --simulate --series 2 --count 30 --save "$d/s.vrn" --data-dir "$d/data" > "$d/run.txt" 2>&1 &
+  pid=$!
+  # Each trace frame carries a trace file's tag: wait for the third, or two minutes at most.
+  tries=0
+  while [ "$(grep -a -o ZVTRACE1 "$d/data/session.journal" 2> /dev/null | wc -l)" -lt 3 ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 1200 ] || ! kill -0 "$pid" 2> /dev/null; then
+      kill -9 "$pid" 2> /dev/null; wait "$pid"; cat "$d/run.txt"; fail "no traces journaled"
+    fi
+    sleep 0.1
+  done
+  kill -9 "$pid"; wait "$pid"
+  [ ! -e "$d/s.vrn" ] || fail "the run ended before it was killed"
+  # A frame cut by the kill is left out (status 3); the finished tests are there.
+  "$c" recover --data-dir "$d/data" -o "$d/r.vrn" > /dev/null 2>&1; status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "recover: status $status"
+  out=$("$c" reevaluate "$d/r.vrn"); status=$?
+  [ "$status" -eq 0 ] || fail "reevaluate: status $status: $out"
+  printf '%s\n' "$out" | grep -Eq '^[1-9][0-9]* tests re-evaluated, 0 differ$' || fail "reevaluate: $out"
+  "$c" trace "$d/r.vrn" --serie 1 --test 1 > /dev/null || fail "no trace of the first test" ;;
 *)
   fail "no scenario $scenario" ;;
 esac

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "control/trainer/serie_run_controller.h"
+#include "engine/trace_judge.h"
 #include "files/config_file.h"
+#include "files/data_file.h"
 #include "files/session_journal.h"
+#include "files/trace_file.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
 
@@ -83,6 +87,32 @@ TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     EXPECT_EQ(context->dataFileTitle, "recovered");
     EXPECT_EQ(context->subjects->currentSubjectName(), "Fencer A") << "the subject the journal names";
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
+}
+
+// Each finished test's trace comes back with it, as the machine kept it: judged
+// again it gives the recovered result.
+TEST_F(UnsavedRun, EveryFinishedTestComesBackWithItsTrace) {
+    context->journal.setPath(journalPath());
+    prompt.yesNoAnswers = {true};
+    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    const engine::SessionStore& store = context->store;
+    ASSERT_EQ(context->traces.size(), 8u);
+    engine::TraceJudge judge;
+    for (std::int32_t serie = 0; serie < 2; ++serie) {
+        for (std::int32_t test = 0; test < 4; ++test) {
+            SCOPED_TRACE("serie " + std::to_string(serie) + " test " + std::to_string(test));
+            const files::PackedTrace* trace = context->traces.find(serie, test);
+            ASSERT_NE(trace, nullptr);
+            const engine::TestRecord& stored =
+                store.series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(test)];
+            EXPECT_EQ(trace->result, files::ResultCheck(stored));
+            const files::TraceRecord samples = files::Unpack(*trace);
+            EXPECT_EQ(judge.judge(samples.samples, samples.onset, samples.cut, stored, files::HitPolarityOf(store)),
+                      stored);
+        }
+    }
+    EXPECT_EQ(files::RecoverJournal(journalPath()).traces, context->traces.all())
+        << "the journal it goes on in holds them too";
 }
 
 // A session opened from a file, continued and lost in a crash: recovered, it

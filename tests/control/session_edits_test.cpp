@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "files/session_journal.h"
+#include "files/trace_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::control {
@@ -35,6 +39,47 @@ TEST_F(SessionEdits, DeletedTestsLeaveTheSessionUnsavedAndTheJournalWithoutThem)
     ASSERT_EQ(recovered.session->series.size(), 1u);
     EXPECT_EQ(recovered.session->series[0].tests.size(), 2u);
     EXPECT_EQ(recovered.session->series[0].tests[1].reactionTime, 230);
+}
+
+// The removed tests take their traces along and the later tests' traces move up
+// with them, each staying with its own result, in memory and in the journal.
+TEST_F(SessionEdits, DeletedTestsTakeTheirTracesAlong) {
+    ZvarneContext context;
+    const std::string journal = path("session.journal");
+    context.journal.setPath(journal);
+    engine::SessionStore& store = context.store;
+    store.currentSerie = 1;
+    store.shownSerie = 0;
+    for (std::int32_t serie = 0; serie < 2; ++serie) {
+        const std::int32_t tests = serie == 0 ? 5 : 2;
+        for (std::int32_t test = 0; test < tests; ++test) {
+            const engine::TestRecord result{200 + test, 400 + serie, 5, 1, 0};
+            store.series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(test)] = result;
+            // The onset says which test a trace was kept for.
+            context.traces.keep(files::Pack(serie, test, test, false, files::ResultCheck(result),
+                                            std::vector<std::uint8_t>(static_cast<std::size_t>(10 + test), 0xFE)));
+        }
+        store.series[static_cast<std::size_t>(serie)].testCount = tests;
+    }
+
+    EXPECT_EQ(DeleteSelectedTests(context, {3, 1, 6}), 2) << "row 6 shows no test";
+    struct Place {
+        std::int32_t serie, test, keptFor;
+    };
+    const std::vector<Place> expected = {{0, 0, 0}, {0, 1, 2}, {0, 2, 4}, {1, 0, 0}, {1, 1, 1}};
+    ASSERT_EQ(context.traces.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const files::PackedTrace& trace = context.traces.all()[i];
+        SCOPED_TRACE("trace " + std::to_string(i));
+        EXPECT_EQ(trace.serie, expected[i].serie);
+        EXPECT_EQ(trace.test, expected[i].test);
+        EXPECT_EQ(trace.onset, expected[i].keptFor);
+        EXPECT_EQ(trace.result, files::ResultCheck(store.series[static_cast<std::size_t>(trace.serie)]
+                                                       .tests[static_cast<std::size_t>(trace.test)]));
+    }
+    const files::RecoveredJournal recovered = files::RecoverJournal(journal);
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.traces, context.traces.all()) << "a crash brings back the traces as they are now";
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "files/data_file.h"
 #include "files/in_memory_subject_library.h"
+#include "files/session_traces.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
 
@@ -42,6 +44,15 @@ protected:
         context->journal.sessionChanged(store);
     }
     bool journalExists() const { return fs::exists(folder / "DATA" / "session.journal"); }
+    // A trace for each of the two tests, kept with its result; returns them.
+    std::vector<files::PackedTrace> keepTraces() {
+        for (std::int32_t test = 0; test < 2; ++test) {
+            const engine::TestRecord& result = context->store.series[0].tests[static_cast<std::size_t>(test)];
+            context->traces.keep(files::Pack(0, test, 20 + test, false, files::ResultCheck(result),
+                                             std::vector<std::uint8_t>(static_cast<std::size_t>(40 + test), 0xFE)));
+        }
+        return context->traces.all();
+    }
     files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
     std::string subjectFile(const char* name) const { return (folder / "subjects" / name).string(); }
 
@@ -226,6 +237,67 @@ TEST_F(SessionFilesFixture, OpenStopsWhenTheUnsavedResultsWereNotKept) {
     EXPECT_FALSE(files.open());
     EXPECT_EQ(prompt.fileDialogs.size(), 1u) << "only the save dialog was shown";
     EXPECT_FALSE(context->store.saved);
+}
+
+TEST_F(SessionFilesFixture, TheTracesAreSavedBesideTheFileAndOpenedWithIt) {
+    const std::vector<files::PackedTrace> kept = keepTraces();
+    ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
+    EXPECT_TRUE(fs::exists(subjectFile("a.vrntrace")));
+    context->traces.clear();
+    ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
+    EXPECT_EQ(context->traces.all(), kept);
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Saved again under another name, the session's traces go to the new file too.
+TEST_F(SessionFilesFixture, SavedUnderANewNameTheTracesGoAlong) {
+    const std::vector<files::PackedTrace> kept = keepTraces();
+    ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
+    ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
+    prompt.fileAnswers = {subjectFile("b.vrn")};
+    ASSERT_TRUE(files.save());
+    EXPECT_EQ(context->dataFileTitle, "b");
+    EXPECT_TRUE(fs::exists(subjectFile("b.vrntrace")));
+    fs::remove(subjectFile("a.vrn"));
+    fs::remove(subjectFile("a.vrntrace"));
+    context->traces.clear();
+    ASSERT_TRUE(files.openFile(subjectFile("b.vrn"), {}));
+    EXPECT_EQ(context->traces.all(), kept);
+}
+
+TEST_F(SessionFilesFixture, AFileWithoutTracesOpensWithNone) {
+    keepTraces();
+    ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
+    fs::copy_file(subjectFile("a.vrn"), subjectFile("c.vrn"));
+    ASSERT_TRUE(files.openFile(subjectFile("c.vrn"), {}));
+    EXPECT_TRUE(context->traces.empty()) << "the traces of the session before are not this file's";
+    EXPECT_TRUE(prompt.messages.empty()) << "a session without traces is whole";
+}
+
+// The results count: a file opens without traces it cannot read, and saves without traces it cannot write.
+TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsStay) {
+    keepTraces();
+    ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
+    std::ofstream(subjectFile("a.vrntrace"), std::ios::trunc) << "not a trace file";
+    ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
+    EXPECT_TRUE(context->traces.empty());
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"The traces in " + subjectFile("a.vrntrace") +
+                                                        " are left out: no trace file (its first bytes are not "
+                                                        "those of one)."});
+
+    prompt.messages.clear();
+    keepTraces();
+    fs::create_directory(subjectFile("b.vrntrace"));  // in the way of the trace file
+    ASSERT_TRUE(files.saveTo(subjectFile("b.vrn")).ok());
+    EXPECT_TRUE(context->store.saved);
+    files::SessionData written;
+    EXPECT_TRUE(files::ReadDataFile(subjectFile("b.vrn"), written).ok());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("The results are saved, but their traces could not be written to " +
+                                           subjectFile("b.vrntrace") + " (",
+                                       0),
+              0u)
+        << prompt.messages[0];
 }
 
 }  // namespace

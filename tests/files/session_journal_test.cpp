@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "files/atomic_file.h"
 #include "tests/support/temporary_folder.h"
@@ -324,6 +325,150 @@ TEST_F(Journal, RemovedWhenKeptAndKeptAsideWhenDeclined) {
     ASSERT_TRUE(again.writeSession(session));
     again.remove();
     EXPECT_FALSE(fs::exists(path()));
+}
+
+// A trace as the display tick keeps it, for test `test` of serie 0 with the
+// result `result`; its onset says which test it was kept for wherever it ends up.
+PackedTrace KeptTrace(std::int32_t test, const engine::TestRecord& result) {
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(1200 + test), 0xFE);
+    samples.push_back(0xFF);
+    samples.push_back(0x07);
+    return Pack(0, test, test, false, ResultCheck(result), samples);
+}
+
+// A trace's place and the test it was kept for.
+struct Given {
+    std::int32_t place, original;
+    bool operator==(const Given&) const = default;
+};
+void PrintTo(const Given& given, std::ostream* os) { *os << given.place << " of " << given.original; }
+std::vector<Given> PlacesOf(const std::vector<PackedTrace>& traces) {
+    std::vector<Given> places;
+    for (const PackedTrace& trace : traces) places.push_back({trace.test, trace.onset});
+    return places;
+}
+
+class JournalTraces : public Journal {
+protected:
+    static PackedTrace traceOf(std::int32_t test) { return KeptTrace(test, Journal::test(test)); }
+    // The trace of test `original`, given to the test now at `place`.
+    static PackedTrace movedTo(std::int32_t place, std::int32_t original) {
+        PackedTrace trace = traceOf(original);
+        trace.test = place;
+        return trace;
+    }
+};
+
+TEST_F(JournalTraces, WrittenWithTheSessionOrAfterTheirTestsTheyComeBack) {
+    session.series[0].tests = {test(0), test(1)};
+    SessionJournal journal(path());
+    const std::vector<PackedTrace> withTheSession = {traceOf(0), traceOf(1)};
+    ASSERT_TRUE(journal.writeSession(session, {}, withTheSession));
+    const engine::TestRecord next[] = {test(2), test(3)};
+    ASSERT_TRUE(journal.appendTests(0, 2, next));
+    const std::vector<PackedTrace> appended = {traceOf(3), traceOf(2)};
+    ASSERT_TRUE(journal.appendTraces(appended));
+
+    RecoveredJournal recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.session->series[0].tests, (std::vector<engine::TestRecord>{test(0), test(1), test(2), test(3)}));
+    EXPECT_EQ(recovered.traces, (std::vector<PackedTrace>{traceOf(0), traceOf(1), traceOf(3), traceOf(2)}));
+    EXPECT_EQ(recovered.skippedFrames, 0u);
+
+    // Test 1 removed: the whole session again with the traces left, the later ones moved up.
+    session.series[0].tests = {test(0), test(2), test(3)};
+    const std::vector<PackedTrace> left = {traceOf(0), movedTo(1, 2), movedTo(2, 3)};
+    ASSERT_TRUE(journal.writeSession(session, {}, left));
+    recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.traces, left) << "the earlier session's traces are not brought back with it";
+}
+
+// A trace frame comes back only for a test whose result it was kept with.
+TEST_F(JournalTraces, ATraceIsNeverGivenToAnotherResult) {
+    session.series[0].tests = {test(0), test(1)};
+    SessionJournal journal(path());
+    ASSERT_TRUE(journal.writeSession(session));
+    const std::vector<PackedTrace> traces = {
+        KeptTrace(0, test(1)),  // another result at its place
+        traceOf(1),
+        traceOf(2),                                                           // a test the session does not hold
+        Pack(1, 0, -1, false, ResultCheck(test(0)), std::vector<std::uint8_t>(5, 0xFE)),  // nor a serie
+    };
+    ASSERT_TRUE(journal.appendTraces(traces));
+    const RecoveredJournal recovered = RecoverJournal(path());
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.traces, std::vector<PackedTrace>{traceOf(1)});
+}
+
+// Six tests journaled as a serie journals them: each test's frame, then its trace's.
+class CutTracedJournal : public JournalTraces {
+protected:
+    void SetUp() override {
+        JournalTraces::SetUp();
+        SessionJournal journal(path());
+        ASSERT_TRUE(journal.writeSession(session));
+        for (std::int32_t i = 0; i < kTests; ++i) {
+            testsAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+            const engine::TestRecord one[] = {test(i)};
+            ASSERT_TRUE(journal.appendTests(0, i, one));
+            traceAt.push_back(static_cast<std::size_t>(fs::file_size(path())));
+            const PackedTrace trace[] = {traceOf(i)};
+            ASSERT_TRUE(journal.appendTraces(trace));
+        }
+    }
+    static constexpr std::int32_t kTests = 6;
+    std::vector<std::size_t> testsAt;  // where each test's frame begins
+    std::vector<std::size_t> traceAt;  // where each trace's frame begins
+};
+
+TEST_F(CutTracedJournal, ALostFrameCostsOnlyItsOwnTestOrTrace) {
+    const auto flip = [](const std::vector<std::size_t>& at, std::size_t frame) {
+        return [&at, frame](Bytes& bytes) { bytes.at(at[frame] + kPayloadAt + 13) ^= 0x01; };
+    };
+    const auto cut = [](const std::vector<std::size_t>& at, std::size_t frame, std::size_t offset) {
+        return [&at, frame, offset](Bytes& bytes) { bytes.resize(at[frame] + offset); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+        std::vector<std::int32_t> tests;  // which tests come back, in their places
+        std::vector<Given> traces;
+        std::size_t skipped;
+    } cases[] = {
+        {"cut after test 2's trace", cut(testsAt, 3, 0), {0, 1, 2}, {{0, 0}, {1, 1}, {2, 2}}, 0},
+        {"cut inside test 3's trace", cut(traceAt, 3, kPayloadAt + 20), {0, 1, 2, 3}, {{0, 0}, {1, 1}, {2, 2}}, 1},
+        {"cut inside test 3's frame", cut(testsAt, 3, kPayloadAt + 5), {0, 1, 2}, {{0, 0}, {1, 1}, {2, 2}}, 1},
+        {"test 2's trace damaged", flip(traceAt, 2), {0, 1, 2, 3, 4, 5}, {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}}, 1},
+        // Test 3 moves into test 2's place; test 2's trace finds its result nowhere.
+        {"test 2 damaged", flip(testsAt, 2), {0, 1, 3, 4, 5}, {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {4, 5}}, 1},
+        {"tests 1 and 2 damaged", [&](Bytes& bytes) {
+             flip(testsAt, 1)(bytes);
+             flip(testsAt, 2)(bytes);
+         },
+         {0, 3, 4, 5}, {{0, 0}, {1, 3}, {2, 4}, {3, 5}}, 2},
+        {"tests 1 and 3 damaged", [&](Bytes& bytes) {
+             flip(testsAt, 1)(bytes);
+             flip(testsAt, 3)(bytes);
+         },
+         {0, 2, 4, 5}, {{0, 0}, {1, 2}, {2, 4}, {3, 5}}, 2},
+    };
+    const Bytes whole = bytes();
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Bytes copy = whole;
+        damaged.damage(copy);
+        const RecoveredJournal recovered = RecoverJournalBytes(copy);
+        ASSERT_TRUE(recovered.session) << recovered.why;
+        std::vector<engine::TestRecord> tests;
+        for (const std::int32_t i : damaged.tests) tests.push_back(test(i));
+        EXPECT_EQ(recovered.session->series.at(0).tests, tests);
+        EXPECT_EQ(PlacesOf(recovered.traces), damaged.traces);
+        std::vector<PackedTrace> traces;
+        for (const Given& given : damaged.traces) traces.push_back(movedTo(given.place, given.original));
+        EXPECT_TRUE(recovered.traces == traces) << "each whole, with its samples";
+        EXPECT_EQ(recovered.skippedFrames, damaged.skipped);
+    }
 }
 
 }  // namespace
