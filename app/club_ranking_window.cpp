@@ -1,6 +1,5 @@
 #include "app/club_ranking_window.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -8,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,7 +22,7 @@
 #include "club/club_database.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
-#include "files/atomic_file.h"
+#include "printing/pdf_file.h"
 
 namespace zvarne::app {
 namespace {
@@ -227,22 +225,14 @@ void ClubRankingWindow::exportPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setCreator(QStringLiteral("Zvarne"));
-        writer.setTitle(QStringLiteral("Club ranking"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        QTextDocument document;
-        fillDocument(document);
-        document.print(&writer);
-    }
-    std::string reason;
-    const QByteArray& bytes = pdf.data();
-    if (!files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
-        prompt_.message("The club ranking could not be written to " + *path + ": " + reason);
+    const printing::PdfWritten written = printing::WritePdfFile(*path, QStringLiteral("Club ranking"),
+                                                                QPageLayout::Portrait, [this](QPdfWriter& writer) {
+                                                                    QTextDocument document;
+                                                                    fillDocument(document);
+                                                                    document.print(&writer);
+                                                                    return true;
+                                                                });
+    if (!written.ok()) prompt_.message("The club ranking could not be written to " + *path + ": " + written.reason);
 }
 
 }  // namespace zvarne::app

@@ -1,8 +1,6 @@
 #include "app/statistics_window.h"
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,7 +14,7 @@
 #include "control/command_ids.h"
 #include "control/session/session_files.h"
 #include "control/texts.h"
-#include "files/atomic_file.h"
+#include "printing/pdf_file.h"
 #include "results/statistics_report.h"
 #include "subjects/sqlite_subject_library.h"
 
@@ -77,22 +75,14 @@ void StatisticsWindow::exportViewPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    bool painted = false;
-    {
-        QPdfWriter writer(&pdf);
-        writer.setCreator(QStringLiteral("Zvarne"));
-        writer.setTitle(results::StatisticsHeading(context_.store, view_->split()));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        painted = results::PrintStatistics(writer, context_.store, history(), view_->split());
-    }
-    std::string reason = "it could not be drawn";
-    const QByteArray& bytes = pdf.data();
-    if (painted && files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
-        return;
-    prompt_.message("The statistics could not be written to " + *path + ": " + reason);
+    const printing::PdfWritten written =
+        printing::WritePdfFile(*path, results::StatisticsHeading(context_.store, view_->split()),
+                               QPageLayout::Landscape, [this](QPdfWriter& writer) {
+                                   return results::PrintStatistics(writer, context_.store, history(), view_->split());
+                               });
+    if (written.ok()) return;
+    prompt_.message("The statistics could not be written to " + *path + ": " +
+                    (written.drawn ? written.reason : std::string("it could not be drawn")));
 }
 
 results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library) {

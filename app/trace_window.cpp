@@ -1,8 +1,6 @@
 #include "app/trace_window.h"
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -15,7 +13,7 @@
 #include "app/c_main_frame.h"
 #include "app/window_placement.h"
 #include "control/session/session_files.h"
-#include "files/atomic_file.h"
+#include "printing/pdf_file.h"
 #include "results/trace_drawing.h"
 
 namespace zvarne::app {
@@ -109,22 +107,12 @@ void TraceWindow::exportViewPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    bool painted = false;
-    {
-        QPdfWriter writer(&pdf);
-        writer.setCreator(QStringLiteral("Zvarne"));
-        writer.setTitle(QString::fromStdString(figure.title));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        painted = PaintTracePage(writer, figure, shownSpan());
-    }
-    std::string reason = "it could not be drawn";
-    const QByteArray& bytes = pdf.data();
-    if (painted && files::WriteFileAtomically(*path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &reason))
-        return;
-    prompt_.message("The trace could not be written to " + *path + ": " + reason);
+    const printing::PdfWritten written =
+        printing::WritePdfFile(*path, QString::fromStdString(figure.title), QPageLayout::Landscape,
+                               [&](QPdfWriter& writer) { return PaintTracePage(writer, figure, shownSpan()); });
+    if (written.ok()) return;
+    prompt_.message("The trace could not be written to " + *path + ": " +
+                    (written.drawn ? written.reason : std::string("it could not be drawn")));
 }
 
 }  // namespace zvarne::app
