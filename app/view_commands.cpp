@@ -10,6 +10,7 @@
 #include "control/command_ids.h"
 #include "control/session/session_edits.h"
 #include "control/texts.h"
+#include "report/column_sets.h"
 #include "results/zvarne_list.h"
 
 namespace zvarne::app {
@@ -130,16 +131,22 @@ void ViewCommands::ClearResultView() {
     show(ListPlace::Hidden);
 }
 
+bool ViewCommands::listsTests() const {
+    // A serie's response list, also the one shown when a serie ends, and not while a serie runs.
+    return report_.columns().data() == report::ResponseColumns().data() &&
+           !(context_.link && context_.link->isStarted());
+}
+
 void ViewCommands::OnTrace() {
     const int serie = std::clamp(store_.shownSerie, 0, engine::kMaxSeries - 1);
     const std::vector<int> selected = list_.selectedRowIndices();
-    const bool listsTests = report_.displayMode() == DisplayMode::ResponseList && !selected.empty() &&
-                            selected.front() < store_.series[static_cast<std::size_t>(serie)].testCount.load();
-    trace_.show(serie, listsTests ? selected.front() : 0);
+    const bool onATest = listsTests() && !selected.empty() &&
+                         selected.front() < store_.series[static_cast<std::size_t>(serie)].testCount.load();
+    trace_.show(serie, onATest ? selected.front() : 0);
 }
 
 void ViewCommands::OnRowDoubleClicked(int row) {
-    if (store_.sessionActive || report_.displayMode() != DisplayMode::ResponseList) return;
+    if (!listsTests()) return;
     const int serie = std::clamp(store_.shownSerie, 0, engine::kMaxSeries - 1);
     // The blank and the total row show no test.
     if (row < 0 || row >= store_.series[static_cast<std::size_t>(serie)].testCount.load()) return;

@@ -46,6 +46,8 @@ public:
 
 private:
     void showSorted(report::DisplayMode mode, report::SortKey key);
+    // True when the list's rows are the tests of the shown serie.
+    [[nodiscard]] bool listsTests() const;
     void show(control::ListPlace place);
 
     CMainFrame& frame_;
