@@ -19,7 +19,11 @@
 #include "dialogs/c_perform_dlg.h"
 #include "dialogs/c_protocol_dlg.h"
 #include "engine/action_code.h"
+#include "engine/sample_bits.h"
 #include "engine/simulated_trainer.h"
+#include "engine/trace_judge.h"
+#include "files/trace_file.h"
+#include "results/trace_view.h"
 #include "results/zvarne_list.h"
 #include "tests/support/app_fixture.h"
 
@@ -177,8 +181,36 @@ TEST_F(SerieSession, DeleteRemovesTheSelectedTests) {
     EXPECT_EQ(prompt.questions.back(), "Are You Sure You want to delete\n selected lines?");
     EXPECT_EQ(context->store.series[0].testCount.load(), 8);
     EXPECT_EQ(context->store.series[0].tests[0], third);
+    ASSERT_NE(context->traces.find(0, 0), nullptr);
+    EXPECT_EQ(context->traces.find(0, 0)->result, files::ResultCheck(third)) << "the traces move up with their tests";
+    EXPECT_EQ(context->traces.size(), 8u);
     EXPECT_FALSE(context->store.saved);
     EXPECT_EQ(list.rowCount(), 10);
+}
+
+// Every test of a serie run in the window keeps its samples, and they judge
+// again to the stored result; a double-click on the list the serie leaves
+// behind shows one.
+TEST_F(SerieSession, EveryTestKeepsItsTraceAndTheListShowsIt) {
+    frame->action(IdPerformNewSerie)->trigger();
+    runSerie(IdStart);
+    const engine::Serie& serie = context->store.series[0];
+    ASSERT_EQ(serie.testCount.load(), 10);
+    ASSERT_EQ(context->traces.size(), 10u);
+    engine::TraceJudge judge;
+    for (int i = 0; i < 10; ++i) {
+        const files::PackedTrace* packed = context->traces.find(0, i);
+        ASSERT_NE(packed, nullptr) << i;
+        const files::TraceRecord trace = files::Unpack(*packed);
+        const engine::TestRecord& stored = serie.tests[static_cast<std::size_t>(i)];
+        EXPECT_EQ(judge.judge(trace.samples, trace.onset, trace.cut, stored, engine::kEpeePolarity), stored) << i;
+    }
+
+    emit view->list().cellDoubleClicked(2, 0);
+    auto* trace = frame->findChild<results::TraceView*>();
+    ASSERT_NE(trace, nullptr);
+    EXPECT_TRUE(trace->figure().kept);
+    EXPECT_EQ(trace->figure().test, 2);
 }
 
 TEST_F(SerieSession, PaintedHeaderRetitlesTheWindow) {
