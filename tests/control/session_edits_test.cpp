@@ -74,8 +74,9 @@ TEST_F(SessionEdits, DeletedTestsTakeTheirTracesAlong) {
         EXPECT_EQ(trace.serie, expected[i].serie);
         EXPECT_EQ(trace.test, expected[i].test);
         EXPECT_EQ(trace.onset, expected[i].keptFor);
-        EXPECT_EQ(trace.result, files::ResultCheck(store.series[static_cast<std::size_t>(trace.serie)]
-                                                       .tests[static_cast<std::size_t>(trace.test)]));
+        EXPECT_EQ(trace.result,
+                  files::ResultCheck(
+                      store.series[static_cast<std::size_t>(trace.serie)].tests[static_cast<std::size_t>(trace.test)]));
     }
     const files::RecoveredJournal recovered = files::RecoverJournal(journal);
     ASSERT_TRUE(recovered.session) << recovered.why;

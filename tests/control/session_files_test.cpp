@@ -293,10 +293,10 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
     files::SessionData written;
     EXPECT_TRUE(files::ReadDataFile(subjectFile("b.vrn"), written).ok());
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].rfind("The results are saved, but their traces could not be written to " +
-                                           subjectFile("b.vrntrace") + " (",
-                                       0),
-              0u)
+    EXPECT_EQ(
+        prompt.messages[0].rfind(
+            "The results are saved, but their traces could not be written to " + subjectFile("b.vrntrace") + " (", 0),
+        0u)
         << prompt.messages[0];
 }
 

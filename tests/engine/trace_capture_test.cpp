@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <thread>
@@ -65,6 +66,8 @@ struct TraceCase {
     std::function<void(SampleStream&)> test;  // from the start position to the last sample before the closing one
     std::int32_t onset;                       // -1: none
 };
+
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
 class TraceCases : public ::testing::TestWithParam<TraceCase> {
 protected:
@@ -136,10 +139,10 @@ TEST_P(TraceCases, TheTraceJudgedWithOnlyItsStoredResultGivesThatResult) {
     // The other weapon's touch: a test that ended on a touch comes out otherwise, any other the same.
     const auto otherWeapon = judge.judge(trace.samples, trace.onset, trace.cut, stored, polarityOf(c) ^ kFoilPolarity);
     ASSERT_TRUE(otherWeapon.has_value());
-    EXPECT_EQ(*otherWeapon != stored, touched(c)) << "stored: " << stored.reactionTime << " " << stored.totalTime
-                                                  << " " << stored.actionCode << ", other weapon: "
-                                                  << otherWeapon->reactionTime << " " << otherWeapon->totalTime << " "
-                                                  << otherWeapon->actionCode;
+    EXPECT_EQ(*otherWeapon != stored, touched(c))
+        << "stored: " << stored.reactionTime << " " << stored.totalTime << " " << stored.actionCode
+        << ", other weapon: " << otherWeapon->reactionTime << " " << otherWeapon->totalTime << " "
+        << otherWeapon->actionCode;
 }
 
 // The marks of a stored result sit at the samples the machine used: the first

@@ -371,7 +371,8 @@ TEST_F(JournalTraces, WrittenWithTheSessionOrAfterTheirTestsTheyComeBack) {
 
     RecoveredJournal recovered = RecoverJournal(path());
     ASSERT_TRUE(recovered.session) << recovered.why;
-    EXPECT_EQ(recovered.session->series[0].tests, (std::vector<engine::TestRecord>{test(0), test(1), test(2), test(3)}));
+    EXPECT_EQ(recovered.session->series[0].tests,
+              (std::vector<engine::TestRecord>{test(0), test(1), test(2), test(3)}));
     EXPECT_EQ(recovered.traces, (std::vector<PackedTrace>{traceOf(0), traceOf(1), traceOf(3), traceOf(2)}));
     EXPECT_EQ(recovered.skippedFrames, 0u);
 
@@ -392,7 +393,7 @@ TEST_F(JournalTraces, ATraceIsNeverGivenToAnotherResult) {
     const std::vector<PackedTrace> traces = {
         KeptTrace(0, test(1)),  // another result at its place
         traceOf(1),
-        traceOf(2),                                                           // a test the session does not hold
+        traceOf(2),  // a test the session does not hold
         Pack(1, 0, -1, false, ResultCheck(test(0)), std::vector<std::uint8_t>(5, 0xFE)),  // nor a serie
     };
     ASSERT_TRUE(journal.appendTraces(traces));
@@ -442,16 +443,22 @@ TEST_F(CutTracedJournal, ALostFrameCostsOnlyItsOwnTestOrTrace) {
         {"test 2's trace damaged", flip(traceAt, 2), {0, 1, 2, 3, 4, 5}, {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}}, 1},
         // Test 3 moves into test 2's place; test 2's trace finds its result nowhere.
         {"test 2 damaged", flip(testsAt, 2), {0, 1, 3, 4, 5}, {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {4, 5}}, 1},
-        {"tests 1 and 2 damaged", [&](Bytes& bytes) {
+        {"tests 1 and 2 damaged",
+         [&](Bytes& bytes) {
              flip(testsAt, 1)(bytes);
              flip(testsAt, 2)(bytes);
          },
-         {0, 3, 4, 5}, {{0, 0}, {1, 3}, {2, 4}, {3, 5}}, 2},
-        {"tests 1 and 3 damaged", [&](Bytes& bytes) {
+         {0, 3, 4, 5},
+         {{0, 0}, {1, 3}, {2, 4}, {3, 5}},
+         2},
+        {"tests 1 and 3 damaged",
+         [&](Bytes& bytes) {
              flip(testsAt, 1)(bytes);
              flip(testsAt, 3)(bytes);
          },
-         {0, 2, 4, 5}, {{0, 0}, {1, 2}, {2, 4}, {3, 5}}, 2},
+         {0, 2, 4, 5},
+         {{0, 0}, {1, 2}, {2, 4}, {3, 5}},
+         2},
     };
     const Bytes whole = bytes();
     for (const auto& damaged : cases) {

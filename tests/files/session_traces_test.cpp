@@ -1,0 +1,280 @@
+// The session's traces: each follows the test it was kept with, in memory and
+// beside the data file, and none ever speaks for another test.
+#include "files/session_traces.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "files/atomic_file.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zvarne::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every test of every serie a result of its own.
+engine::TestRecord Result(std::int32_t serie, std::int32_t test) { return {200 + test, 300 + serie, 5, 1, 0}; }
+
+// A trace that says which test it was kept for: its onset is that test's index,
+// which stays when removals move the trace up.
+PackedTrace TraceOf(std::int32_t serie, std::int32_t test, const engine::TestRecord& result) {
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(40 + test), 0xFE);
+    samples.push_back(static_cast<std::uint8_t>(serie));
+    samples.push_back(0x07);
+    return Pack(serie, test, test, false, ResultCheck(result), samples);
+}
+PackedTrace TraceOf(std::int32_t serie, std::int32_t test) { return TraceOf(serie, test, Result(serie, test)); }
+
+// Serie 0 of six tests, serie 1 of three.
+SessionData TwoSeries() {
+    SessionData session;
+    session.setupName = "Custom";
+    for (std::int32_t serie = 0; serie < 2; ++serie) {
+        SerieData data{"Serie " + std::to_string(serie + 1), {}};
+        for (std::int32_t test = 0; test < (serie == 0 ? 6 : 3); ++test) data.tests.push_back(Result(serie, test));
+        session.series.push_back(std::move(data));
+    }
+    return session;
+}
+
+// Where each trace is and which test it was kept for (its onset).
+struct Place {
+    std::int32_t serie, test, keptFor;
+    bool operator==(const Place&) const = default;
+};
+std::vector<Place> PlacesOf(const SessionTraces& traces) {
+    std::vector<Place> places;
+    for (const PackedTrace& t : traces.all()) places.push_back({t.serie, t.test, t.onset});
+    return places;
+}
+void PrintTo(const Place& p, std::ostream* os) { *os << "{" << p.serie << "," << p.test << " of " << p.keptFor << "}"; }
+
+TEST(SessionTraces, KeepHoldsOneTracePerTestInSerieAndTestOrder) {
+    SessionTraces traces;
+    traces.keep(TraceOf(1, 2));
+    traces.keep(TraceOf(0, 5));
+    traces.keep(TraceOf(0, 1));
+    PackedTrace again = TraceOf(0, 5);
+    again.onset = 9;  // measured again in the same place
+    traces.keep(again);
+    EXPECT_EQ(PlacesOf(traces), (std::vector<Place>{{0, 1, 1}, {0, 5, 9}, {1, 2, 2}}));
+
+    ASSERT_NE(traces.find(0, 5), nullptr);
+    EXPECT_EQ(*traces.find(0, 5), again);
+    ASSERT_NE(traces.find(1, 2), nullptr);
+    EXPECT_EQ(*traces.find(1, 2), TraceOf(1, 2));
+    EXPECT_EQ(traces.find(0, 2), nullptr);
+    EXPECT_EQ(traces.find(1, 5), nullptr) << "test 5 of the other serie";
+    EXPECT_EQ(traces.find(2, 1), nullptr);
+
+    traces.dropFromSerie(1);
+    EXPECT_EQ(PlacesOf(traces), (std::vector<Place>{{0, 1, 1}, {0, 5, 9}}));
+    traces.dropFromSerie(0);
+    EXPECT_TRUE(traces.empty());
+}
+
+TEST(SessionTraces, RemovedTestsTakeTheirTracesAndLaterOnesMoveUp) {
+    // Serie 0: traces of tests 0, 1, 3, 4, 5 (test 2 kept none); serie 1: tests 0 to 2.
+    const auto start = [] {
+        SessionTraces traces;
+        for (const std::int32_t test : {0, 1, 3, 4, 5}) traces.keep(TraceOf(0, test));
+        for (const std::int32_t test : {0, 1, 2}) traces.keep(TraceOf(1, test));
+        return traces;
+    };
+    const std::vector<Place> serieOne = {{1, 0, 0}, {1, 1, 1}, {1, 2, 2}};
+    const auto withSerieOne = [&serieOne](std::vector<Place> places) {
+        places.insert(places.end(), serieOne.begin(), serieOne.end());
+        return places;
+    };
+    const struct {
+        const char* name;
+        std::int32_t serie;
+        std::vector<std::int32_t> removed;
+        std::vector<Place> expected;
+    } cases[] = {
+        {"one in the middle", 0, {3}, withSerieOne({{0, 0, 0}, {0, 1, 1}, {0, 3, 4}, {0, 4, 5}})},
+        {"the first", 0, {0}, withSerieOne({{0, 0, 1}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}})},
+        {"the last", 0, {5}, withSerieOne({{0, 0, 0}, {0, 1, 1}, {0, 3, 3}, {0, 4, 4}})},
+        {"a test without a trace", 0, {2}, withSerieOne({{0, 0, 0}, {0, 1, 1}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}})},
+        {"several, unsorted and repeated", 0, {4, 1, 4}, withSerieOne({{0, 0, 0}, {0, 2, 3}, {0, 3, 5}})},
+        {"every test", 0, {5, 4, 3, 2, 1, 0}, serieOne},
+        {"beyond the last trace", 0, {7}, withSerieOne({{0, 0, 0}, {0, 1, 1}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}})},
+        {"none", 0, {}, withSerieOne({{0, 0, 0}, {0, 1, 1}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}})},
+        {"of the other serie", 1, {0}, {{0, 0, 0}, {0, 1, 1}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}, {1, 0, 1}, {1, 1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionTraces traces = start();
+        traces.removeTests(c.serie, c.removed);
+        EXPECT_EQ(PlacesOf(traces), c.expected);
+    }
+}
+
+// A session read whole gets a trace only where its test has the result the trace was kept with.
+TEST(SessionTraces, ReplaceKeepsOnlyTracesOfTheResultsAtTheirPlaces) {
+    const SessionData session = TwoSeries();
+    SessionTraces traces;
+    traces.keep(TraceOf(1, 0));  // held before: the new session's traces replace it
+    PackedTrace measuredAgain = TraceOf(0, 0);
+    measuredAgain.onset = 30;
+    traces.replace(
+        {
+            TraceOf(0, 0),                 // its own result
+            TraceOf(0, 1, Result(0, 2)),   // another test's result
+            TraceOf(0, 2),                 // its own result
+            TraceOf(0, 6, Result(0, 5)),   // beyond the serie's tests
+            TraceOf(1, 2),                 // its own result
+            TraceOf(2, 0, Result(1, 0)),   // a serie the session does not hold
+            TraceOf(-1, 0, Result(0, 0)),  // no serie at all
+            TraceOf(0, -1, Result(0, 0)),  // no test at all
+            measuredAgain,                 // the same test twice: the later one stays
+        },
+        session);
+    EXPECT_EQ(PlacesOf(traces), (std::vector<Place>{{0, 0, 30}, {0, 2, 2}, {1, 2, 2}}));
+}
+
+class SessionTraceFile : public testing::TemporaryFolder {
+protected:
+    void SetUp() override {
+        TemporaryFolder::SetUp();
+        for (std::int32_t serie = 0; serie < 2; ++serie)
+            for (std::int32_t test = 0; test < (serie == 0 ? 6 : 3); ++test) kept.keep(TraceOf(serie, test));
+    }
+    std::string dataFile() const { return path("s.vrn"); }
+    std::string traceFile() const { return path("s.vrntrace"); }
+    std::vector<std::uint8_t> traceFileBytes() const { return ReadWholeFile(traceFile(), 1 << 20).bytes; }
+    void writeTraceFile(const std::vector<std::uint8_t>& bytes) const {
+        ASSERT_TRUE(WriteFileAtomically(traceFile(), bytes));
+    }
+
+    SessionData session = TwoSeries();
+    SessionTraces kept;  // one trace for each test of the session
+};
+
+TEST_F(SessionTraceFile, WrittenBesideTheDataFileAndReadBack) {
+    SessionTraces written = kept;
+    written.keep(TraceOf(0, 6, Result(0, 6)));  // a test the session does not hold: not written
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, written));
+    EXPECT_EQ(entries(), std::vector<std::string>{"s.vrntrace"});
+    EXPECT_EQ(DecodeTraceFile(traceFileBytes()).traces.size(), kept.size());
+
+    SessionTraces read;
+    read.keep(TraceOf(1, 0));  // what was held before goes
+    const SessionTracesRead result = ReadSessionTraces(dataFile(), session, read);
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.damaged, 0);
+    EXPECT_EQ(result.problem, "");
+    EXPECT_EQ(TraceProblemText(dataFile(), result), "");
+    EXPECT_EQ(read.all(), kept.all());
+}
+
+// The data file saved again after tests were judged anew, the trace file beside it left from before.
+TEST_F(SessionTraceFile, ATraceFileFromAnOlderSaveGivesNoTraceToAChangedTest) {
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    SessionData changed = session;
+    changed.series[0].tests[1].totalTime += 1;
+    changed.series[1].tests[2].actionCode = 11;
+    SessionTraces read;
+    const SessionTracesRead result = ReadSessionTraces(dataFile(), changed, read);
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.damaged, 0);
+    EXPECT_EQ(PlacesOf(read),
+              (std::vector<Place>{{0, 0, 0}, {0, 2, 2}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}, {1, 0, 0}, {1, 1, 1}}));
+    // Tests removed since: those that moved up have other results at their new places.
+    SessionData removed = session;
+    removed.series[0].tests.erase(removed.series[0].tests.begin() + 2);
+    EXPECT_EQ(ReadSessionTraces(dataFile(), removed, read).damaged, 0);
+    EXPECT_EQ(PlacesOf(read), (std::vector<Place>{{0, 0, 0}, {0, 1, 1}, {1, 0, 0}, {1, 1, 1}, {1, 2, 2}}));
+}
+
+TEST_F(SessionTraceFile, ADamagedRecordCostsOnlyItsTest) {
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    std::vector<std::uint8_t> bytes = traceFileBytes();
+    // The file holds the traces in serie and test order: the third record is test 2's.
+    const std::vector<PackedTrace> firstTwo(kept.all().begin(), kept.all().begin() + 2);
+    constexpr std::size_t kRunsAt = 4 + 29;                            // after the marker and the header
+    bytes.at(EncodeTraceFile(firstTwo).size() + kRunsAt + 1) ^= 0x20;  // how often its first byte repeats
+    writeTraceFile(bytes);
+
+    SessionTraces read;
+    const SessionTracesRead result = ReadSessionTraces(dataFile(), session, read);
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.damaged, 1);
+    EXPECT_EQ(result.problem, "");
+    EXPECT_EQ(
+        PlacesOf(read),
+        (std::vector<Place>{{0, 0, 0}, {0, 1, 1}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}, {1, 0, 0}, {1, 1, 1}, {1, 2, 2}}));
+    EXPECT_EQ(TraceProblemText(dataFile(), result),
+              "One damaged part of " + traceFile() + " is left out; the other traces are there.");
+}
+
+TEST_F(SessionTraceFile, WhatWasWrongWithTheTraceFileIsOneSentence) {
+    const struct {
+        const char* name;
+        SessionTracesRead read;
+        std::string text;
+    } cases[] = {
+        {"nothing", {true, 0, ""}, ""},
+        {"no trace file", {false, 0, ""}, ""},
+        {"two damaged parts",
+         {true, 2, ""},
+         "2 damaged parts of " + traceFile() + " are left out; the other traces are there."},
+        {"unreadable",
+         {true, 0, "it cannot be read"},
+         "The traces in " + traceFile() + " are left out: it cannot be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TraceProblemText(dataFile(), c.read), c.text);
+    }
+}
+
+TEST_F(SessionTraceFile, OtherBytesInItsPlaceAreNoTraces) {
+    writeTraceFile({'n', 'o', 't', ' ', 'o', 'n', 'e'});
+    SessionTraces read = kept;
+    const SessionTracesRead result = ReadSessionTraces(dataFile(), session, read);
+    EXPECT_TRUE(result.found);
+    EXPECT_NE(result.problem, "");
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(TraceProblemText(dataFile(), result).rfind("The traces in " + traceFile() + " are left out: ", 0), 0u);
+}
+
+TEST_F(SessionTraceFile, WithoutATraceFileTheSessionHasNoTraces) {
+    SessionTraces read = kept;
+    const SessionTracesRead result = ReadSessionTraces(dataFile(), session, read);
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(result.damaged, 0);
+    EXPECT_EQ(result.problem, "");
+    EXPECT_TRUE(read.empty()) << "the traces of the session held before are not this file's";
+    EXPECT_EQ(TraceProblemText(dataFile(), result), "");
+}
+
+TEST_F(SessionTraceFile, NoTraceOfTheSessionWritesNothing) {
+    SessionTraces others;
+    others.keep(TraceOf(0, 0, Result(0, 1)));
+    others.keep(TraceOf(3, 0));
+    const SessionTraces none;
+    for (const SessionTraces* traces : {&none, static_cast<const SessionTraces*>(&others)}) {
+        EXPECT_TRUE(WriteSessionTraces(dataFile(), session, *traces));
+        EXPECT_TRUE(entries().empty());
+    }
+    // An older trace file there stays as it was.
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    const std::vector<std::uint8_t> before = traceFileBytes();
+    EXPECT_TRUE(WriteSessionTraces(dataFile(), session, others));
+    EXPECT_EQ(traceFileBytes(), before);
+}
+
+TEST_F(SessionTraceFile, AFailedWriteSaysWhy) {
+    std::string why;
+    EXPECT_FALSE(WriteSessionTraces(path("missing/s.vrn"), session, kept, &why));
+    EXPECT_NE(why, "");
+}
+
+}  // namespace
+}  // namespace zvarne::files
