@@ -72,6 +72,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
          {{IdResponseByResponse, "Response by Response"},
           {IdSerieReport, "Serie Report"},
           {IdStatistics, "Statistics"},
+          {IdTrace, "Trace"},
           {IdClubRanking, "Club ranking"}}},
         {"Setup",
          {{IdCustomConfiguration, "Custom Configuration"},
