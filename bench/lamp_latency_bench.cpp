@@ -76,7 +76,7 @@ SerieFigures runSerie(SimulationClock clock, bool lowLatency, int tests, bool ca
     const auto tick = clock == SimulationClock::Virtual ? std::chrono::milliseconds(1) : std::chrono::milliseconds(50);
     const auto collect = [&] {
         traces.collect([&](const TestTrace& t) {
-            kept.push_back(zvarne::files::Pack(t.serie, t.test, t.onset, t.cut, 0, t.samples));
+            kept.push_back(zvarne::files::Pack(t.serie, t.test, t.onset, t.cut, 0, t.samples, t.dropped));
         });
     };
     while (status.done.load() == 0) {

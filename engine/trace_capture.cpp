@@ -1,6 +1,7 @@
 #include "engine/trace_capture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <thread>
 
@@ -60,7 +61,9 @@ TestTrace TraceCapture::traceOf(const Slot& slot) {
     trace.cut = seen > kMaxTestSamples;
     const std::int64_t kept = std::min<std::int64_t>(seen, kMaxTestSamples);
     const std::int64_t first = seen - kept;  // the number of the first sample kept
-    if (slot.onset >= first) trace.onset = static_cast<std::int32_t>(slot.onset - first);
+    // The onset counts among all the samples, so that a cut test still knows where 0 ms lies.
+    trace.dropped = static_cast<std::int32_t>(std::min<std::int64_t>(first, INT32_MAX));
+    if (slot.onset >= 0 && slot.onset <= INT32_MAX) trace.onset = static_cast<std::int32_t>(slot.onset);
     if (!trace.cut) {
         trace.samples = {slot.samples, static_cast<std::size_t>(kept)};
         return trace;

@@ -19,8 +19,9 @@ namespace zvarne::engine {
 struct TestTrace {
     std::int32_t serie = 0;                 // counted from 0
     std::int32_t test = 0;                  // counted from 0
-    std::int32_t onset = -1;                // index in samples of the onset; -1: none kept
+    std::int32_t onset = -1;                // the onset's index among all the test's samples; -1: none
     bool cut = false;                       // the test was longer than what is kept
+    std::int32_t dropped = 0;               // samples before the kept ones (a cut test's first)
     std::span<const std::uint8_t> samples;  // in order; valid only during the collector's call
 };
 

@@ -7,16 +7,21 @@
 
 namespace zvarne::engine {
 
-TraceMarks MarksOf(std::int32_t onset, std::size_t sampleCount, const TestRecord& stored) {
+TraceMarks MarksOf(std::int32_t onset, std::size_t sampleCount, const TestRecord& stored, std::int32_t dropped) {
     TraceMarks marks;
-    if (onset < 0 || static_cast<std::size_t>(onset) >= sampleCount) return marks;
-    marks.onset = onset;
+    if (onset < 0) return marks;
+    const auto count = static_cast<std::int64_t>(sampleCount);
+    const std::int64_t at = std::int64_t{onset} - dropped;  // among the kept samples; negative when dropped
+    if (at >= count) return marks;
+    const auto kept = [count](std::int64_t index) {
+        return index >= 0 && index < count ? static_cast<std::int32_t>(index) : -1;
+    };
+    marks.onset = kept(at);
     // The machine sets a reaction time only for a move it then follows to the touch.
     if (stored.reactionTime <= 0) return marks;
-    const std::int64_t move = std::int64_t{onset} + stored.reactionTime;
-    const std::int64_t touch = move + std::max(stored.totalTime, 0);
-    if (move < static_cast<std::int64_t>(sampleCount)) marks.move = static_cast<std::int32_t>(move);
-    if (touch < static_cast<std::int64_t>(sampleCount)) marks.touch = static_cast<std::int32_t>(touch);
+    const std::int64_t move = at + stored.reactionTime;
+    marks.move = kept(move);
+    marks.touch = kept(move + std::max(stored.totalTime, 0));
     return marks;
 }
 
@@ -59,8 +64,8 @@ std::optional<std::int32_t> TraceJudge::delayOf(std::span<const std::uint8_t> sa
 }
 
 std::int64_t TraceJudge::zeroOf(std::span<const std::uint8_t> samples, std::int32_t onset, bool cut,
-                               const TestRecord& stored) {
-    if (onset >= 0) return onset;
+                                const TestRecord& stored, std::int32_t dropped) {
+    if (onset >= 0) return std::int64_t{onset} - dropped;
     const auto size = static_cast<std::int64_t>(samples.size());
     if (cut) return size;
     const TestRecord waiting{0, 0, std::numeric_limits<std::int32_t>::max(), 0, 0};

@@ -17,15 +17,17 @@
 
 namespace zvarne::engine {
 
-// Where a stored result lies among its test's samples (indices; -1: not in
-// the test): the onset, the move that the reaction time counts to, and the
-// touch that the total time counts to.
+// Where a stored result lies among its test's kept samples (indices; -1:
+// not among them): the onset, the move that the reaction time counts to,
+// and the touch that the total time counts to. `onset` counts the `dropped`
+// samples before the kept ones too (a cut test); -1: none.
 struct TraceMarks {
     std::int32_t onset = -1;
     std::int32_t move = -1;
     std::int32_t touch = -1;
 };
-[[nodiscard]] TraceMarks MarksOf(std::int32_t onset, std::size_t sampleCount, const TestRecord& stored);
+[[nodiscard]] TraceMarks MarksOf(std::int32_t onset, std::size_t sampleCount, const TestRecord& stored,
+                                 std::int32_t dropped = 0);
 
 class TraceJudge {
 public:
@@ -45,11 +47,12 @@ public:
     // stillness to the onset. Nothing without an onset or when it cannot be found.
     [[nodiscard]] std::optional<std::int32_t> delayOf(std::span<const std::uint8_t> samples, std::int32_t onset);
 
-    // Where 0 ms lies among the samples: the onset; without one (a start
-    // during the delay) where the onset was due, after the last sample; for a
-    // cut trace without one, just after the last sample.
+    // Where 0 ms lies among the kept samples: the onset (before the first for
+    // a cut test whose onset was dropped); without one (a start during the
+    // delay) where the onset was due, after the last sample; for a cut trace
+    // without one, just after the last sample.
     [[nodiscard]] std::int64_t zeroOf(std::span<const std::uint8_t> samples, std::int32_t onset, bool cut,
-                                      const TestRecord& stored);
+                                      const TestRecord& stored, std::int32_t dropped = 0);
 
 private:
     // Feeds the samples to a fresh machine on a one-test schedule; the closed

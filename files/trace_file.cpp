@@ -1,6 +1,7 @@
 #include "files/trace_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -13,8 +14,9 @@ namespace {
 
 constexpr char kTag[8] = {'Z', 'V', 'T', 'R', 'A', 'C', 'E', '1'};
 constexpr std::uint8_t kMarker[4] = {'T', 'E', 'S', 'T'};
-// After the marker: serie u16, test u16, onset i32, flags u8, samples u32, runs bytes u32, result u32, CRC u32.
-constexpr std::size_t kHeaderSize = 2 + 2 + 4 + 1 + 4 + 4 + 4 + 4;
+// After the marker: serie u16, test u16, onset i32, flags u8, samples u32, dropped u32, runs bytes u32,
+// result u32, CRC u32.
+constexpr std::size_t kHeaderSize = 2 + 2 + 4 + 1 + 4 + 4 + 4 + 4 + 4;
 constexpr std::uint32_t kMaxSamples = 60'000;  // what a test's trace holds at most
 constexpr std::uint8_t kCutFlag = 1;
 
@@ -78,18 +80,18 @@ std::uint32_t ResultCheck(const engine::TestRecord& result) {
 }
 
 PackedTrace Pack(std::int32_t serie, std::int32_t test, std::int32_t onset, bool cut, std::uint32_t result,
-                 std::span<const std::uint8_t> samples) {
-    PackedTrace packed{serie, test, onset, cut, result, static_cast<std::uint32_t>(samples.size()), {}};
+                 std::span<const std::uint8_t> samples, std::int32_t dropped) {
+    PackedTrace packed{serie, test, onset, cut, result, static_cast<std::uint32_t>(samples.size()), {}, dropped};
     PutRuns(packed.runs, samples);
     return packed;
 }
 
 PackedTrace Pack(const TraceRecord& trace) {
-    return Pack(trace.serie, trace.test, trace.onset, trace.cut, trace.result, trace.samples);
+    return Pack(trace.serie, trace.test, trace.onset, trace.cut, trace.result, trace.samples, trace.dropped);
 }
 
 TraceRecord Unpack(const PackedTrace& trace) {
-    TraceRecord record{trace.serie, trace.test, trace.onset, trace.cut, trace.result, {}};
+    TraceRecord record{trace.serie, trace.test, trace.onset, trace.cut, trace.result, {}, trace.dropped};
     record.samples.reserve(trace.sampleCount);
     GetRuns(trace.runs, record.samples);  // checked when read or packed
     return record;
@@ -104,6 +106,7 @@ std::vector<std::uint8_t> EncodeTraceFile(const std::vector<PackedTrace>& traces
         header.i32(t.onset);
         header.u8(t.cut ? kCutFlag : 0);
         header.u32(t.sampleCount);
+        header.u32(static_cast<std::uint32_t>(t.dropped));
         header.u32(static_cast<std::uint32_t>(t.runs.size()));
         header.u32(t.result);
         // The check covers the header's fields and the runs.
@@ -142,12 +145,16 @@ PackedTraceFile ReadPackedTraces(std::span<const std::uint8_t> bytes) {
             std::uint16_t serie = 0, test = 0;
             std::uint8_t flags = 0;
             std::uint32_t runsSize = 0, check = 0;
+            std::uint32_t dropped = 0;
             bool whole = header.u16(serie) && header.u16(test) && header.i32(trace.onset) && header.u8(flags) &&
-                         header.u32(trace.sampleCount) && header.u32(runsSize) && header.u32(trace.result) &&
-                         header.u32(check);
+                         header.u32(trace.sampleCount) && header.u32(dropped) && header.u32(runsSize) &&
+                         header.u32(trace.result) && header.u32(check);
             const std::size_t runsAt = at + sizeof kMarker + kHeaderSize;
+            // Only a cut test dropped samples; the onset lies among all of them.
+            const bool cut = (flags & kCutFlag) != 0;
             whole = whole && trace.sampleCount <= kMaxSamples && runsSize <= bytes.size() - runsAt &&
-                    trace.onset >= -1 && trace.onset < static_cast<std::int32_t>(trace.sampleCount);
+                    dropped <= static_cast<std::uint32_t>(INT32_MAX) && (cut || dropped == 0) && trace.onset >= -1 &&
+                    std::int64_t{trace.onset} < std::int64_t{dropped} + trace.sampleCount;
             if (whole) {
                 const auto runs = bytes.subspan(runsAt, runsSize);
                 whole = Crc32(runs, Crc32(bytes.subspan(at + sizeof kMarker, kHeaderSize - 4))) == check &&
@@ -155,7 +162,8 @@ PackedTraceFile ReadPackedTraces(std::span<const std::uint8_t> bytes) {
                 if (whole) {
                     trace.serie = serie;
                     trace.test = test;
-                    trace.cut = (flags & kCutFlag) != 0;
+                    trace.cut = cut;
+                    trace.dropped = static_cast<std::int32_t>(dropped);
                     trace.runs.assign(runs.begin(), runs.end());
                     contents.traces.push_back(std::move(trace));
                     at = runsAt + runsSize;

@@ -27,10 +27,11 @@ inline constexpr const char* kTraceFileExtension = "vrntrace";
 struct TraceRecord {
     std::int32_t serie = 0;    // counted from 0
     std::int32_t test = 0;     // counted from 0
-    std::int32_t onset = -1;   // index of the onset in samples; -1: none
+    std::int32_t onset = -1;   // index of the onset among the test's samples, dropped ones too; -1: none
     bool cut = false;          // the test was longer than its samples
     std::uint32_t result = 0;  // ResultCheck of the test's result
     std::vector<std::uint8_t> samples;
+    std::int32_t dropped = 0;  // samples before the first one kept (a cut test); onset counts them too
 
     bool operator==(const TraceRecord&) const = default;
 };
@@ -48,12 +49,13 @@ struct PackedTrace {
     std::uint32_t result = 0;  // ResultCheck of the test's result
     std::uint32_t sampleCount = 0;
     std::vector<std::uint8_t> runs;
+    std::int32_t dropped = 0;
 
     bool operator==(const PackedTrace&) const = default;
 };
 [[nodiscard]] PackedTrace Pack(const TraceRecord& trace);
 [[nodiscard]] PackedTrace Pack(std::int32_t serie, std::int32_t test, std::int32_t onset, bool cut,
-                               std::uint32_t result, std::span<const std::uint8_t> samples);
+                               std::uint32_t result, std::span<const std::uint8_t> samples, std::int32_t dropped = 0);
 [[nodiscard]] TraceRecord Unpack(const PackedTrace& trace);
 
 struct PackedTraceFile {

@@ -13,10 +13,10 @@ namespace {
 
 // "ms,sample,start_position,bounce,touch,hit_zone" of one sample, with its line break.
 std::string_view sampleLine(char (&text)[64], std::int64_t ms, std::uint8_t sample, std::int32_t polarity) {
-    const int length = std::snprintf(text, sizeof text, "%lld,%d,%d,%d,%d,%d\n", static_cast<long long>(ms),
-                                     static_cast<int>(sample), engine::AtStartPosition(sample) ? 1 : 0,
-                                     engine::BounceSignalled(sample) ? 1 : 0, engine::IsTouch(sample, polarity) ? 1 : 0,
-                                     static_cast<int>(engine::HitZoneOf(sample)));
+    const int length =
+        std::snprintf(text, sizeof text, "%lld,%d,%d,%d,%d,%d\n", static_cast<long long>(ms), static_cast<int>(sample),
+                      engine::AtStartPosition(sample) ? 1 : 0, engine::BounceSignalled(sample) ? 1 : 0,
+                      engine::IsTouch(sample, polarity) ? 1 : 0, static_cast<int>(engine::HitZoneOf(sample)));
     return {text, static_cast<std::size_t>(length)};
 }
 
@@ -24,7 +24,7 @@ std::string_view sampleLine(char (&text)[64], std::int64_t ms, std::uint8_t samp
 bool streamSamples(engine::TraceJudge& judge, const files::PackedTrace& packed, const engine::TestRecord& stored,
                    std::int32_t polarity, std::string_view prefix, const std::function<bool(std::string_view)>& write) {
     const files::TraceRecord trace = files::Unpack(packed);
-    const std::int64_t zero = judge.zeroOf(trace.samples, trace.onset, trace.cut, stored);
+    const std::int64_t zero = judge.zeroOf(trace.samples, trace.onset, trace.cut, stored, trace.dropped);
     char text[64];
     std::string piece;
     for (std::size_t i = 0; i < trace.samples.size(); ++i) {
@@ -54,7 +54,8 @@ bool StreamSessionTracesCsv(const engine::SessionStore& store, const files::Sess
         if (trace.serie < 0 || trace.serie > store.currentSerie.load() || trace.test < 0) continue;
         const engine::Serie& serie = store.series[static_cast<std::size_t>(trace.serie)];
         if (trace.test >= serie.testCount.load()) continue;
-        const std::string prefix = subject + std::to_string(trace.serie + 1) + "," + std::to_string(trace.test + 1) + ",";
+        const std::string prefix =
+            subject + std::to_string(trace.serie + 1) + "," + std::to_string(trace.test + 1) + ",";
         if (!streamSamples(judge, trace, serie.tests[static_cast<std::size_t>(trace.test)], polarity, prefix, write))
             return false;
     }

@@ -1,5 +1,7 @@
 #include "report/trace_figure.h"
 
+#include <algorithm>
+
 #include "engine/action_code.h"
 #include "files/data_file.h"
 #include "report/statistics.h"
@@ -46,12 +48,14 @@ TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::Sess
     figure.kept = true;
     figure.cut = trace.cut;
     engine::TraceJudge judge;
-    figure.zero = judge.zeroOf(trace.samples, trace.onset, trace.cut, stored);
-    figure.marks = engine::MarksOf(trace.onset, trace.samples.size(), stored);
-    if (trace.onset >= 0) {
-        // Lit from the onset until the sample that ended the stimulus; the last one closed the test after it.
-        figure.stimulusBegin = trace.onset;
-        figure.stimulusEnd = static_cast<std::int32_t>(trace.samples.size()) - 1;
+    figure.zero = judge.zeroOf(trace.samples, trace.onset, trace.cut, stored, trace.dropped);
+    figure.marks = engine::MarksOf(trace.onset, trace.samples.size(), stored, trace.dropped);
+    const auto count = static_cast<std::int64_t>(trace.samples.size());
+    if (trace.onset >= 0 && figure.zero < count - 1) {
+        // Lit from the onset (or the first kept sample) until the sample that ended the stimulus; the last one
+        // closed the test after it.
+        figure.stimulusBegin = static_cast<std::int32_t>(std::max<std::int64_t>(figure.zero, 0));
+        figure.stimulusEnd = static_cast<std::int32_t>(count - 1);
     }
     figure.samples = std::move(trace.samples);
     return figure;

@@ -13,8 +13,8 @@ void CollectFinishedTests(ZvarneContext& context) {
             return;
         const engine::TestRecord& result =
             store.series[static_cast<std::size_t>(trace.serie)].tests[static_cast<std::size_t>(trace.test)];
-        fresh.push_back(
-            files::Pack(trace.serie, trace.test, trace.onset, trace.cut, files::ResultCheck(result), trace.samples));
+        fresh.push_back(files::Pack(trace.serie, trace.test, trace.onset, trace.cut, files::ResultCheck(result),
+                                    trace.samples, trace.dropped));
         context.traces.keep(fresh.back());
     });
     // Read after the traces: every test whose trace was collected is journaled before it.

@@ -62,7 +62,8 @@ protected:
         context->machine.attach(nullptr);
         context->capture->collect([this](const engine::TestTrace& t) {
             const engine::TestRecord& result = context->store.series[0].tests[static_cast<std::size_t>(t.test)];
-            context->traces.keep(files::Pack(t.serie, t.test, t.onset, t.cut, files::ResultCheck(result), t.samples));
+            context->traces.keep(
+                files::Pack(t.serie, t.test, t.onset, t.cut, files::ResultCheck(result), t.samples, t.dropped));
         });
         ASSERT_EQ(context->store.series[0].testCount.load(), 2);
         ASSERT_EQ(context->traces.size(), 2u);

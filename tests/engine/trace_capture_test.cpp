@@ -28,6 +28,7 @@ struct KeptTrace {
     std::int32_t serie, test, onset;
     bool cut;
     std::vector<std::uint8_t> samples;
+    std::int32_t dropped = 0;
 };
 
 // A machine on one serie of the given schedule, keeping its traces.
@@ -47,7 +48,7 @@ struct CapturingMachine {
     std::vector<KeptTrace> collect() {
         std::vector<KeptTrace> kept;
         capture->collect([&kept](const TestTrace& t) {
-            kept.push_back({t.serie, t.test, t.onset, t.cut, {t.samples.begin(), t.samples.end()}});
+            kept.push_back({t.serie, t.test, t.onset, t.cut, {t.samples.begin(), t.samples.end()}, t.dropped});
         });
         return kept;
     }
@@ -204,10 +205,37 @@ TEST(TraceCapture, ATestLongerThanWhatIsKeptKeepsItsLastSamples) {
     EXPECT_TRUE(std::equal(kept[0].samples.begin(), kept[0].samples.end(),
                            stream.bytes().end() - TraceCapture::kMaxTestSamples));
     // The onset lies 302 samples before the end: 200 to the move, 100 moving, the touch, the closing sample.
-    EXPECT_EQ(kept[0].onset, TraceCapture::kMaxTestSamples - 1 - 302);
+    const auto seen = static_cast<std::int32_t>(stream.bytes().size());
+    EXPECT_EQ(kept[0].dropped, seen - TraceCapture::kMaxTestSamples);
+    EXPECT_EQ(kept[0].onset, seen - 1 - 302) << "counted among all the test's samples";
+    EXPECT_EQ(kept[0].onset - kept[0].dropped, TraceCapture::kMaxTestSamples - 1 - 302);
     EXPECT_EQ(m.record(0).reactionTime, 200);
     EXPECT_FALSE(TraceJudge().judge(kept[0].samples, kept[0].onset, kept[0].cut, m.record(0), kEpeePolarity))
         << "its beginning, and with it the delay, is lost";
+}
+
+// A test whose onset lies before its last 60 s still counts its ms from the
+// onset: every kept sample comes after it.
+TEST(TraceCapture, ACutTestWhoseOnsetWasDroppedStillKnowsWhereItLies) {
+    SampleStream stream;
+    stream.toOnset(700).moveAt(250).add(65'000, stream.moving()).add(1, stream.touch(9));
+    stream.raw(1, 0x07);
+    CapturingMachine m({TestRecord{0, 0, 700, 1, 0}});
+    m.feed(stream.bytes());
+    const auto kept = m.collect();
+    ASSERT_EQ(kept.size(), 1u);
+    const KeptTrace& trace = kept[0];
+    ASSERT_TRUE(trace.cut);
+    EXPECT_EQ(trace.onset, 1700);
+    const auto size = static_cast<std::int64_t>(trace.samples.size());
+    const std::int64_t zero = TraceJudge().zeroOf(trace.samples, trace.onset, trace.cut, m.record(0), trace.dropped);
+    EXPECT_LT(zero, 0) << "the onset lies before the first kept sample";
+    // The touch, the sample before the closing one, lies 250 + 65 000 + 1 ms after the onset.
+    EXPECT_EQ(size - 2 - zero, 250 + 65'000 + 1);
+    const TraceMarks marks = MarksOf(trace.onset, trace.samples.size(), m.record(0), trace.dropped);
+    EXPECT_EQ(marks.onset, -1);
+    EXPECT_EQ(marks.move, -1);
+    EXPECT_EQ(marks.touch, size - 2);
 }
 
 // Samples that cannot be judged again give no result rather than a wrong one.

@@ -28,6 +28,7 @@ TEST(TraceFile, EveryKindOfTraceComesBackAsWritten) {
     traces.push_back({2, 7, -1, false, 1u, {}});                              // a test without samples
     traces.push_back({19, 1199, 0, false, 2u, {0x42}});                       // the last test there is, one sample
     traces.push_back({3, 3, 5, false, 3u, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});  // no run at all
+    traces.push_back({4, 0, 1700, true, 4u, std::vector<std::uint8_t>(60'000, 0xFF), 5'300});  // onset dropped
     const std::vector<std::uint8_t> bytes = EncodeTraceFile(traces);
     const TraceFileContents read = DecodeTraceFile(bytes);
     EXPECT_EQ(read.problem, "");
