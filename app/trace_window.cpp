@@ -79,7 +79,13 @@ void TraceWindow::step(int direction) {
 }
 
 void TraceWindow::refresh() {
-    if (view_) view_->setFigure(report::MakeTraceFigure(context_.store, context_.traces, serie_, test_));
+    if (!view_) return;
+    // Another file, or removed tests, may hold fewer: the window stays on a test there is.
+    const engine::SessionStore& store = context_.store;
+    serie_ = std::clamp(serie_, 0, std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1));
+    const std::int32_t tests = store.series[static_cast<std::size_t>(serie_)].testCount.load();
+    test_ = std::clamp(test_, 0, std::max(tests - 1, 0));
+    view_->setFigure(report::MakeTraceFigure(store, context_.traces, serie_, test_));
 }
 
 results::TraceSpan TraceWindow::shownSpan() const {

@@ -47,8 +47,18 @@ std::unique_ptr<SessionWithTraces> ReadSessionWithTraces(const CommandLine& line
         return nullptr;
     }
     const files::SessionTracesRead traces = files::ReadSessionTraces(path, read->session, read->traces);
-    if (const std::string problem = files::TraceProblemText(path, traces); !problem.empty()) line.refuse(problem);
+    read->traceProblem = files::TraceProblemText(path, traces);
     return read;
+}
+
+bool HasTraces(const CommandLine& line, const std::string& path, const SessionWithTraces& read) {
+    if (read.traces.empty()) {
+        line.refuse(read.traceProblem.empty() ? path + " has no traces: none were kept with its tests"
+                                              : read.traceProblem);
+        return false;
+    }
+    if (!read.traceProblem.empty()) line.refuse(read.traceProblem);
+    return true;
 }
 
 std::string DataFolderOf(const CommandLine& line) {

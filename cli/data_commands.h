@@ -22,11 +22,15 @@ namespace zvarne::cli {
 struct SessionWithTraces {
     files::SessionData session;
     files::SessionTraces traces;
+    std::string traceProblem;  // what was wrong with the trace file; empty when nothing was
 };
 // None after one line on err when the data file cannot be read; a damaged
-// trace file is said on err and read for what is whole in it.
+// trace file is read for what is whole in it.
 [[nodiscard]] std::unique_ptr<SessionWithTraces> ReadSessionWithTraces(const CommandLine& line,
                                                                        const std::string& path);
+// False after one line on err when the file gives no trace (why, when its
+// trace file is damaged); a damaged trace file that still gives some is said on err.
+[[nodiscard]] bool HasTraces(const CommandLine& line, const std::string& path, const SessionWithTraces& read);
 
 // --data-dir DIR, or the folder the application uses by default.
 [[nodiscard]] std::string DataFolderOf(const CommandLine& line);

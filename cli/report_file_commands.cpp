@@ -98,7 +98,7 @@ int exportTracesCsv(const CommandLine& line, const std::string& output, std::ost
     if (output != "-" && !CheckOutput(line, output, {file, files::TraceFilePathOf(file)})) return kBadUsage;
     const auto read = ReadSessionWithTraces(line, file);
     if (!read) return kBadUsage;
-    if (read->traces.empty()) return line.refuse(file + " has no traces: none were kept with its tests");
+    if (!HasTraces(line, file, *read)) return kBadUsage;
     auto store = std::make_unique<engine::SessionStore>();
     auto protocol = std::make_unique<setup::Protocol>();
     files::ApplySession(read->session, *store, *protocol);

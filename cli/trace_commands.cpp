@@ -49,7 +49,7 @@ int RunTraceCommand(const std::vector<std::string>& arguments, std::ostream& out
     if (!read) return kBadUsage;
 
     const files::SessionData& session = read->session;
-    if (read->traces.empty()) return line->refuse(file + " has no traces: none were kept with its tests");
+    if (!HasTraces(*line, file, *read)) return kBadUsage;
     const auto series = session.series.size();
     if (static_cast<std::size_t>(serie) > series)
         return line->refuse(file + " holds " + std::to_string(series) + " series, not serie " + std::to_string(serie));
@@ -70,8 +70,9 @@ int RunTraceCommand(const std::vector<std::string>& arguments, std::ostream& out
         return written ? 0 : kOutputFailed;
     }
     files::AtomicFile csv(output);
-    if (!(csv.open() && report::StreamTraceCsv(*trace, stored, polarity,
-                                               [&csv](std::string_view piece) { return csv.append(piece); }) &&
+    if (!(csv.open() &&
+          report::StreamTraceCsv(*trace, stored, polarity,
+                                 [&csv](std::string_view piece) { return csv.append(piece); }) &&
           csv.commit()))
         return line->refuse("the trace could not be written to " + output + ": " + csv.failure());
     out << "wrote the " << trace->sampleCount << " samples of " << testName(serie - 1, test - 1) << " to " << output
@@ -90,19 +91,24 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
     if (line->has("--foil") && line->has("--epee")) return line->refuse("--foil or --epee, not both");
     const std::string& file = line->positional()[0];
     const auto output = line->value("-o");
-    if (output && (*output == "-" || !CheckOutput(*line, *output, {file, files::TraceFilePathOf(file)})))
-        return *output == "-" ? line->refuse("a data file is binary: give a file, not standard output") : kBadUsage;
+    if (output) {
+        if (*output == "-") return line->refuse("a data file is binary: give a file, not standard output");
+        // Neither the new file nor the traces beside it may take the place of the session read.
+        const std::vector<std::string> inputs{file, files::TraceFilePathOf(file)};
+        if (!CheckOutput(*line, *output, inputs) || !CheckOutput(*line, files::TraceFilePathOf(*output), inputs))
+            return kBadUsage;
+    }
     const auto read = ReadSessionWithTraces(*line, file);
     if (!read) return kBadUsage;
-    if (read->traces.empty()) return line->refuse(file + " has no traces: none were kept with its tests");
+    if (!HasTraces(*line, file, *read)) return kBadUsage;
 
     files::SessionData judged = read->session;
     std::int32_t polarity = files::HitPolarityOf(judged);
     if (line->has("--foil") || line->has("--epee")) {
         polarity = line->has("--foil") ? engine::kFoilPolarity : engine::kEpeePolarity;
         // The new file says which weapon its results were judged with.
-        const std::int32_t weapon = static_cast<std::int32_t>(line->has("--foil") ? engine::WeaponType::Foil
-                                                                                   : engine::WeaponType::EpeeSabre);
+        const std::int32_t weapon =
+            static_cast<std::int32_t>(line->has("--foil") ? engine::WeaponType::Foil : engine::WeaponType::EpeeSabre);
         judged.activeCustomSetup.weapon = weapon;
         judged.activeProtocol.weapon = weapon;
     }
@@ -117,9 +123,15 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
         const files::TraceRecord trace = files::Unpack(packed);
         const auto again = judge.judge(trace.samples, trace.onset, trace.cut, result, polarity);
         files::PackedTrace kept = packed;
-        if (!again) {
-            out << testName(packed.serie, packed.test) << ": not re-evaluated ("
-                << (trace.cut ? "its trace was cut: its beginning is lost" : "its trace closes no test") << ")\n";
+        if (trace.cut) {
+            out << testName(packed.serie, packed.test)
+                << ": not re-evaluated (its trace was cut: its beginning, and with it the delay, is lost)\n";
+        } else if (!again) {
+            // Judged again, the samples no longer close the test: that differs from any stored result.
+            ++evaluated;
+            ++differ;
+            out << testName(packed.serie, packed.test) << ": stored " << resultText(result)
+                << ", re-evaluated: its samples close no test\n";
         } else {
             ++evaluated;
             if (*again != result) {
@@ -136,11 +148,11 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
     if (!out) return kOutputFailed;
 
     if (output) {
+        // The traces first, as every save does: a data file is never left without them.
+        const files::DataFileResult traces = files::WriteSessionTraces(*output, judged, retraced);
+        if (!traces.ok()) return line->refuse(traces.message);
         const files::DataFileResult written = files::WriteDataFile(*output, judged);
         if (!written.ok()) return line->refuse(written.message);
-        std::string why;
-        if (!files::WriteSessionTraces(*output, judged, retraced, &why))
-            return line->refuse("the traces could not be written beside " + *output + ": " + why);
         out << "wrote the re-evaluated session to " << *output << '\n';
     }
     return differ == 0 ? 0 : kSomeDiffer;

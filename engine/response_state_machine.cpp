@@ -173,9 +173,10 @@ void ResponseStateMachine::closeTest(RunStatus& status, Serie& serie, std::int32
     if (wrong) add(kWrongAnswerPenalty);
     if (illegalMove_) add(kIllegalMovePenalty);
 
-    // The record is complete: publish it to readers on the user-interface thread.
-    if (capture_ != nullptr) capture_->finish();
+    // The record is complete: publish it to readers on the user-interface thread, then its trace, which
+    // is so never collected before its test.
     serie.testCount.store(testIndex + 1, std::memory_order_release);
+    if (capture_ != nullptr) capture_->finish();
     setPhase(status, Phase::AwaitStart);
 }
 

@@ -188,7 +188,8 @@ std::vector<PackedTrace> SessionBuilder::traces() const {
         if (serie >= session->series.size()) continue;
         const std::vector<engine::TestRecord>& tests = session->series[serie].tests;
         // Tests of a frame passed over moved the later ones up: the trace goes with its own result.
-        for (const std::int32_t at : {trace.test, trace.test - shifts_[i]}) {
+        // Where its test moved to first: a test passed over before it moved it up.
+        for (const std::int32_t at : {trace.test - shifts_[i], trace.test}) {
             if (at < 0 || static_cast<std::size_t>(at) >= tests.size() ||
                 ResultCheck(tests[static_cast<std::size_t>(at)]) != trace.result)
                 continue;

@@ -1,6 +1,7 @@
 #include "files/session_traces.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 #include "files/atomic_file.h"
@@ -19,7 +20,9 @@ bool belongsTo(const PackedTrace& trace, const SessionData& session) {
            ResultCheck(tests[static_cast<std::size_t>(trace.test)]) == trace.result;
 }
 
-bool before(const PackedTrace& a, const PackedTrace& b) { return std::tie(a.serie, a.test) < std::tie(b.serie, b.test); }
+bool before(const PackedTrace& a, const PackedTrace& b) {
+    return std::tie(a.serie, a.test) < std::tie(b.serie, b.test);
+}
 
 }  // namespace
 
@@ -68,7 +71,6 @@ void SessionTraces::removeTests(std::int32_t serie, const std::vector<std::int32
     traces_ = std::move(kept);
 }
 
-
 SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const SessionData& session,
                                     SessionTraces& traces) {
     SessionTracesRead read;
@@ -97,13 +99,27 @@ std::string TraceProblemText(const std::string& dataFilePath, const SessionTrace
     return {};
 }
 
-bool WriteSessionTraces(const std::string& dataFilePath, const SessionData& session, const SessionTraces& traces,
-                        std::string* reason) {
+DataFileResult WriteSessionTraces(const std::string& dataFilePath, const SessionData& session,
+                                  const SessionTraces& traces, Existing existing) {
+    const std::string path = TraceFilePathOf(dataFilePath);
+    const auto failed = [&path](const std::string& why) {
+        return DataFileResult{"File Save Error\n\n" + path + ": " + why};
+    };
     std::vector<PackedTrace> kept;
     for (const PackedTrace& trace : traces.all())
         if (belongsTo(trace, session)) kept.push_back(trace);
-    if (kept.empty()) return true;
-    return WriteFileAtomically(TraceFilePathOf(dataFilePath), EncodeTraceFile(kept), reason);
+    if (!kept.empty()) {
+        std::string why;
+        if (WriteFileAtomically(path, EncodeTraceFile(kept), &why, existing)) return {};
+        return failed(why);
+    }
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (error || status.type() == std::filesystem::file_type::not_found) return {};
+    if (existing == Existing::Keep) return failed("a trace file is there already");
+    if (status.type() != std::filesystem::file_type::regular) return failed("it is not a trace file");
+    if (!std::filesystem::remove(path, error)) return failed(error.message());
+    return {};
 }
 
 }  // namespace zvarne::files

@@ -37,19 +37,19 @@ private:
 
 // The traces file beside a data file, read for the session the data file holds.
 struct SessionTracesRead {
-    bool found = false;     // there is a trace file
-    int damaged = 0;        // damaged records passed over
-    std::string problem;    // the file could not be read, or is no trace file
+    bool found = false;   // there is a trace file
+    int damaged = 0;      // damaged records passed over
+    std::string problem;  // the file could not be read, or is no trace file
 };
-SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const SessionData& session,
-                                    SessionTraces& traces);
+SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const SessionData& session, SessionTraces& traces);
 // What was wrong with the trace file, as one sentence; empty when nothing was.
 [[nodiscard]] std::string TraceProblemText(const std::string& dataFilePath, const SessionTracesRead& read);
 
-// Writes the traces of the session's tests beside its data file, atomically;
-// none at all leaves the place as it is (an older trace file there speaks for
-// no test of this session). False, with why in `reason`, on failure.
-[[nodiscard]] bool WriteSessionTraces(const std::string& dataFilePath, const SessionData& session,
-                                      const SessionTraces& traces, std::string* reason = nullptr);
+// Writes the traces of the session's tests beside its data file, atomically,
+// before the data file is written. None at all removes an older trace file
+// there, which belongs to another session. `existing` as for the data file:
+// Keep refuses to replace or remove one. "File Save Error" on failure.
+DataFileResult WriteSessionTraces(const std::string& dataFilePath, const SessionData& session,
+                                  const SessionTraces& traces, Existing existing = Existing::Replace);
 
 }  // namespace zvarne::files

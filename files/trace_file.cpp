@@ -1,6 +1,7 @@
 #include "files/trace_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -189,7 +190,13 @@ TraceFileContents DecodeTraceFile(std::span<const std::uint8_t> bytes) {
 }
 
 std::string TraceFilePathOf(const std::string& dataFilePath) {
-    return std::filesystem::path(dataFilePath).replace_extension(kTraceFileExtension).string();
+    std::filesystem::path path(dataFilePath);
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Only a data file's own extension gives way: "s.bak" keeps its own, so that it never shares one with "s.vrn".
+    if (extension == ".vrn") return path.replace_extension(kTraceFileExtension).string();
+    return dataFilePath + "." + kTraceFileExtension;
 }
 
 }  // namespace zvarne::files

@@ -74,7 +74,8 @@ struct TraceFileContents {
 // Every whole trace of the file, unpacked.
 [[nodiscard]] TraceFileContents DecodeTraceFile(std::span<const std::uint8_t> bytes);
 
-// The trace file beside a data file: "a/b.vrn" -> "a/b.vrntrace".
+// The trace file beside a data file: "a/b.vrn" -> "a/b.vrntrace"; a name
+// without the data files' extension keeps its own: "a/b.bak" -> "a/b.bak.vrntrace".
 [[nodiscard]] std::string TraceFilePathOf(const std::string& dataFilePath);
 
 }  // namespace zvarne::files

@@ -103,13 +103,12 @@ bool SessionFiles::save() {
 
 files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     const files::SessionData session = files::SessionOf(context_.store);
+    // The traces first: a save that cannot keep them fails whole and the journal keeps everything. A data file
+    // that then fails leaves traces that speak only for the tests whose results they were kept with.
+    const files::DataFileResult traces = files::WriteSessionTraces(path, session, context_.traces, existing);
+    if (!traces.ok()) return traces;
     const files::DataFileResult written = files::WriteDataFile(path, session, existing);
     if (!written.ok()) return written;
-    // The results are in the file whatever becomes of their traces; a later save tries them again.
-    std::string why;
-    if (!files::WriteSessionTraces(path, session, context_.traces, &why))
-        prompt_.message("The results are saved, but their traces could not be written to " +
-                        files::TraceFilePathOf(path) + " (" + why + ").");
     context_.dataFilePath = path;
     context_.dataFileTitle = titleOf(path);
     context_.store.saved = true;

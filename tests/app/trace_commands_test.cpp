@@ -152,6 +152,25 @@ TEST_F(TraceCommandsTest, ATestWithoutATraceSaysSoAndOffersNothingToPrint) {
     EXPECT_TRUE(view->pdfButton()->isEnabled());
 }
 
+// A session with fewer tests (another file, removed tests) leaves the window on a test there is.
+TEST_F(TraceCommandsTest, TheWindowFollowsASessionThatShrank) {
+    showResponseList();
+    frame->executeCommand(IdTrace);
+    results::TraceView* view = traceView();
+    ASSERT_NE(view, nullptr);
+    press(view, Qt::Key_Right);
+    press(view, Qt::Key_Right);
+    ASSERT_EQ(view->figure().serie, 1);
+    context->store.currentSerie = 0;
+    context->store.series[0].testCount = 1;
+    frame->executeCommand(IdClearResultView);
+    EXPECT_EQ(view->figure().serie, 0);
+    EXPECT_EQ(view->figure().test, 0);
+    EXPECT_TRUE(view->figure().kept);
+    press(view, Qt::Key_Left);
+    EXPECT_EQ(view->figure().test, 0) << "the arrows still answer";
+}
+
 TEST_F(TraceCommandsTest, ExportPdfWritesTheShownTest) {
     results::ZvarneList* list = showResponseList();
     emit list->cellDoubleClicked(0, 0);

@@ -110,6 +110,27 @@ reevaluate_other_weapon)
   out=$("$c" reevaluate "$d/n.vrn"); status=$?
   [ "$status" -eq 0 ] || fail "the new file: status $status: $out"
   expect "$out" "${judged%%,*}, 0 differ" ;;
+traces_never_overwritten)
+  # A new file whose traces would land on the session's own is refused, and so is one without a name of its own.
+  "$c" run --simulate=virtual --count 3 --save "$d/s.vrn" --data-dir "$d" > /dev/null || fail "run"
+  cp "$d/s.vrntrace" "$d/before"
+  "$c" reevaluate "$d/s.vrn" --foil -o "$d/s" > /dev/null 2> "$d/err.txt"; status=$?
+  [ "$status" -eq 2 ] || fail "-o s: status $status"
+  [ "$(wc -l < "$d/err.txt")" -eq 1 ] || fail "not one line: $(cat "$d/err.txt")"
+  cmp -s "$d/before" "$d/s.vrntrace" || fail "the session's traces changed"
+  "$c" reevaluate "$d/s.vrn" --foil -o "$d/s.bak" > /dev/null; status=$?
+  [ "$status" -eq 1 ] || fail "-o s.bak: status $status"
+  [ -s "$d/s.bak.vrntrace" ] || fail "s.bak has no traces of its own"
+  cmp -s "$d/before" "$d/s.vrntrace" || fail "s.bak wrote over the traces of s.vrn" ;;
+damaged_traces_one_line)
+  # A trace file with nothing whole in it: one line that says so, status 2.
+  "$c" run --simulate=virtual --count 2 --save "$d/s.vrn" --data-dir "$d" > /dev/null || fail "run"
+  printf 'ZVTRACE1TEST-damaged' > "$d/s.vrntrace"
+  "$c" trace "$d/s.vrn" --serie 1 --test 1 > "$d/out.txt" 2> "$d/err.txt"; status=$?
+  [ "$status" -eq 2 ] || fail "status $status"
+  [ ! -s "$d/out.txt" ] || fail "printed a table"
+  [ "$(wc -l < "$d/err.txt")" -eq 1 ] || fail "not one line: $(cat "$d/err.txt")"
+  grep -q "damaged part of $d/s.vrntrace" "$d/err.txt" || fail "does not say why: $(cat "$d/err.txt")" ;;
 export_csv_traces)
   # Every kept sample of the session: a test's lines are those its trace prints, after its subject, serie and test.
   savedSession 2

@@ -285,19 +285,17 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
                                                         " are left out: no trace file (its first bytes are not "
                                                         "those of one)."});
 
+    // A save that cannot keep the traces fails whole: no data file, the results unsaved and in the journal.
     prompt.messages.clear();
     keepTraces();
+    context->store.saved = false;
+    context->journal.sessionChanged(context->store);
     fs::create_directory(subjectFile("b.vrntrace"));  // in the way of the trace file
-    ASSERT_TRUE(files.saveTo(subjectFile("b.vrn")).ok());
-    EXPECT_TRUE(context->store.saved);
-    files::SessionData written;
-    EXPECT_TRUE(files::ReadDataFile(subjectFile("b.vrn"), written).ok());
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(
-        prompt.messages[0].rfind(
-            "The results are saved, but their traces could not be written to " + subjectFile("b.vrntrace") + " (", 0),
-        0u)
-        << prompt.messages[0];
+    const files::DataFileResult saved = files.saveTo(subjectFile("b.vrn"));
+    EXPECT_EQ(saved.message.rfind("File Save Error\n\n" + subjectFile("b.vrntrace") + ": ", 0), 0u) << saved.message;
+    EXPECT_FALSE(fs::exists(subjectFile("b.vrn")));
+    EXPECT_FALSE(context->store.saved);
+    EXPECT_TRUE(fs::exists(context->journal.path()));
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ protected:
 TEST_F(SessionTraceFile, WrittenBesideTheDataFileAndReadBack) {
     SessionTraces written = kept;
     written.keep(TraceOf(0, 6, Result(0, 6)));  // a test the session does not hold: not written
-    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, written));
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, written).ok());
     EXPECT_EQ(entries(), std::vector<std::string>{"s.vrntrace"});
     EXPECT_EQ(DecodeTraceFile(traceFileBytes()).traces.size(), kept.size());
 
@@ -175,7 +175,7 @@ TEST_F(SessionTraceFile, WrittenBesideTheDataFileAndReadBack) {
 
 // The data file saved again after tests were judged anew, the trace file beside it left from before.
 TEST_F(SessionTraceFile, ATraceFileFromAnOlderSaveGivesNoTraceToAChangedTest) {
-    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept).ok());
     SessionData changed = session;
     changed.series[0].tests[1].totalTime += 1;
     changed.series[1].tests[2].actionCode = 11;
@@ -193,7 +193,7 @@ TEST_F(SessionTraceFile, ATraceFileFromAnOlderSaveGivesNoTraceToAChangedTest) {
 }
 
 TEST_F(SessionTraceFile, ADamagedRecordCostsOnlyItsTest) {
-    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept).ok());
     std::vector<std::uint8_t> bytes = traceFileBytes();
     // The file holds the traces in serie and test order: the third record is test 2's.
     const std::vector<PackedTrace> firstTwo(kept.all().begin(), kept.all().begin() + 2);
@@ -260,20 +260,22 @@ TEST_F(SessionTraceFile, NoTraceOfTheSessionWritesNothing) {
     others.keep(TraceOf(3, 0));
     const SessionTraces none;
     for (const SessionTraces* traces : {&none, static_cast<const SessionTraces*>(&others)}) {
-        EXPECT_TRUE(WriteSessionTraces(dataFile(), session, *traces));
+        EXPECT_TRUE(WriteSessionTraces(dataFile(), session, *traces).ok());
         EXPECT_TRUE(entries().empty());
     }
-    // An older trace file there stays as it was.
-    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept));
+    // An older trace file there belongs to another session: it goes, unless it is to be kept.
+    ASSERT_TRUE(WriteSessionTraces(dataFile(), session, kept).ok());
     const std::vector<std::uint8_t> before = traceFileBytes();
-    EXPECT_TRUE(WriteSessionTraces(dataFile(), session, others));
+    EXPECT_FALSE(WriteSessionTraces(dataFile(), session, others, Existing::Keep).ok());
     EXPECT_EQ(traceFileBytes(), before);
+    EXPECT_TRUE(WriteSessionTraces(dataFile(), session, others).ok());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(SessionTraceFile, AFailedWriteSaysWhy) {
-    std::string why;
-    EXPECT_FALSE(WriteSessionTraces(path("missing/s.vrn"), session, kept, &why));
-    EXPECT_NE(why, "");
+    const DataFileResult written = WriteSessionTraces(path("missing/s.vrn"), session, kept);
+    EXPECT_EQ(written.message.rfind("File Save Error\n\n" + path("missing/s.vrntrace") + ": ", 0), 0u)
+        << written.message;
 }
 
 }  // namespace

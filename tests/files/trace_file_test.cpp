@@ -91,6 +91,8 @@ TEST(TraceFile, LivesBesideItsDataFile) {
     EXPECT_EQ(TraceFilePathOf("/data/2_Bo Lind/Bo_Lind_2026-12-16_17-47.vrn"),
               "/data/2_Bo Lind/Bo_Lind_2026-12-16_17-47.vrntrace");
     EXPECT_EQ(TraceFilePathOf("session"), "session.vrntrace");
+    EXPECT_EQ(TraceFilePathOf("a/S.VRN"), "a/S.vrntrace");
+    EXPECT_EQ(TraceFilePathOf("a/s.bak"), "a/s.bak.vrntrace") << "never the trace file of a/s.vrn";
 }
 
 }  // namespace
