@@ -64,7 +64,9 @@ void UnsavedJournal::startFresh(const engine::SessionStore& store) {
 
 void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
     if (!isOwner()) return;
-    if (journal_ && journal_->isOpen() && !broken_) {
+    std::error_code sizeError;
+    const bool longJournal = journal_ && std::filesystem::file_size(path_, sizeError) > rewriteAbove_ && !sizeError;
+    if (journal_ && journal_->isOpen() && !broken_ && !longJournal) {
         const files::SessionData session = files::SessionOf(store);
         broken_ = !writeWhole(session);
         working_ = working_ && !broken_;
@@ -80,7 +82,7 @@ void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
             return;
         }
     }
-    startFresh(store);  // the first write of this run, or after a failed append
+    startFresh(store);  // the first write of this run, after a failed append, or in place of a long journal
 }
 
 void UnsavedJournal::adoptRecovered(const engine::SessionStore& store) {

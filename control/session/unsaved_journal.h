@@ -9,6 +9,7 @@
 // while the program runs); another Zvarne on the same folder neither reads,
 // moves nor removes it, and journals nothing of its own.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,11 @@ public:
     void setOrigin(files::SessionOrigin origin) { origin_ = std::move(origin); }
     // The session's traces, written with every whole session; none: no traces.
     void followTraces(const files::SessionTraces* traces) { traces_ = traces; }
+    // Past this size a whole session starts the journal afresh instead of
+    // being appended, so that a session edited many times never grows its
+    // journal past what recovery reads.
+    static constexpr std::uintmax_t kRewriteAbove = 32 * 1024 * 1024;
+    void setRewriteAbove(std::uintmax_t bytes) { rewriteAbove_ = bytes; }
     // A serie started or tests were removed: the whole session.
     void sessionChanged(const engine::SessionStore& store);
     // The session recovered from this journal at start-up: the journal goes on from it.
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<files::SessionJournal> journal_;
     files::SessionOrigin origin_;
     const files::SessionTraces* traces_ = nullptr;
+    std::uintmax_t rewriteAbove_ = kRewriteAbove;
     std::int32_t serie_ = -1;
     std::int32_t journaledTests_ = 0;
     bool working_ = true;

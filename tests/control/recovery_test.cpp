@@ -115,6 +115,25 @@ TEST_F(UnsavedRun, EveryFinishedTestComesBackWithItsTrace) {
         << "the journal it goes on in holds them too";
 }
 
+// A session changed many times (tests removed again and again) rewrites its
+// journal whole once it grows long, and loses nothing doing so.
+TEST_F(UnsavedRun, ALongJournalIsWrittenAfreshWithNothingLost) {
+    context->journal.setPath(journalPath());
+    prompt.yesNoAnswers = {true};
+    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    const std::uintmax_t whole = fs::file_size(journalPath());  // the recovered session, written afresh
+    context->journal.setRewriteAbove(3 * whole);
+    for (int change = 0; change < 40; ++change) {
+        context->journal.sessionChanged(context->store);
+        ASSERT_LE(fs::file_size(journalPath()), 4 * whole) << change;
+    }
+    const files::RecoveredJournal again = files::RecoverJournal(journalPath());
+    ASSERT_TRUE(again.session);
+    EXPECT_EQ(again.session->series, files::SessionOf(context->store).series);
+    EXPECT_EQ(again.traces, context->traces.all());
+    EXPECT_EQ(again.skippedFrames, 0u);
+}
+
 // A session opened from a file, continued and lost in a crash: recovered, it
 // goes back to its file when saved and keeps its one entry in the history.
 TEST_F(UnsavedRun, ARecoveredSessionKnowsTheFileItCameFrom) {
