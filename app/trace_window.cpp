@@ -12,6 +12,7 @@
 
 #include "app/c_main_frame.h"
 #include "app/window_placement.h"
+#include "control/command_ids.h"
 #include "control/session/session_files.h"
 #include "printing/pdf_file.h"
 #include "results/trace_drawing.h"
@@ -34,8 +35,9 @@ bool PaintTracePage(QPagedPaintDevice& device, const report::TraceFigure& figure
 
 TraceWindow::TraceWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
     : frame_(frame), context_(context), prompt_(prompt) {
-    frame_.addAfterCommand([this](int) {
-        if (view_ && view_->isVisible()) refresh();
+    frame_.addAfterCommand([this](int commandId) {
+        // Not on the serie's 50 ms tick: a finished test's trace never changes, and the live display comes first.
+        if (commandId != control::IdDisplayTick && view_ && view_->isVisible()) refresh();
     });
 }
 

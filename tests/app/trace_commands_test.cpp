@@ -74,6 +74,16 @@ protected:
         return frame->findChild<results::ZvarneList*>();
     }
     results::TraceView* traceView() const { return frame->findChild<results::TraceView*>(); }
+    // View > Trace, stepped on to serie 2's only test, which has no trace.
+    results::TraceView* openOnTheUntracedTest() {
+        showResponseList();
+        frame->executeCommand(IdTrace);
+        results::TraceView* view = traceView();
+        if (view == nullptr) return nullptr;
+        press(view, Qt::Key_Right);
+        press(view, Qt::Key_Right);
+        return view;
+    }
     void press(QWidget* widget, Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &event);
@@ -137,12 +147,8 @@ TEST_F(TraceCommandsTest, TheArrowKeysStepThroughTheSessionsTests) {
 }
 
 TEST_F(TraceCommandsTest, ATestWithoutATraceSaysSoAndOffersNothingToPrint) {
-    showResponseList();
-    frame->executeCommand(IdTrace);
-    results::TraceView* view = traceView();
+    results::TraceView* view = openOnTheUntracedTest();
     ASSERT_NE(view, nullptr);
-    press(view, Qt::Key_Right);
-    press(view, Qt::Key_Right);
     EXPECT_FALSE(view->figure().kept);
     EXPECT_EQ(view->figure().result, "Lunge: reaction 190 ms, total 300 ms, hit value 4, correct");
     EXPECT_FALSE(view->printButton()->isEnabled());
@@ -154,12 +160,8 @@ TEST_F(TraceCommandsTest, ATestWithoutATraceSaysSoAndOffersNothingToPrint) {
 
 // A session with fewer tests (another file, removed tests) leaves the window on a test there is.
 TEST_F(TraceCommandsTest, TheWindowFollowsASessionThatShrank) {
-    showResponseList();
-    frame->executeCommand(IdTrace);
-    results::TraceView* view = traceView();
+    results::TraceView* view = openOnTheUntracedTest();
     ASSERT_NE(view, nullptr);
-    press(view, Qt::Key_Right);
-    press(view, Qt::Key_Right);
     ASSERT_EQ(view->figure().serie, 1);
     context->store.currentSerie = 0;
     context->store.series[0].testCount = 1;
