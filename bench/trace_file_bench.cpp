@@ -1,8 +1,9 @@
 // Keeping the traces of a full session: 20 series of 1200 tests of 3 s each
 // (72 MB of raw samples), packed and written to a trace file as a save
 // writes it (temporary file, flush, rename), then read and checked as Open
-// reads it (each test unpacked only when looked at), and for comparison every
-// test unpacked. Prints each time, the raw size and the file's size.
+// reads it (piece by piece, each test unpacked only when looked at), for
+// comparison read whole into memory first, and every test unpacked. Prints
+// each time, the raw size and the file's size.
 // Usage: trace_file_bench [FOLDER]
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "engine/session_store.h"
 #include "files/atomic_file.h"
+#include "files/session_traces.h"
 #include "files/trace_file.h"
 
 namespace {
@@ -43,12 +45,17 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char* argv[]) {
     const std::string folder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path().string();
-    const std::string path = folder + "/trace_file_bench_" + std::to_string(::getpid()) + ".vrntrace";
+    const std::string dataPath = folder + "/trace_file_bench_" + std::to_string(::getpid()) + ".vrn";
+    const std::string path = files::TraceFilePathOf(dataPath);
     std::vector<files::TraceRecord> traces;
+    files::SessionData session;  // the results the traces were kept with
     std::size_t raw = 0;
     for (int s = 0; s < engine::kMaxSeries; ++s) {
+        session.series.push_back({"Serie " + std::to_string(s + 1), {}});
         for (int t = 0; t < engine::kMaxTests; ++t) {
-            traces.push_back({s, t, 2200, false, 0x9E3779B9u * static_cast<std::uint32_t>(t + 1), oneTest(s, t)});
+            const engine::TestRecord result{150 + (t * 37 + s) % 300, 300 + t % 250, t % 9, 1 + t % 2, 0};
+            session.series.back().tests.push_back(result);
+            traces.push_back({s, t, 2200, false, files::ResultCheck(result), oneTest(s, t)});
             raw += traces.back().samples.size();
         }
     }
@@ -63,23 +70,30 @@ int main(int argc, char* argv[]) {
     const double written = secondsSince(start);
 
     start = std::chrono::steady_clock::now();
+    files::SessionTraces opened;
+    const files::SessionTracesRead openRead = files::ReadSessionTraces(dataPath, session, opened);
+    const double readBack = secondsSince(start);
+
+    start = std::chrono::steady_clock::now();
     const files::FileRead read = files::ReadWholeFile(path, bytes.size() + 1);
     const files::PackedTraceFile packed = files::ReadPackedTraces(read.bytes);
-    const double readBack = secondsSince(start);
+    const double readWhole = secondsSince(start);
     std::filesystem::remove(path);
 
     start = std::chrono::steady_clock::now();
     std::size_t unpacked = 0;
     for (const files::PackedTrace& t : packed.traces) unpacked += files::Unpack(t).samples.size();
     const double unpacking = secondsSince(start);
-    if (!read.ok() || packed.traces.size() != traces.size() || packed.damaged != 0 || unpacked != raw) {
+    if (!read.ok() || packed.traces.size() != traces.size() || packed.damaged != 0 || unpacked != raw ||
+        opened.all() != packed.traces || !openRead.problem.empty() || openRead.damaged != 0) {
         std::fprintf(stderr, "trace_file_bench: the traces did not read back whole\n");
         return 1;
     }
     std::printf(
-        "%zu traces, %.1f MB of samples: written in %.0f ms, read in %.0f ms (every test unpacked in %.0f ms); "
-        "the file is %.2f MB (%.2f %% of the samples)\n",
-        traces.size(), static_cast<double>(raw) / 1e6, written * 1000, readBack * 1000, unpacking * 1000,
-        static_cast<double>(bytes.size()) / 1e6, 100.0 * static_cast<double>(bytes.size()) / static_cast<double>(raw));
+        "%zu traces, %.1f MB of samples: written in %.0f ms, read in %.0f ms (read whole first: %.0f ms; every test "
+        "unpacked in %.0f ms); the file is %.2f MB (%.2f %% of the samples)\n",
+        traces.size(), static_cast<double>(raw) / 1e6, written * 1000, readBack * 1000, readWhole * 1000,
+        unpacking * 1000, static_cast<double>(bytes.size()) / 1e6,
+        100.0 * static_cast<double>(bytes.size()) / static_cast<double>(raw));
     return 0;
 }

@@ -214,50 +214,63 @@ void RemoveUnfinishedFilesOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, removeUnfinishedAndEnd);
 }
 
-FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    FileRead result;
+FileReader::FileReader(const std::string& path, std::uint64_t maxBytes) : maxBytes_(maxBytes) {
     // Looked at before it is opened: opening a FIFO waits for a writer, and
     // opening a device can have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        result.problem = errno == ENOENT ? ReadProblem::Missing : ReadProblem::CannotOpen;
-        return result;
+        problem_ = errno == ENOENT ? ReadProblem::Missing : ReadProblem::CannotOpen;
+        return;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.problem = ReadProblem::NotARegularFile;
-        return result;
+        problem_ = ReadProblem::NotARegularFile;
+        return;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        result.problem = ReadProblem::TooLarge;
-        return result;
+        problem_ = ReadProblem::TooLarge;
+        return;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        result.problem = errno == ENOENT ? ReadProblem::Missing : ReadProblem::CannotOpen;
-        return result;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = errno == ENOENT ? ReadProblem::Missing : ReadProblem::CannotOpen;
+        return;
     }
     // The path may have been swapped since the look.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        result.problem = ReadProblem::NotARegularFile;
-        return result;
-    }
-    std::uint8_t chunk[65536];
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) problem_ = ReadProblem::NotARegularFile;
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileReader::read(std::uint8_t* into, std::size_t room) {
+    if (problem_ != ReadProblem::None || room == 0) return 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd_, into, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.problem = ReadProblem::ReadFailed;
-            break;
+            problem_ = ReadProblem::ReadFailed;
+            return 0;
         }
+        readSoFar_ += static_cast<std::uint64_t>(n);
+        if (readSoFar_ > maxBytes_) {  // it grew meanwhile
+            problem_ = ReadProblem::TooLarge;
+            return 0;
+        }
+        return static_cast<std::size_t>(n);
+    }
+}
+
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    FileRead result;
+    FileReader file(path, maxBytes);
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const std::size_t n = file.read(chunk, sizeof chunk);
         if (n == 0) break;
-        if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // it grew meanwhile
-            result.problem = ReadProblem::TooLarge;
-            break;
-        }
         result.bytes.insert(result.bytes.end(), chunk, chunk + n);
     }
-    ::close(fd);
+    result.problem = file.problem();
     if (!result.ok()) result.bytes.clear();
     return result;
 }

@@ -30,6 +30,29 @@ struct FileRead {
 
 [[nodiscard]] FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
+// A file read piece by piece, for a reader that need not hold it whole. It is
+// opened as ReadWholeFile opens it: looked at first, refused when it is no
+// regular file or larger than `maxBytes`, and it fails with TooLarge when it
+// grows past them while it is read.
+class FileReader {
+public:
+    FileReader(const std::string& path, std::uint64_t maxBytes);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // None while all is well: why it could not be opened, or why reading it stopped.
+    [[nodiscard]] ReadProblem problem() const noexcept { return problem_; }
+    // Up to `room` of its next bytes into `into`; 0 at its end and after a problem.
+    [[nodiscard]] std::size_t read(std::uint8_t* into, std::size_t room);
+
+private:
+    int fd_ = -1;
+    ReadProblem problem_ = ReadProblem::None;
+    std::uint64_t maxBytes_ = 0;
+    std::uint64_t readSoFar_ = 0;
+};
+
 // A file written piece by piece that appears under its name only when
 // complete. open() refuses a target that may not be replaced: one that is not
 // a regular file, or is write-protected (no write permission for anyone, or

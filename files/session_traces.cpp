@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 #include "files/atomic_file.h"
@@ -9,8 +10,9 @@
 namespace zvarne::files {
 namespace {
 
-// A trace holds at most 60 000 samples, each run of them at most 4 bytes.
-constexpr std::size_t kMaxTraceFileSize = std::size_t{1} << 30;
+// Beyond what a session's tests could need, a bound of its own: a file is
+// read piece by piece, but reading gigabytes still takes seconds.
+constexpr std::uint64_t kMaxTraceFileSize = std::uint64_t{1} << 30;
 
 // True when the trace was kept with the result the session holds at its place.
 bool belongsTo(const PackedTrace& trace, const SessionData& session) {
@@ -75,27 +77,60 @@ SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const Sessi
                                     SessionTraces& traces) {
     SessionTracesRead read;
     traces.clear();
-    const FileRead file = ReadWholeFile(TraceFilePathOf(dataFilePath), kMaxTraceFileSize);
-    if (file.problem == ReadProblem::Missing) return read;
+    FileReader file(TraceFilePathOf(dataFilePath), std::numeric_limits<std::uint64_t>::max());
+    if (file.problem() == ReadProblem::Missing) return read;
     read.found = true;
-    if (!file.ok()) {
-        read.problem = file.problem == ReadProblem::TooLarge ? "it is too large for a trace file" : "it cannot be read";
+    if (file.problem() != ReadProblem::None) {
+        read.problem = "it cannot be read";
         return read;
     }
-    PackedTraceFile contents = ReadPackedTraces(file.bytes);
-    read.damaged = contents.damaged;
-    read.problem = std::move(contents.problem);
-    traces.replace(std::move(contents.traces), session);
+    std::uint64_t tests = 0;
+    for (const SerieData& serie : session.series) tests += serie.tests.size();
+    const std::uint64_t needed = LargestTraceFile(tests);
+    const std::uint64_t bound = std::min(needed, kMaxTraceFileSize);
+    std::uint64_t taken = 0;
+    const TraceFileScan scan = ScanTraceFile(
+        [&](std::uint8_t* into, std::size_t room) {
+            const std::size_t got =
+                file.read(into, static_cast<std::size_t>(std::min<std::uint64_t>(room, bound - taken)));
+            taken += got;
+            return got;
+        },
+        // Only the traces of the session's own results are held, one per test, however often the file repeats one.
+        [&](PackedTrace&& trace) {
+            if (belongsTo(trace, session)) traces.keep(std::move(trace));
+        });
+    std::uint8_t past = 0;
+    if (taken == bound && file.read(&past, 1) == 1) {
+        read.endLeftOut = needed > kMaxTraceFileSize ? "it is too large for a trace file"
+                          : tests == 0               ? "the session has no test for them"
+                                       : "it is larger than the traces of the session's " + std::to_string(tests) +
+                                             (tests == 1 ? " test" : " tests") + " could be";
+    }
+    if (file.problem() != ReadProblem::None) {
+        traces.clear();
+        read.problem = "it cannot be read";
+        read.endLeftOut.clear();
+        return read;
+    }
+    read.damaged = scan.damaged;
+    read.problem = scan.problem;
+    read.kept = static_cast<int>(traces.size());
     return read;
 }
 
 std::string TraceProblemText(const std::string& dataFilePath, const SessionTracesRead& read) {
     const std::string file = TraceFilePathOf(dataFilePath);
     if (!read.problem.empty()) return "The traces in " + file + " are left out: " + read.problem + ".";
-    if (read.damaged == 1) return "One damaged part of " + file + " is left out; the other traces are there.";
-    if (read.damaged > 1)
-        return std::to_string(read.damaged) + " damaged parts of " + file +
-               " are left out; the other traces are there.";
+    if (!read.endLeftOut.empty()) {
+        if (read.kept == 0) return "The traces in " + file + " are left out: " + read.endLeftOut + ".";
+        return "The end of " + file + " is left out, as " + read.endLeftOut + "; the traces before it are there.";
+    }
+    const std::string damaged = read.damaged == 1
+                                    ? "One damaged part of " + file + " is left out"
+                                    : std::to_string(read.damaged) + " damaged parts of " + file + " are left out";
+    if (read.damaged > 0 && read.kept == 0) return damaged + ", and no trace could be read from it.";
+    if (read.damaged > 0) return damaged + "; the other traces are there.";
     return {};
 }
 

@@ -37,10 +37,16 @@ private:
 
 // The traces file beside a data file, read for the session the data file holds.
 struct SessionTracesRead {
-    bool found = false;   // there is a trace file
-    int damaged = 0;      // damaged records passed over
-    std::string problem;  // the file could not be read, or is no trace file
+    bool found = false;      // there is a trace file
+    int damaged = 0;         // damaged records passed over
+    std::string problem;     // the file could not be read, or is no trace file
+    int kept = 0;            // traces the session's tests got from it
+    std::string endLeftOut;  // why the end of the file was not read; empty when all of it was
 };
+// Read piece by piece, so that its size never becomes the program's, and no
+// further than the session's tests could need (LargestTraceFile): a file
+// larger than that was not written for them, and the records before its end
+// still count.
 SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const SessionData& session, SessionTraces& traces);
 // What was wrong with the trace file, as one sentence; empty when nothing was.
 [[nodiscard]] std::string TraceProblemText(const std::string& dataFilePath, const SessionTracesRead& read);

@@ -9,6 +9,7 @@
 // describes the bytes.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +66,26 @@ struct PackedTraceFile {
 };
 [[nodiscard]] PackedTraceFile ReadPackedTraces(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::vector<std::uint8_t> EncodeTraceFile(const std::vector<PackedTrace>& traces);
+
+// A trace file read piece by piece, as it is opened beside a data file:
+// `bytes` puts up to `room` of the file's next bytes into `into` and returns
+// how many, 0 once there are no more. Every whole record goes to `take`, in
+// file order. Records are found by their markers, so no more than one record
+// and a piece of the file are held at a time (some 420 KB): a file of
+// gigabytes costs the time to read it, never its size in memory.
+using TraceFileBytes = std::function<std::size_t(std::uint8_t* into, std::size_t room)>;
+struct TraceFileScan {
+    int whole = 0;        // records handed over
+    int damaged = 0;      // records passed over
+    std::string problem;  // empty unless the bytes are no trace file at all
+};
+TraceFileScan ScanTraceFile(const TraceFileBytes& bytes, const std::function<void(PackedTrace&&)>& take);
+
+// The most bytes the trace file of a session of `tests` tests can take: its
+// tag and one record for each test, of 60 000 samples in the longest runs a
+// reader takes. A file beside the session's data file that is larger was not
+// written for it.
+[[nodiscard]] std::uint64_t LargestTraceFile(std::uint64_t tests);
 
 struct TraceFileContents {
     std::vector<TraceRecord> traces;  // those that were whole, in file order

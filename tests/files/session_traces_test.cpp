@@ -3,8 +3,13 @@
 #include "files/session_traces.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +58,17 @@ std::vector<Place> PlacesOf(const SessionTraces& traces) {
     return places;
 }
 void PrintTo(const Place& p, std::ostream* os) { *os << "{" << p.serie << "," << p.test << " of " << p.keptFor << "}"; }
+
+// The address space of this process may grow by `more` bytes and no further.
+void LimitAddressSpaceTo(rlim_t more) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + more;
+    ::setrlimit(RLIMIT_AS, &limit);
+}
 
 TEST(SessionTraces, KeepHoldsOneTracePerTestInSerieAndTestOrder) {
     SessionTraces traces;
@@ -151,6 +167,13 @@ protected:
     void writeTraceFile(const std::vector<std::uint8_t>& bytes) const {
         ASSERT_TRUE(WriteFileAtomically(traceFile(), bytes));
     }
+    // The records of `traces` after what the trace file holds.
+    void appendRecords(const std::vector<PackedTrace>& traces) const {
+        const std::vector<std::uint8_t> records = EncodeTraceFile(traces);
+        std::ofstream file(traceFile(), std::ios::binary | std::ios::app);
+        file.write(reinterpret_cast<const char*>(records.data() + 8), static_cast<std::streamsize>(records.size() - 8));
+        ASSERT_TRUE(file.good());
+    }
 
     SessionData session = TwoSeries();
     SessionTraces kept;  // one trace for each test of the session
@@ -219,19 +242,155 @@ TEST_F(SessionTraceFile, WhatWasWrongWithTheTraceFileIsOneSentence) {
         SessionTracesRead read;
         std::string text;
     } cases[] = {
-        {"nothing", {true, 0, ""}, ""},
-        {"no trace file", {false, 0, ""}, ""},
+        {"nothing", {true, 0, "", 9, ""}, ""},
+        {"no trace file", {false, 0, "", 0, ""}, ""},
         {"two damaged parts",
-         {true, 2, ""},
+         {true, 2, "", 7, ""},
          "2 damaged parts of " + traceFile() + " are left out; the other traces are there."},
+        {"damaged, and no trace for the session",
+         {true, 2, "", 0, ""},
+         "2 damaged parts of " + traceFile() + " are left out, and no trace could be read from it."},
         {"unreadable",
-         {true, 0, "it cannot be read"},
+         {true, 0, "it cannot be read", 0, ""},
          "The traces in " + traceFile() + " are left out: it cannot be read."},
+        {"too large, its first traces there",
+         {true, 1, "", 3, "it is too large for a trace file"},
+         "The end of " + traceFile() +
+             " is left out, as it is too large for a trace file; the traces before it are there."},
+        {"too large, and no trace for the session",
+         {true, 1, "", 0, "it is too large for a trace file"},
+         "The traces in " + traceFile() + " are left out: it is too large for a trace file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TraceProblemText(dataFile(), c.read), c.text);
     }
+}
+
+// The other traces are there only when there are some.
+TEST_F(SessionTraceFile, ADamagedFileThatGivesNoTraceSaysSo) {
+    const std::vector<std::uint8_t> one = EncodeTraceFile({TraceOf(0, 0)});
+    std::vector<std::uint8_t> damaged = one;
+    damaged.back() ^= 0x01;
+    const std::vector<std::uint8_t> tag(one.begin(), one.begin() + 8);
+    std::vector<std::uint8_t> zeros = tag;
+    zeros.resize(1000, 0);
+    // Whole records, but of results the session does not hold, and a damaged one.
+    std::vector<std::uint8_t> others = EncodeTraceFile({TraceOf(0, 1, Result(0, 2)), TraceOf(1, 0, Result(0, 0))});
+    others.insert(others.end(), damaged.begin() + 8, damaged.end());
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"its only record damaged", damaged},
+        {"zeros after its tag", zeros},
+        {"a damaged record, the others not the session's", others},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTraceFile(c.bytes);
+        SessionTraces read = kept;
+        const SessionTracesRead result = ReadSessionTraces(dataFile(), session, read);
+        EXPECT_TRUE(read.empty());
+        EXPECT_EQ(result.damaged, 1);
+        EXPECT_EQ(result.kept, 0);
+        EXPECT_EQ(TraceProblemText(dataFile(), result),
+                  "One damaged part of " + traceFile() + " is left out, and no trace could be read from it.");
+    }
+}
+
+// No further than its tests could need: records there count, one past it does not, and nothing after it is
+// read. Zeros (sparse: no test writes gigabytes) are what a file system can leave, or anyone can put there.
+TEST_F(SessionTraceFile, AFileIsReadNoFurtherThanItsSessionsTestsCouldNeed) {
+    SessionData noTests;
+    noTests.setupName = "Custom";
+    noTests.series.push_back({"Serie 1", {}});
+    const std::uint64_t largest = LargestTraceFile(9);
+    const std::vector<PackedTrace> firstEight(kept.all().begin(), kept.all().end() - 1);
+    const std::vector<PackedTrace> last(kept.all().end() - 1, kept.all().end());
+    const std::string endLeftOut = "The end of " + traceFile() +
+                                   " is left out, as it is larger than the traces of the session's 9 tests could be;"
+                                   " the traces before it are there.";
+    const std::string leftOut = "The traces in " + traceFile() + " are left out: ";
+    const struct {
+        const char* name;
+        const SessionData* session;
+        std::vector<PackedTrace> before;  // then zeros up to `size` bytes
+        std::uint64_t size;
+        std::vector<PackedTrace> after;
+        std::size_t kept;
+        std::string text;
+    } cases[] = {
+        {"its last record ends where its tests' traces could", &session, firstEight,
+         largest - (EncodeTraceFile(last).size() - 8), last, 9,
+         "One damaged part of " + traceFile() + " is left out; the other traces are there."},
+        {"its last record ends a byte further", &session, firstEight, largest + 1 - (EncodeTraceFile(last).size() - 8),
+         last, 8, endLeftOut},
+        {"a record after a gigabyte of zeros", &session, firstEight, std::uint64_t{1} << 30, last, 8, endLeftOut},
+        {"zeros after its tag, far larger",
+         &session,
+         {},
+         64 * largest,
+         {},
+         0,
+         leftOut + "it is larger than the traces of the session's 9 tests could be."},
+        {"only its tag, beside a session without tests", &noTests, {}, 8, {}, 0, ""},
+        {"records beside a session without tests",
+         &noTests,
+         kept.all(),
+         0,
+         {},
+         0,
+         leftOut + "the session has no test for them."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTraceFile(EncodeTraceFile(c.before));
+        if (c.size > fs::file_size(traceFile())) fs::resize_file(traceFile(), c.size);
+        appendRecords(c.after);
+        SessionTraces read = kept;
+        const SessionTracesRead result = ReadSessionTraces(dataFile(), *c.session, read);
+        EXPECT_TRUE(result.found);
+        EXPECT_EQ(read.size(), c.kept);
+        EXPECT_EQ(TraceProblemText(dataFile(), result), c.text);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZVARNE_SHADOW_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZVARNE_SHADOW_MEMORY 1
+#endif
+#endif
+
+// A file of a session of 1 200 tests may be 432 MB: 256 MB of zeros between its records are read, and
+// take no more memory than a record does.
+TEST_F(SessionTraceFile, ZerosAmongItsRecordsAreReadInLittleMemory) {
+#ifdef ZVARNE_SHADOW_MEMORY
+    GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any limit leaves";
+#endif
+    SessionData large;
+    large.setupName = "Custom";
+    large.series.push_back({"Serie 1", {}});
+    for (std::int32_t test = 0; test < 1200; ++test) large.series[0].tests.push_back(Result(0, test));
+    writeTraceFile(EncodeTraceFile({TraceOf(0, 0), TraceOf(0, 1), TraceOf(0, 2)}));
+    constexpr std::uintmax_t kZeros = 256u << 20;
+    fs::resize_file(traceFile(), fs::file_size(traceFile()) + kZeros);
+    appendRecords({TraceOf(0, 3)});
+    // In a child of its own, whose address space has room for a few records and nowhere near the file.
+    const auto readInLittleMemory = [&] {
+        LimitAddressSpaceTo(64u << 20);
+        SessionTraces read;
+        const SessionTracesRead result = ReadSessionTraces(dataFile(), large, read);
+        const bool right = result.problem.empty() && result.damaged == 1 &&
+                           PlacesOf(read) == std::vector<Place>{{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 3}};
+        if (!right)
+            std::fprintf(stderr, "read %zu traces, %d damaged parts: %s\n", read.size(), result.damaged,
+                         TraceProblemText(dataFile(), result).c_str());
+        std::_Exit(right ? 0 : 1);
+    };
+    EXPECT_EXIT(readInLittleMemory(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SessionTraceFile, OtherBytesInItsPlaceAreNoTraces) {
