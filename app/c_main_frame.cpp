@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -191,6 +192,18 @@ void CMainFrame::updateSubjectPane() {
     const QString name = QString::fromStdString(context_.subjects->currentSubjectName());
     subjectPane_->setText(QStringLiteral("Subject: ") + name);
     subjectPane_->setVisible(!name.isEmpty());
+}
+
+void CMainFrame::setStatusMessage(const std::string& message, bool saveWaitsForExit) {
+    const QString text = QString::fromStdString(message);
+    if (messagePane_ != nullptr && messagePane_->text() != text) messagePane_->setText(text);
+    if (saveWaits_ == nullptr) {
+        saveWaits_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+        connect(saveWaits_, &QShortcut::activated, this,
+                [this] { prompt_.inform(control::kSessionEndsWithExit); });
+    }
+    // Only while File › Save is grey, so the two never compete for the key.
+    saveWaits_->setEnabled(saveWaitsForExit && !isCommandAvailable(control::IdFileSave));
 }
 
 void CMainFrame::setClubStatus(const std::optional<QString>& status) {

@@ -14,10 +14,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QShortcut;
 
 namespace zvarne::control {
 class Prompt;
@@ -49,6 +51,9 @@ public:
     void setClubStatus(const std::optional<QString>& status);
     // Names the session's subject in the status bar (after every command).
     void updateSubjectPane();
+    // The status bar's message (see control::StatusMessage). While Save waits
+    // for the session to end, Ctrl+S says so instead of doing nothing.
+    void setStatusMessage(const std::string& message, bool saveWaitsForExit);
     // Runs after every command with its id, so that windows beside the main one follow the session.
     void addAfterCommand(std::function<void(int)> follow) { afterCommand_.push_back(std::move(follow)); }
     // The File menu's recently used files, newest first, above Exit; `open` opens one.
@@ -107,6 +112,7 @@ private:
     QList<QAction*> recentFileActions_;  // and the separator after them, last
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
+    QShortcut* saveWaits_ = nullptr;
     QLabel* simulatedPane_ = nullptr;
     QLabel* subjectPane_ = nullptr;
     QLabel* clubPane_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/c_main_frame.h"
 #include "app/c_zvarne_doc.h"
 #include "control/command_ids.h"
+#include "control/command_state.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "dialogs/c_input_dlg.h"
@@ -39,6 +40,11 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
     // The tick runs straight from the timer's event: posting it again would
     // wake the event loop twice per tick for nothing.
     connect(&timer_, &QTimer::timeout, this, [this] { frame_.executeCommand(IdDisplayTick); });
+    frame_.addAfterCommand([this](int) {
+        const bool runs = controller_->isRunning();
+        const std::string message = control::StatusMessage(context_.store, context_.serieStatus, runs);
+        frame_.setStatusMessage(message, !runs && message == control::kSessionEndsWithExit);
+    });
 }
 
 CZvarneView::~CZvarneView() = default;

@@ -33,6 +33,7 @@ std::unique_ptr<subjects::SqliteSubjectLibrary> ClubLink::makeLibrary(const std:
     std::filesystem::create_directories(copy, ignored);
     auto library = std::make_unique<subjects::SqliteSubjectLibrary>(copy, chooser);
     store_ = std::make_unique<club::ClubSubjectStore>(url_, dataFolder, library->database());
+    store_->setDeadline(kWindowDeadline);
     library->setSubjectStore(store_.get());
     return library;
 }
@@ -51,17 +52,21 @@ void ClubLink::start(CMainFrame& frame) {
         QMetaObject::invokeMethod(
             receiver, [this] { showState(); }, Qt::QueuedConnection);
     });
-    context_.sessionSaved = [this](const files::SessionData& session,
-                                   const std::string& identity) -> std::optional<std::string> {
+    context_.copySavedSession = [this](const files::SessionData& session, const std::string& identity,
+                                       const std::string& dataFilePath,
+                                       std::string& why) -> std::unique_ptr<files::SessionCopy> {
         const auto subject = context_.subjects->currentSubjectId();
-        if (!subject) return "The session has no subject of the club and is not sent to the club database.";
-        return sync_->sessionSaved(session, identity, *subject);
+        if (!subject) {
+            why = "The session has no subject of the club and is not sent to the club database.";
+            return nullptr;
+        }
+        return sync_->prepareCopy(session, identity, *subject, dataFilePath, why);
     };
     showState();
 }
 
 void ClubLink::stop() {
-    context_.sessionSaved = nullptr;
+    context_.copySavedSession = nullptr;
     historyDatabase_.reset();
     cachedHistory_ = {};
     sync_.reset();  // waits for a send in progress
@@ -87,7 +92,10 @@ results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrar
                 .count();
         if (cachedHistory_.subjectId == *subject && now - cachedHistory_.readAt < kHistorySeconds)
             return cachedHistory_.points;
-        if (!historyDatabase_) historyDatabase_ = std::make_unique<club::ClubDatabase>();
+        if (!historyDatabase_) {
+            historyDatabase_ = std::make_unique<club::ClubDatabase>();
+            historyDatabase_->connection().setDeadline(kWindowDeadline);
+        }
         if (!historyDatabase_->connection().isOpen() && !historyDatabase_->open(url_)) return own();
         const auto means = historyDatabase_->sessionMeans(*subject);
         if (!means) {
@@ -102,6 +110,7 @@ results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrar
 
 std::string ClubLink::TestConnection(const std::string& url) {
     club::ClubDatabase database;
+    database.connection().setDeadline(kWindowDeadline);
     if (!database.open(url)) return database.lastError();
     const auto counts = database.counts();
     std::string text = "Connected to " + database.connection().serverDescription();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,11 @@ public:
     // every kHistorySeconds), this station's own otherwise.
     static constexpr int kHistorySeconds = 30;
     [[nodiscard]] results::StatisticsView::History history(subjects::SqliteSubjectLibrary& library);
+
+    // How long the window waits for the club's server on its own thread
+    // (the test, the ranking, the chart, the subject dialog) before it takes
+    // it as away: the window must not freeze on a server that stopped answering.
+    static constexpr std::chrono::milliseconds kWindowDeadline{3000};
 
     // What a test of the URL found, in one line: the server and what it holds, or why not.
     [[nodiscard]] static std::string TestConnection(const std::string& url);

@@ -11,13 +11,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/c_main_frame.h"
+#include "app/club_link.h"
 #include "app/window_placement.h"
 #include "club/club_database.h"
 #include "control/texts.h"
@@ -155,8 +155,7 @@ void ClubRankingWindow::show() {
         QObject::connect(view_, &ClubRankingView::printRequested, view_, [this] { print(); });
         QObject::connect(view_, &ClubRankingView::pdfRequested, view_, [this] { exportPdf(); });
         view_->resize(view_->sizeHint());
-        if (const QScreen* screen = frame_.screen())
-            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
+        PlaceSideWindow(*view_, frame_, "club-ranking");
     }
     refresh();
     view_->QWidget::show();
@@ -166,6 +165,7 @@ void ClubRankingWindow::show() {
 
 void ClubRankingWindow::refresh() {
     club::ClubDatabase database;
+    database.connection().setDeadline(ClubLink::kWindowDeadline);
     if (!database.open(url_)) {
         view_->showProblem(QString::fromStdString(database.lastError()));
         return;

@@ -74,7 +74,7 @@ void SetupCommands::OnCustomConfiguration() {
 
 void SetupCommands::OnOpenProtocol() {
     frame_.DestroyDialogBar();
-    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand)) putProtocolInForce();
+    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand) == ProtocolFiles::Opened::Read) putProtocolInForce();
 }
 
 void SetupCommands::OnEditProtocol() {

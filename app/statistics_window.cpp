@@ -5,7 +5,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -41,9 +40,7 @@ void StatisticsWindow::show() {
         view_ = new results::StatisticsView(context_.store, history_, &frame_);
         QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
         QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
-        // Beside the main window, so that the list and the figures are seen together.
-        if (const QScreen* screen = frame_.screen())
-            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
+        PlaceSideWindow(*view_, frame_, "statistics");
     } else {
         view_->refresh();
     }

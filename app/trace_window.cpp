@@ -6,7 +6,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -51,8 +50,7 @@ void TraceWindow::show(std::int32_t serie, std::int32_t test) {
         view_->setStepper([this](int direction) { step(direction); });
         QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
         QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
-        if (const QScreen* screen = frame_.screen())
-            view_->move(PlaceBeside(frame_.frameGeometry(), view_->size(), screen->availableGeometry()));
+        PlaceSideWindow(*view_, frame_, "trace");
     }
     refresh();
     view_->show();
@@ -116,7 +114,7 @@ void TraceWindow::exportViewPdf() {
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
     const printing::PdfWritten written =
-        printing::WritePdfFile(*path, QString::fromStdString(figure.title), QPageLayout::Landscape,
+        printing::WritePdfFile(*path, QString::fromStdString(figure.heading), QPageLayout::Landscape,
                                [&](QPdfWriter& writer) { return PaintTracePage(writer, figure, shownSpan()); });
     if (written.ok()) return;
     prompt_.message("The trace could not be written to " + *path + ": " +

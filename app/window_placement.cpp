@@ -1,19 +1,84 @@
 #include "app/window_placement.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
 #include <algorithm>
 
 namespace zvarne::app {
+namespace {
 
-QPoint PlaceBeside(const QRect& mainWindow, const QSize& size, const QRect& screen) {
-    int x = mainWindow.right() + 1;
-    if (x + size.width() - 1 > screen.right()) {
-        const int left = mainWindow.left() - size.width();
-        x = left >= screen.left() ? left : screen.right() - size.width() + 1;
+QString SettingsKey(const char* name) { return QStringLiteral("SideWindows/") + QString::fromLatin1(name); }
+
+// Writes the window's place and size whenever the user moves or resizes it.
+class PlaceKeeper final : public QObject {
+public:
+    PlaceKeeper(QWidget& window, const char* name) : QObject(&window), window_(window), key_(SettingsKey(name)) {
+        window.installEventFilter(this);
     }
-    x = std::max(x, screen.left());
-    const int y =
-        std::clamp(mainWindow.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height() + 1));
-    return {x, y};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && window_.isVisible() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            QSettings().setValue(key_, window_.saveGeometry());
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QString key_;
+};
+
+bool WhollyOnAScreen(const QRect& frame) {
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&frame](const QScreen* screen) { return screen->availableGeometry().contains(frame); });
+}
+
+}  // namespace
+
+QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& screen) {
+    const int width = std::min(wanted.width(), screen.width());
+    const int height = std::min(wanted.height(), screen.height());
+    const int roomRight = screen.right() - mainWindow.right();
+    const int roomLeft = mainWindow.left() - screen.left();
+    int x = 0;
+    int w = width;
+    if (width <= roomRight) {
+        x = mainWindow.right() + 1;
+    } else if (width <= roomLeft) {
+        x = mainWindow.left() - width;
+    } else if (std::max(roomRight, roomLeft) >= kNarrowestSideWindow) {
+        w = std::max(roomRight, roomLeft);
+        x = roomRight >= roomLeft ? mainWindow.right() + 1 : screen.left();
+    } else {
+        x = roomRight >= roomLeft ? screen.right() - width + 1 : screen.left();
+    }
+    const int y = std::clamp(mainWindow.top(), screen.top(), screen.bottom() - height + 1);
+    return {x, y, w, height};
+}
+
+void PlaceSideWindow(QWidget& window, const QWidget& mainWindow, const char* name) {
+    const QByteArray remembered = QSettings().value(SettingsKey(name)).toByteArray();
+    if (!remembered.isEmpty() && window.restoreGeometry(remembered) && WhollyOnAScreen(window.frameGeometry())) {
+        new PlaceKeeper(window, name);
+        return;
+    }
+    if (const QScreen* screen = mainWindow.screen()) {
+        // The window's frame is not known before it is shown: it is taken to be the main window's.
+        const QRect outer = mainWindow.frameGeometry();
+        const QRect inner = mainWindow.geometry();
+        const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+        const QSize wanted = window.size().expandedTo(window.minimumSizeHint()) + frame;
+        const QRect placed = PlaceBeside(outer, wanted, screen->availableGeometry());
+        window.resize(placed.size() - frame);
+        window.move(placed.topLeft());
+    }
+    new PlaceKeeper(window, name);
 }
 
 }  // namespace zvarne::app

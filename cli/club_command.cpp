@@ -29,8 +29,9 @@ int ServerProblem(const CommandLine& line, const std::string& why) {
     return kServerProblem;
 }
 
-int Init(const CommandLine& line, const std::string& url, std::ostream& out) {
+int Init(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
     club::PgConnection connection;
+    connection.setInterrupt(interrupt);
     if (!connection.open(url))
         return ServerProblem(line, "the club database cannot be reached: " + connection.lastError());
     const club::SchemaInit init = club::InitClubSchema(connection);
@@ -44,19 +45,27 @@ int Init(const CommandLine& line, const std::string& url, std::ostream& out) {
     return 0;
 }
 
-int Status(club::ClubStation& station, std::ostream& out) {
-    const std::size_t waiting = station.outbox().count();
+int Status(club::ClubStation& station, const CommandLine& line, std::ostream& out) {
+    const club::ClubOutbox::Listing listing = station.outbox().list();
+    // An outbox that cannot be read holds sessions nobody can count: never "0 waiting".
+    if (!listing.problem.empty()) return ServerProblem(line, listing.problem);
+    const std::size_t waiting = listing.files.size();
     if (!station.connect()) {
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
             << TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
+    const std::string server = station.database().connection().serverDescription();
     const auto counts = station.database().counts();
+    if (!counts) {
+        // Connected, then no answer: as away as a server that never answered.
+        out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
+            << TerminalText(station.lastError()) << '\n';
+        return kServerProblem;
+    }
     out << "reachable; " << club::Sessions(waiting) << " waiting\n"
-        << station.database().connection().serverDescription();
-    if (counts)
-        out << ": " << counts->subjects << " subjects, " << club::Sessions(static_cast<std::size_t>(counts->sessions));
-    out << '\n';
+        << server << ": " << counts->subjects << " subjects, "
+        << club::Sessions(static_cast<std::size_t>(counts->sessions)) << '\n';
     return 0;
 }
 
@@ -64,13 +73,20 @@ int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
     const club::ClubOutbox::Sent sent = station.push();
     for (const std::string& problem : sent.problems) err << "zvarne-cli club: " << TerminalText(problem) << '\n';
     out << club::Sessions(static_cast<std::size_t>(sent.sent)) << " sent; " << sent.waiting << " waiting";
-    if (sent.unreachable) out << " (the club database is not reachable: " << TerminalText(station.lastError()) << ")";
+    if (sent.unreachable) {
+        // The reason in the server's words, without saying "not reachable" twice.
+        std::string why = station.lastError();
+        for (const char* said : {"the club database cannot be reached: ", "the club database is not reachable: "})
+            if (why.rfind(said, 0) == 0) why.erase(0, std::string(said).size());
+        out << " (the club database is not reachable: " << TerminalText(why) << ")";
+    }
     out << '\n';
     return sent.waiting == 0 && sent.problems.empty() && !sent.unreachable ? 0 : kNotAllSent;
 }
 
-int Sessions(const CommandLine& line, const std::string& url, std::ostream& out) {
+int Sessions(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
     club::ClubDatabase database;
+    database.connection().setInterrupt(interrupt);
     if (!database.open(url)) return ServerProblem(line, database.lastError());
     const auto sessions = database.sessions();
     if (!sessions) return ServerProblem(line, database.lastError());
@@ -89,7 +105,7 @@ int Sessions(const CommandLine& line, const std::string& url, std::ostream& out)
     return out ? 0 : kOutputFailed;
 }
 
-int Ranking(const CommandLine& line, const std::string& url, std::ostream& out) {
+int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
     club::RankingFilter filter;
     if (const auto since = line.value("--since")) {
         filter.since = club::ParseUtcDate(*since);
@@ -109,6 +125,7 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out) 
             return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
     }
     club::ClubDatabase database;
+    database.connection().setInterrupt(interrupt);
     if (!database.open(url)) return ServerProblem(line, database.lastError());
     const auto rows = club::ReadRanking(database, filter);
     if (!rows) return ServerProblem(line, database.lastError());
@@ -129,7 +146,9 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out) 
 
 }  // namespace
 
-int RunClubCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
+                   std::ostream& err) {
+    const std::atomic<bool>* interrupt = &interrupted;
     const auto line = CommandLine::parse("club", kUsage, arguments,
                                          {{"--database", true},
                                           {"--data-dir", true},
@@ -151,13 +170,15 @@ int RunClubCommand(const std::vector<std::string>& arguments, std::ostream& out,
     if (action != "sessions" && action != "ranking" && line->refuseAny({"--csv"}, "club " + action)) return kBadUsage;
     if (action != "ranking" && line->refuseAny({"--since", "--until", "--stimulus"}, "club " + action))
         return kBadUsage;
-    if (action == "init") return line->refuseAny({"--data-dir"}, "club init") ? kBadUsage : Init(*line, *url, out);
+    if (action == "init")
+        return line->refuseAny({"--data-dir"}, "club init") ? kBadUsage : Init(*line, *url, out, interrupt);
 
     // Reading the club's sessions and ranking needs no station; status and push are a station's.
-    if (action == "sessions") return Sessions(*line, *url, out);
-    if (action == "ranking") return Ranking(*line, *url, out);
+    if (action == "sessions") return Sessions(*line, *url, out, interrupt);
+    if (action == "ranking") return Ranking(*line, *url, out, interrupt);
     club::ClubStation station(*url, DataFolderOf(*line));
-    if (action == "status") return Status(station, out);
+    station.database().connection().setInterrupt(interrupt);
+    if (action == "status") return Status(station, *line, out);
     return Push(station, out, err);
 }
 

@@ -2,12 +2,15 @@
 // zvarne-cli club: the club database on a PostgreSQL server shared by every
 // station (init, status, push, sessions, ranking).
 
+#include <atomic>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace zvarne::cli {
 
-int RunClubCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// A wait on the server ends at once when `interrupted` is set.
+int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace zvarne::cli

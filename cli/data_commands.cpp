@@ -1,13 +1,16 @@
 #include "cli/data_commands.h"
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include "cli/club_saving.h"
 #include "cli/output_checks.h"
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/terminal_text.h"
+#include "club/club_subject_store.h"
 #include "control/app_paths.h"
 #include "control/session/recovery.h"
 #include "control/session/session_files.h"
@@ -20,8 +23,10 @@ namespace zvarne::cli {
 namespace {
 
 constexpr const char* kDumpUsage = "usage: zvarne-cli dump FILE.vrn";
-constexpr const char* kRecoverUsage = "usage: zvarne-cli recover [--data-dir DIR] [--force] -o FILE.vrn";
+constexpr const char* kRecoverUsage =
+    "usage: zvarne-cli recover [--data-dir DIR] [--force] [--database URL] -o FILE.vrn";
 constexpr int kNothingToRecover = 1;
+constexpr int kClubNotKept = 1;    // recovered, but no copy of it waits for the club
 constexpr int kPartlyRecovered = 3;  // written, but damaged frames of the journal are missing
 
 }  // namespace
@@ -96,7 +101,8 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
 
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const auto line = CommandLine::parse("recover", kRecoverUsage, arguments,
-                                         {{"--data-dir", true}, {"-o", true}, {"--force", false}}, err);
+                                         {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}},
+                                         err);
     if (!line) return kBadUsage;
     const auto output = line->value("-o");
     if (!output || !line->positional().empty()) {
@@ -110,35 +116,66 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (!line->has("--force") && !error && existing.type() != std::filesystem::file_type::not_found)
         return line->refuse("'" + *output + "' exists; give --force to replace it");
 
-    const std::string journal = DataFolderOf(*line) + "/" + control::kJournalFileName;
-    if (const auto conflict = OutputConflict(*output, {journal}, DataFolderOf(*line))) return line->refuse(*conflict);
-    // Recovered and saved as the window does: the session joins its subject's history, once.
-    auto context = std::make_unique<control::ZvarneContext>();
-    auto owned = std::make_unique<subjects::SqliteSubjectLibrary>(DataFolderOf(*line));
-    subjects::SqliteSubjectLibrary& library = *owned;
-    context->subjects = std::move(owned);
-    const files::RecoveredJournal recovered = control::RecoverSession(*context, journal);
+    const std::string folder = DataFolderOf(*line);
+    const std::string journal = folder + "/" + control::kJournalFileName;
+    if (const auto conflict = OutputConflict(*output, {journal}, folder)) return line->refuse(*conflict);
+    const files::RecoveredJournal recovered = files::RecoverJournal(journal);
     if (!recovered.session) {
         line->refuse(recovered.why + " (" + journal + ")");
         return recovered.problem == files::JournalProblem::Unreadable ? kBadUsage : kNothingToRecover;
     }
+    // Recovered and saved as the window does: the session joins its subject's history, once, and the
+    // journal goes once the file holds it. A window measuring with the folder keeps its journal.
+    auto context = std::make_unique<control::ZvarneContext>();
+    context->journal.setPath(journal);
+    if (!context->journal.isOwner())
+        return line->refuse("another program measures with " + journal + "; end it first, or recover there");
+    std::unique_ptr<club::ClubStation> station;
+    if (const auto url = line->value("--database")) station = std::make_unique<club::ClubStation>(*url, folder);
     // The database is opened only for a session to keep: its subject becomes current as in the window.
+    auto owned = std::make_unique<subjects::SqliteSubjectLibrary>(station ? station->folder() : folder);
+    subjects::SqliteSubjectLibrary& library = *owned;
+    context->subjects = std::move(owned);
     library.KelsaInicA({}, {});
-    library.KelsaKonvertSDA(context->store.subject);
     StreamPrompt prompt(err, "zvarne-cli recover: ");
+    // A club's subject is found on the server, and one it does not know yet is added there, as in the window.
+    std::unique_ptr<club::ClubSubjectStore> clubSubjects;
+    if (station && library.isOpen()) {
+        if (std::string why; !station->refreshSubjects(library.database(), why))
+            prompt.message(why + "; the subjects are this station's copy of the club's");
+        clubSubjects = std::make_unique<club::ClubSubjectStore>(station->url(), folder, library.database());
+        library.setSubjectStore(clubSubjects.get());
+    }
+
+    // What could not be read stays on disk: the journal as it was goes aside under the file's name.
+    std::optional<std::string> aside;
+    if (recovered.skippedFrames > 0) {
+        aside = context->journal.keepAside("recovered-to-" + control::FileNameStem(std::filesystem::path(*output).filename().string()) +
+                                           "-" + std::to_string(std::time(nullptr)));
+        if (!aside) return line->refuse("cannot keep the damaged journal " + journal + " aside: nothing was written");
+    }
+    control::RecoverSession(*context, recovered);
+    std::optional<ClubSaving> clubSaving;
+    if (station) clubSaving.emplace(*context, *station, library.currentSubjectId());
     control::SessionFiles sessionFiles(*context, prompt);
     // Without --force not even a file that appears meanwhile is replaced.
     const files::DataFileResult written =
         sessionFiles.saveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
-    if (!written.ok()) return line->refuse(written.message);
+    if (!written.ok()) return line->refuse(written.message + "; the journal keeps the session");
     const files::SessionData& session = *recovered.session;
     out << "recovered " << session.series.size() << " series, " << control::TestsIn(session) << " tests to " << *output
         << '\n';
-    if (recovered.skippedFrames == 0) return 0;
+    bool clubKept = true;
+    if (clubSaving) {
+        const club::ClubStation::Saved sent = clubSaving->push();
+        out << sent.message << '\n';
+        clubKept = sent.kept;
+    }
+    if (recovered.skippedFrames == 0) return clubKept ? 0 : kClubNotKept;
     const std::size_t skipped = recovered.skippedFrames;
     line->refuse(std::to_string(skipped) + (skipped == 1 ? " frame" : " frames") +
                  " of the journal could not be read and " + (skipped == 1 ? "was" : "were") + " skipped; " + *output +
-                 " holds the rest");
+                 " holds the rest, and the journal is kept as " + *aside);
     return kPartlyRecovered;
 }
 

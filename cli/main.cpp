@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -53,6 +54,10 @@ int interruptedStatus(int status) {
     return status == zvarne::cli::kInterrupted ? 128 + interruptSignal.load() : status;
 }
 
+// A command on the club's server gives up its wait at a signal and ends with the signal's status, whatever it
+// concluded from the wait ending.
+int endedBySignal(int status) { return interrupted.load() ? 128 + interruptSignal.load() : status; }
+
 int runPrint(int argc, char* argv[], const std::vector<std::string>& rest) {
 #ifdef ZVARNE_CLI_PRINTS
     // The pages need fonts, not a display.
@@ -85,8 +90,17 @@ int runCommand(int argc, char* argv[], const std::string& command, const std::ve
     if (command == "export") return zvarne::cli::RunExportCommand(rest, std::cout, std::cerr);
     if (command == "stats") return zvarne::cli::RunStatsCommand(rest, std::cout, std::cerr);
     if (command == "print") return runPrint(argc, argv, rest);
-    if (command == "subjects") return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
-    if (command == "club") return zvarne::cli::RunClubCommand(rest, std::cout, std::cerr);
+    if (command == "subjects") {
+        // Only the club's server makes a subjects command wait.
+        if (std::find(rest.begin(), rest.end(), "--database") == rest.end())
+            return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
+        catchInterrupts();
+        return endedBySignal(zvarne::cli::RunInterruptibleSubjectsCommand(rest, interrupted, std::cout, std::cerr));
+    }
+    if (command == "club") {
+        catchInterrupts();
+        return endedBySignal(zvarne::cli::RunClubCommand(rest, interrupted, std::cout, std::cerr));
+    }
     if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
     if (command == "record") {
         catchInterrupts();

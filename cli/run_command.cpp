@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/club_saving.h"
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
 #include "cli/session_printer.h"
@@ -214,7 +215,11 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     }
     context->useTrainer(options->trainer);
     std::unique_ptr<club::ClubStation> station;
-    if (options->database) station = std::make_unique<club::ClubStation>(*options->database, options->dataFolder);
+    if (options->database) {
+        station = std::make_unique<club::ClubStation>(*options->database, options->dataFolder);
+        // Ctrl+C or SIGTERM ends a wait on the club at once; a session then waits in the outbox.
+        station->database().connection().setInterrupt(&interrupted);
+    }
     if (options->subjectId) {
         // The subject is current as if chosen in the window: the saved session joins its history.
         // A club's subjects come from the station's copy, brought up to date when the server answers.
@@ -278,6 +283,8 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
         printLampLatency(out, context->store, trainer->truth());
     if (options->savePath) {
+        std::optional<ClubSaving> clubSaving;
+        if (station) clubSaving.emplace(*context, *station, options->subjectId);
         control::SessionFiles sessionFiles(*context, prompt);
         const files::DataFileResult written = sessionFiles.saveTo(*options->savePath);
         if (!written.ok()) {
@@ -287,9 +294,8 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
             return kBadUsage;
         }
         out << "saved to " << *options->savePath << '\n';
-        if (station) {
-            const club::ClubStation::Saved sent =
-                station->sessionSaved(files::SessionOf(context->store), context->sessionIdentity, *options->subjectId);
+        if (clubSaving) {
+            const club::ClubStation::Saved sent = clubSaving->push();
             out << sent.message << '\n';
             // Only a session that could not even wait for the server is a failure.
             if (!sent.kept) return kClubNotKept;

@@ -45,9 +45,10 @@ int ClubProblem(const CommandLine& line, const std::string& why) {
 // The same actions on the club's server. The station's copy of the club's
 // subjects follows every answer; a list shows the copy while the server is away.
 int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t id, const std::string& url,
-              std::ostream& out, std::ostream& err) {
+              std::ostream& out, std::ostream& err, const std::atomic<bool>& interrupted) {
     const std::string folder = DataFolderOf(line);
     club::ClubStation station(url, folder);
+    station.database().connection().setInterrupt(&interrupted);
     subjects::SqliteSubjectLibrary copy(station.folder());
     std::error_code ignored;
     std::filesystem::create_directories(station.folder(), ignored);
@@ -113,6 +114,12 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
 }  // namespace
 
 int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    static const std::atomic<bool> never{false};
+    return RunInterruptibleSubjectsCommand(arguments, never, out, err);
+}
+
+int RunInterruptibleSubjectsCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
+                                    std::ostream& out, std::ostream& err) {
     const auto line = CommandLine::parse("subjects", kUsage, arguments,
                                          {{"--data-dir", true},
                                           {"--database", true},
@@ -146,7 +153,7 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
         id = *parsed;
     }
 
-    if (const auto url = line->value("--database")) return RunOnClub(*line, action, id, *url, out, err);
+    if (const auto url = line->value("--database")) return RunOnClub(*line, action, id, *url, out, err, interrupted);
 
     const std::string folder = DataFolderOf(*line);
     std::error_code ignored;

@@ -41,9 +41,11 @@ constexpr Entry kCommands[] = {
      "print the statistics of each serie and of the session as one JSON object, or write them to OUT.json"},
     {"print FILE.vrn [--report R] [--serie N] -o OUT.pdf",
      "write one report of a data file as its printed pages (A4) in a PDF file"},
-    {"recover [--data-dir DIR] [--force] -o FILE.vrn",
-     "write the unsaved session of the journal as a data file; an existing file is replaced only with --force "
-     "(status 1: none, 2: the journal cannot be read, 3: damaged parts of it skipped)"},
+    {"recover [--data-dir DIR] [--force] [--database URL] -o FILE.vrn",
+     "write the unsaved session of the journal as a data file, then remove the journal; an existing file is "
+     "replaced only with --force; --database sends the session to the club as a save does (status 1: none, or "
+     "not kept for the club, 2: the journal cannot be read, 3: damaged parts of it skipped and the journal kept "
+     "aside)"},
     {"subjects list [--data-dir DIR] [--database URL]",
      "list the subject database, one subject a line: ID, name, sex, age, weight; with --database the club's "
      "subjects on its server (each subjects command takes it)"},

@@ -1,10 +1,8 @@
 #include "club/club_database.h"
 
 #include <algorithm>
-#include <array>
 
 #include "club/club_schema.h"
-#include "engine/action_code.h"
 #include "files/data_file.h"
 #include "files/utf8_text.h"
 
@@ -41,51 +39,6 @@ std::vector<PgParam> SubjectFields(const engine::SubjectRecord& record) {
             PgParam::text(ClubText(record.comment1)),
             PgParam::text(ClubText(record.comment2))};
 }
-
-// Postgres array literals of whole numbers, bound as one parameter each.
-struct TestColumns {
-    std::string serie = "{", test = "{", expected = "{", action = "{", reaction = "{", total = "{", hit = "{";
-    void add(std::string& column, std::int64_t value) {
-        if (column.size() > 1) column += ',';
-        column += std::to_string(value);
-    }
-    void close() {
-        for (std::string* c : {&serie, &test, &expected, &action, &reaction, &total, &hit}) *c += '}';
-    }
-};
-
-// The correct Lunge or Bounce-and-Lunge answers of one serie, for the ranking.
-struct AnswerSums {
-    std::int64_t answers = 0, reaction = 0, total = 0;
-    void add(const engine::TestRecord& r) {
-        ++answers;
-        reaction += r.reactionTime;
-        total += r.totalTime;
-    }
-};
-
-// One array per column of serie_answers, a serie each.
-struct AnswerColumns {
-    std::string serie = "{", lunges = "{", lungeReaction = "{", lungeTotal = "{", bounces = "{", bounceReaction = "{",
-                bounceTotal = "{";
-    void add(std::int64_t serieNumber, const AnswerSums& lunge, const AnswerSums& bounce) {
-        const auto put = [](std::string& column, std::int64_t value) {
-            if (column.size() > 1) column += ',';
-            column += std::to_string(value);
-        };
-        put(serie, serieNumber);
-        put(lunges, lunge.answers);
-        put(lungeReaction, lunge.reaction);
-        put(lungeTotal, lunge.total);
-        put(bounces, bounce.answers);
-        put(bounceReaction, bounce.reaction);
-        put(bounceTotal, bounce.total);
-    }
-    void close() {
-        for (std::string* c : {&serie, &lunges, &lungeReaction, &lungeTotal, &bounces, &bounceReaction, &bounceTotal})
-            *c += '}';
-    }
-};
 
 }  // namespace
 
@@ -260,67 +213,25 @@ ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id, std::int32
 }
 
 ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
+    // Checked here too, so that a damaged save is named without the server; the server decodes it again.
     std::string problem;
-    const std::optional<files::SessionData> decoded = files::DecodeDataFile(session.data, problem);
-    if (!decoded) {
+    if (!files::DecodeDataFile(session.data, problem)) {
         lastError_ = "the session " + session.identity + " is no whole data file: " + problem;
         return SendResult::Refused;
     }
-    TestColumns columns;
-    AnswerColumns answers;
-    std::int64_t tests = 0;
-    for (std::size_t s = 0; s < decoded->series.size(); ++s) {
-        const std::vector<engine::TestRecord>& records = decoded->series[s].tests;
-        std::array<AnswerSums, 2> sums{};  // Lunge, Bounce and Lunge
-        for (std::size_t t = 0; t < records.size(); ++t) {
-            const engine::TestRecord& r = records[t];
-            columns.add(columns.serie, static_cast<std::int64_t>(s) + 1);
-            columns.add(columns.test, static_cast<std::int64_t>(t) + 1);
-            columns.add(columns.expected, engine::ExpectedAction(r.actionCode));
-            columns.add(columns.action, r.actionCode);
-            columns.add(columns.reaction, r.reactionTime);
-            columns.add(columns.total, r.totalTime);
-            columns.add(columns.hit, r.hitValue);
-            ++tests;
-            if (r.actionCode == 1 || r.actionCode == 2) sums[static_cast<std::size_t>(r.actionCode - 1)].add(r);
-        }
-        if (sums[0].answers > 0 || sums[1].answers > 0) answers.add(static_cast<std::int64_t>(s) + 1, sums[0], sums[1]);
-    }
-    columns.close();
-    answers.close();
-
     bool stored = false;
     schemaProblem_.clear();
     const bool done = connection_.inTransaction([&] {
         if (!schemaStillOurs()) return false;
-        PgResult inserted = connection_.query(
-            "INSERT INTO sessions (identity, station, subject_id, subject_name, start_time, saved_at, series, tests,"
-            " data) VALUES ($1, $2, $3, $4, to_timestamp($5), to_timestamp($6::double precision / 1000), $7, $8, $9)"
-            " ON CONFLICT (identity, data_sha256) DO NOTHING RETURNING id",
-            {PgParam::text(ClubText(session.identity)), PgParam::text(ClubText(session.station)),
-             PgParam::integer(session.subjectId), PgParam::text(ClubText(session.subjectName)),
-             PgParam::integer(decoded->startTime), PgParam::integer(session.savedAtMs),
-             PgParam::integer(static_cast<std::int64_t>(decoded->series.size())), PgParam::integer(tests),
-             PgParam::bytes(session.data)});
-        if (!inserted.ok()) return false;
-        if (inserted.rows() == 0) return true;  // this very save is there already
-        stored = true;
-        const PgParam sessionId = PgParam::integer(inserted.integer(0, 0));
-        return connection_.execute(
-                   "INSERT INTO tests (session_id, serie, test, expected, action, reaction_ms, total_ms, hit_value)"
-                   " SELECT $1, * FROM unnest($2::smallint[], $3::smallint[], $4::smallint[], $5::smallint[],"
-                   " $6::integer[], $7::integer[], $8::integer[])",
-                   {sessionId, PgParam::text(columns.serie), PgParam::text(columns.test),
-                    PgParam::text(columns.expected), PgParam::text(columns.action), PgParam::text(columns.reaction),
-                    PgParam::text(columns.total), PgParam::text(columns.hit)}) &&
-               connection_.execute(
-                   "INSERT INTO serie_answers (session_id, serie, lunges, lunge_reaction_sum, lunge_total_sum, bounces,"
-                   " bounce_reaction_sum, bounce_total_sum) SELECT $1, * FROM unnest($2::smallint[], $3::integer[],"
-                   " $4::bigint[], $5::bigint[], $6::integer[], $7::bigint[], $8::bigint[])",
-                   {sessionId, PgParam::text(answers.serie), PgParam::text(answers.lunges),
-                    PgParam::text(answers.lungeReaction), PgParam::text(answers.lungeTotal),
-                    PgParam::text(answers.bounces), PgParam::text(answers.bounceReaction),
-                    PgParam::text(answers.bounceTotal)});
+        // The server stores the save with its tests and sums, all taken from the data's own bytes.
+        PgResult sent =
+            connection_.query("SELECT zvarne_send_session($1, $2, $3, $4, $5, $6)",
+                              {PgParam::text(ClubText(session.identity)), PgParam::text(ClubText(session.station)),
+                               PgParam::integer(session.subjectId), PgParam::text(ClubText(session.subjectName)),
+                               PgParam::integer(session.savedAtMs), PgParam::bytes(session.data)});
+        if (!sent.ok() || sent.rows() != 1) return false;
+        stored = sent.text(0, 0) == "t";
+        return true;
     });
     if (done) return stored ? SendResult::Stored : SendResult::AlreadyThere;
     noteFailure("cannot send the session " + session.identity);

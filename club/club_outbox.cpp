@@ -1,22 +1,36 @@
 #include "club/club_outbox.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
+#include "files/crc32.h"
 #include "files/data_file.h"
 
 namespace zvarne::club {
 namespace {
 
-constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '1'};
+namespace fs = std::filesystem;
+
+// Version 1 items, written before items carried a check, are still read and sent.
+constexpr char kMagicV1[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '1'};
+constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '2'};
 constexpr const char* kExtension = ".vrnsend";
+constexpr const char* kPendingExtension = ".pending";
+// Saves hold it shared from their pending item to its confirmation; settling holds it alone.
+constexpr const char* kLockName = "pending.lock";
 constexpr std::size_t kMaxTextBytes = 64 * 1024;
-constexpr std::size_t kMaxItemBytes = files::kMaxDataFileSize + 4 * kMaxTextBytes + 64;
+constexpr std::size_t kMaxItemBytes = files::kMaxDataFileSize + 5 * kMaxTextBytes + 64;
 
 void PutText(files::ByteWriter& out, const std::string& text) {
     out.u32(static_cast<std::uint32_t>(text.size()));
@@ -30,6 +44,18 @@ bool GetText(files::ByteReader& in, std::string& text) {
     return in.bytes(text.data(), size);
 }
 
+void PutU64(files::ByteWriter& out, std::uint64_t value) {
+    out.u32(static_cast<std::uint32_t>(value));
+    out.u32(static_cast<std::uint32_t>(value >> 32));
+}
+
+bool GetU64(files::ByteReader& in, std::uint64_t& value) {
+    std::uint32_t low = 0, high = 0;
+    if (!in.u32(low) || !in.u32(high)) return false;
+    value = (static_cast<std::uint64_t>(high) << 32) | low;
+    return true;
+}
+
 // The file name orders the saves by time; the identity keeps two saves in one millisecond apart.
 std::string ItemName(const ClubSession& session) {
     char stamp[32];
@@ -40,55 +66,92 @@ std::string ItemName(const ClubSession& session) {
     return std::string(stamp) + "-" + safe.substr(0, 64) + kExtension;
 }
 
+std::optional<OutboxItem> Refused(std::string* why, const std::string& reason) {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+}
+
+// After a rename the folder's entry must reach the disk, or a crash can undo it.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The outbox's lock, taken as asked; -1 when it is not (held the other way, or no file for it).
+int TakeLock(const std::string& folder, int operation) {
+    const int fd = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    int result = 0;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The files of one kind in the folder, oldest first.
+ClubOutbox::Listing ListFiles(const std::string& folder, const std::string& extension) {
+    ClubOutbox::Listing listing;
+    std::error_code error;
+    if (!fs::exists(folder, error) && !error) return listing;  // nothing was ever kept here
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& path = it->path();
+        std::error_code typeError;  // an entry gone meanwhile is simply not listed
+        if (path.extension() == extension && it->is_regular_file(typeError)) listing.files.push_back(path.string());
+    }
+    if (error) {
+        listing.problem = "the club outbox " + folder + " cannot be read: " + error.message();
+        listing.files.clear();
+    }
+    std::sort(listing.files.begin(), listing.files.end());
+    return listing;
+}
+
+// A save on its way to its data file: the item under a name no push reads,
+// the outbox's lock held shared so that no settling takes it for one a kill left.
+class PendingSend final : public files::SessionCopy {
+public:
+    PendingSend(int lockFd, std::string pendingPath, std::string itemPath)
+        : lockFd_(lockFd), pendingPath_(std::move(pendingPath)), itemPath_(std::move(itemPath)) {}
+    ~PendingSend() override {
+        if (!confirmed_) {
+            std::error_code ignored;  // settled by the next push should it stay
+            fs::remove(pendingPath_, ignored);
+        }
+        if (lockFd_ >= 0) ::close(lockFd_);
+    }
+    PendingSend(const PendingSend&) = delete;
+    PendingSend& operator=(const PendingSend&) = delete;
+
+    std::optional<std::string> confirm() override {
+        confirmed_ = true;
+        std::error_code error;
+        fs::rename(pendingPath_, itemPath_, error);
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = -1;
+        if (error)
+            return "the session could not be made ready for the club database (" + error.message() + "): " +
+                   pendingPath_ + " is sent by the next club push";
+        SyncFolder(fs::path(itemPath_).parent_path().string());
+        return std::nullopt;
+    }
+
+private:
+    int lockFd_;
+    std::string pendingPath_;
+    std::string itemPath_;
+    bool confirmed_ = false;
+};
+
 }  // namespace
 
-std::vector<std::uint8_t> EncodeOutboxItem(const ClubSession& session) {
-    files::ByteWriter out;
-    out.reserve(session.data.size() + 256);
-    out.bytes(kMagic, sizeof kMagic);
-    PutText(out, session.identity);
-    PutText(out, session.station);
-    out.u32(static_cast<std::uint32_t>(session.subjectId));
-    out.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(session.subjectId) >> 32));
-    PutText(out, session.subjectName);
-    out.u32(static_cast<std::uint32_t>(session.savedAtMs));
-    out.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(session.savedAtMs) >> 32));
-    out.u32(static_cast<std::uint32_t>(session.data.size()));
-    out.bytes(session.data.data(), session.data.size());
-    return out.take();
-}
-
-std::optional<ClubSession> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes) {
-    files::ByteReader in(bytes);
-    char magic[sizeof kMagic];
-    if (!in.bytes(magic, sizeof magic) || !std::equal(magic, magic + sizeof magic, kMagic)) return std::nullopt;
-    ClubSession session;
-    std::uint32_t low = 0, high = 0, size = 0;
-    if (!GetText(in, session.identity) || !GetText(in, session.station) || !in.u32(low) || !in.u32(high))
-        return std::nullopt;
-    session.subjectId = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
-    if (!GetText(in, session.subjectName) || !in.u32(low) || !in.u32(high) || !in.u32(size)) return std::nullopt;
-    session.savedAtMs = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
-    if (size != in.remaining() || session.identity.empty()) return std::nullopt;
-    session.data.resize(size);
-    if (!in.bytes(session.data.data(), size)) return std::nullopt;
-    return session;
-}
-
-bool ClubOutbox::add(const ClubSession& session, std::string& why) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
-        return false;
-    }
-    return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem(session), &why);
-}
-
-std::optional<std::string> ClubOutbox::keep(const files::SessionData& session, const std::string& identity,
-                                            const std::string& station, std::int64_t subjectId) {
-    if (identity.empty())
-        return "the session has no entry in this station's history and cannot be sent to the club database";
+ClubSession MakeClubSession(const files::SessionData& session, const std::string& identity,
+                            const std::string& station, std::int64_t subjectId) {
     ClubSession send;
     send.identity = identity;
     send.station = station;
@@ -98,36 +161,159 @@ std::optional<std::string> ClubOutbox::keep(const files::SessionData& session, c
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     send.data = files::EncodeDataFile(session);
-    std::string why;
-    if (!add(send, why)) return "the session could not be kept for the club database: " + why;
-    return std::nullopt;
+    return send;
 }
 
-std::vector<std::string> ClubOutbox::waiting() const {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-        const std::filesystem::path& path = it->path();
-        if (path.extension() == kExtension && it->is_regular_file(error)) files.push_back(path.string());
+std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item) {
+    const ClubSession& session = item.session;
+    files::ByteWriter out;
+    out.reserve(session.data.size() + 512);
+    out.bytes(kMagic, sizeof kMagic);
+    PutText(out, session.identity);
+    PutText(out, session.station);
+    PutU64(out, static_cast<std::uint64_t>(session.subjectId));
+    PutText(out, session.subjectName);
+    PutU64(out, static_cast<std::uint64_t>(session.savedAtMs));
+    PutText(out, item.dataFilePath);
+    out.u32(static_cast<std::uint32_t>(session.data.size()));
+    out.bytes(session.data.data(), session.data.size());
+    out.u32(files::Crc32(out.data()));
+    return out.take();
+}
+
+std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes, std::string* why) {
+    files::ByteReader in(bytes);
+    char magic[sizeof kMagic];
+    if (!in.bytes(magic, sizeof magic)) return Refused(why, "it is too short");
+    const bool checked = std::equal(magic, magic + sizeof magic, kMagic);
+    if (!checked && !std::equal(magic, magic + sizeof magic, kMagicV1)) return Refused(why, "it is no outbox item");
+    const std::span<const std::uint8_t> all(bytes);
+    std::size_t end = bytes.size();
+    if (checked) {
+        // The check first: nothing of a damaged item is believed.
+        if (bytes.size() < sizeof magic + 4) return Refused(why, "it is too short");
+        end -= 4;
+        files::ByteReader tail(all.subspan(end));
+        std::uint32_t crc = 0;
+        if (!tail.u32(crc) || crc != files::Crc32(all.first(end)))
+            return Refused(why, "it is damaged (its check does not match)");
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    files::ByteReader body(all.first(end));
+    (void)body.bytes(magic, sizeof magic);
+    OutboxItem item;
+    ClubSession& session = item.session;
+    std::uint64_t subject = 0, savedAt = 0;
+    std::uint32_t size = 0;
+    if (!GetText(body, session.identity) || !GetText(body, session.station) || !GetU64(body, subject) ||
+        !GetText(body, session.subjectName) || !GetU64(body, savedAt) ||
+        (checked && !GetText(body, item.dataFilePath)) || !body.u32(size) || size != body.remaining())
+        return Refused(why, "its fields are cut or out of range");
+    if (session.identity.empty()) return Refused(why, "it names no session");
+    session.subjectId = static_cast<std::int64_t>(subject);
+    session.savedAtMs = static_cast<std::int64_t>(savedAt);
+    session.data.resize(size);
+    if (!body.bytes(session.data.data(), size)) return Refused(why, "its data file is cut");
+    // The data file inside must be the one the item speaks of.
+    std::string problem;
+    const auto data = files::DecodeDataFile(session.data, problem);
+    if (!data) return Refused(why, "the data file inside is damaged: " + problem);
+    if (data->subject.name != session.subjectName)
+        return Refused(why, "its data file measured " + data->subject.name + ", not " + session.subjectName);
+    return item;
+}
+
+bool ClubOutbox::add(const ClubSession& session, std::string& why) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) {
+        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
+        return false;
+    }
+    return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem({session, {}}), &why);
+}
+
+std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& session, const std::string& dataFilePath,
+                                                        std::string& why) {
+    if (session.identity.empty()) {
+        why = "the session has no identity and cannot be sent to the club database";
+        return nullptr;
+    }
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) {
+        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
+        return nullptr;
+    }
+    const int lock = TakeLock(folder_, LOCK_SH);
+    if (lock < 0) {
+        why = "cannot lock the club outbox " + folder_ + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    const std::string item = folder_ + "/" + ItemName(session);
+    const std::string pending = item + kPendingExtension;
+    std::error_code absolute;
+    const std::string file = dataFilePath.empty() ? std::string() : fs::absolute(dataFilePath, absolute).string();
+    if (!files::WriteFileAtomically(pending, EncodeOutboxItem({session, file}), &why)) {
+        ::close(lock);
+        return nullptr;
+    }
+    return std::make_unique<PendingSend>(lock, pending, item);
+}
+
+ClubOutbox::Listing ClubOutbox::list() const { return ListFiles(folder_, kExtension); }
+
+std::vector<std::string> ClubOutbox::settle() {
+    std::vector<std::string> problems;
+    const Listing pending = ListFiles(folder_, kPendingExtension);
+    if (!pending.problem.empty()) problems.push_back(pending.problem);
+    if (pending.files.empty()) return problems;
+    const int lock = TakeLock(folder_, LOCK_EX | LOCK_NB);
+    if (lock < 0) return problems;  // a save is under way: its own confirmation settles it
+    for (const std::string& file : ListFiles(folder_, kPendingExtension).files) {
+        const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
+        if (read.problem == files::ReadProblem::Missing) continue;  // settled by another
+        std::string why = "it cannot be read";
+        const auto item = read.ok() ? DecodeOutboxItem(read.bytes, &why) : std::nullopt;
+        if (!item) {
+            problems.push_back(file + " is no whole waiting session (" + why + ") and stays where it is");
+            continue;
+        }
+        const files::FileRead saved = item->dataFilePath.empty()
+                                          ? files::FileRead{{}, files::ReadProblem::Missing}
+                                          : files::ReadWholeFile(item->dataFilePath, files::kMaxDataFileSize);
+        std::error_code error;
+        if (saved.ok() && saved.bytes == item->session.data) {
+            fs::rename(file, file.substr(0, file.size() - std::strlen(kPendingExtension)), error);
+            if (error) problems.push_back(file + " cannot join the waiting sessions: " + error.message());
+        } else {
+            fs::remove(file, error);  // never saved: the journal still holds the session
+            if (error) problems.push_back(file + " cannot be removed from the club outbox: " + error.message());
+        }
+    }
+    SyncFolder(folder_);
+    ::close(lock);
+    return problems;
 }
 
 ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
     Sent result;
-    const std::vector<std::string> files = waiting();
+    result.problems = settle();
+    const Listing listing = list();
+    if (!listing.problem.empty()) return result;  // settle() has said why
+    const std::vector<std::string>& files = listing.files;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
         const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
-        const std::optional<ClubSession> session = read.ok() ? DecodeOutboxItem(read.bytes) : std::nullopt;
-        if (!session) {
+        if (read.problem == files::ReadProblem::Missing) continue;  // another push sent it meanwhile
+        std::string why = "it cannot be read";
+        const std::optional<OutboxItem> item = read.ok() ? DecodeOutboxItem(read.bytes, &why) : std::nullopt;
+        if (!item) {
             // Kept for a person to look at, never sent half.
-            result.problems.push_back(file + " is no whole waiting session and stays where it is");
+            result.problems.push_back(file + " is no whole waiting session (" + why + ") and stays where it is");
             ++result.waiting;
             continue;
         }
-        const ClubDatabase::SendResult sent = database.sendSession(*session);
+        const ClubDatabase::SendResult sent = database.sendSession(item->session);
         if (sent == ClubDatabase::SendResult::Unreachable) {
             result.unreachable = true;
             result.waiting += static_cast<int>(files.size() - i);
@@ -138,9 +324,14 @@ ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
             ++result.waiting;
             continue;
         }
-        std::error_code error;
-        std::filesystem::remove(file, error);  // a kill before this only sends it again, to no effect
         ++result.sent;
+        std::error_code error;
+        // A kill before this only sends it again, to no effect.
+        if (!fs::remove(file, error) && error && error != std::errc::no_such_file_or_directory) {
+            result.problems.push_back("the club database has " + file + ", but it cannot be removed from the outbox (" +
+                                      error.message() + ") and will be sent again");
+            ++result.waiting;
+        }
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "club/pg_connection.h"
 
@@ -68,6 +69,189 @@ constexpr std::array kVersion1 = {
     "INSERT INTO zvarne_schema (version) VALUES (1)",
 };
 
+// Version 2: a station no longer writes the session tables itself. It sends
+// the data file's bytes to zvarne_send_session, which runs as the schema's
+// owner and derives everything the ranking reads from those bytes: the
+// session's start, series and test count, its tests rows and serie_answers.
+// Sums that disagree with a session's own tests cannot be stored. Decoding
+// follows files/data_file.cpp and files/text_encoding.cpp byte for byte.
+//
+// An identity belongs to the login that first sent it (session_owners): a
+// station cannot put a newer save over another station's session, whatever
+// station name it gives. Nobody recorded who sent the sessions stored before
+// version 2: each goes to the first login that sends it again under the
+// station name it was stored with (a coach may also name one).
+constexpr std::array kVersion2 = {
+    "CREATE TABLE session_owners (identity text PRIMARY KEY, login text)",
+    "INSERT INTO session_owners (identity) SELECT DISTINCT identity FROM sessions",
+    // The data file's little-endian int32 at byte `pos`; the caller checked that the bytes are there.
+    "CREATE FUNCTION zvarne_i32(d bytea, pos integer) RETURNS integer LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS"
+    " $$ SELECT pg_catalog.get_byte(d, pos) | (pg_catalog.get_byte(d, pos + 1) << 8)"
+    " | (pg_catalog.get_byte(d, pos + 2) << 16) | (pg_catalog.get_byte(d, pos + 3) << 24) $$",
+    // Where the text at `pos` holds its bytes (two per unit when wide); nulls when it is cut short.
+    R"sql(CREATE FUNCTION zvarne_text(d bytea, pos integer, OUT bytes_at integer, OUT bytes_end integer,
+ OUT wide boolean) LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    size constant integer := length(d);
+    units bigint;
+BEGIN
+    wide := false;
+    LOOP
+        IF size - pos < 1 THEN RETURN; END IF;
+        units := get_byte(d, pos);
+        pos := pos + 1;
+        IF units = 255 THEN
+            IF size - pos < 2 THEN RETURN; END IF;
+            units := get_byte(d, pos) | (get_byte(d, pos + 1) << 8);
+            pos := pos + 2;
+            IF units = 65534 THEN  -- the wide-text marker, once
+                IF wide THEN RETURN; END IF;
+                wide := true;
+                CONTINUE;
+            END IF;
+            IF units = 65535 THEN
+                IF size - pos < 4 THEN RETURN; END IF;
+                units := public.zvarne_i32(d, pos)::bigint & 4294967295;
+                pos := pos + 4;
+                IF units = 4294967295 THEN RETURN; END IF;
+            END IF;
+        END IF;
+        IF wide THEN units := units * 2; END IF;
+        IF units > size - pos THEN RETURN; END IF;
+        bytes_at := pos;
+        bytes_end := pos + units;
+        RETURN;
+    END LOOP;
+END $$)sql",
+    // Where each serie's test records start and how many it holds, and the
+    // session's start time: all nulls when the bytes are no whole data file.
+    R"sql(CREATE FUNCTION zvarne_data_file(d bytea, OUT start_time integer, OUT serie_at integer[],
+ OUT serie_tests integer[]) LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+ SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    size constant integer := length(d);
+    tag record;
+    pos integer;
+    last_serie integer;
+    step_count integer;
+    serie_size integer;
+    starts integer[] := '{}';
+    counts integer[] := '{}';
+BEGIN
+    tag := public.zvarne_text(d, 0);
+    IF tag.bytes_end IS NULL OR substring(d FROM tag.bytes_at + 1 FOR tag.bytes_end - tag.bytes_at)
+        <> (CASE WHEN tag.wide THEN '\x5a007600610072006e0065005f00560031002e003000'::bytea
+            ELSE 'Zvarne_V1.0'::bytea END) THEN
+        RETURN;
+    END IF;
+    pos := (public.zvarne_text(d, tag.bytes_end)).bytes_end;  -- the setup's name
+    -- The custom setup (48 bytes), the protocol header (28, its step count first), the last serie's index.
+    IF pos IS NULL OR size - pos < 80 THEN RETURN; END IF;
+    step_count := public.zvarne_i32(d, pos + 48);
+    last_serie := public.zvarne_i32(d, pos + 76);
+    pos := pos + 80;
+    IF last_serie < -1 OR last_serie >= 20 OR step_count < 0 OR step_count > 1200 THEN RETURN; END IF;
+    FOR s IN 0 .. last_serie LOOP  -- the assignments
+        pos := (public.zvarne_text(d, pos)).bytes_end;
+        IF pos IS NULL THEN RETURN; END IF;
+    END LOOP;
+    -- The subject: sex, age and weight, two comments, the name.
+    IF size - pos < 12 THEN RETURN; END IF;
+    pos := pos + 12;
+    FOR k IN 1 .. 3 LOOP
+        pos := (public.zvarne_text(d, pos)).bytes_end;
+        IF pos IS NULL THEN RETURN; END IF;
+    END LOOP;
+    FOR s IN 0 .. last_serie LOOP
+        IF size - pos < 4 THEN RETURN; END IF;
+        serie_size := public.zvarne_i32(d, pos);
+        pos := pos + 4;
+        IF serie_size < 0 OR serie_size > 1200 OR (size - pos) / 20 < serie_size THEN RETURN; END IF;
+        starts := starts || pos;
+        counts := counts || serie_size;
+        pos := pos + serie_size * 20;
+    END LOOP;
+    IF size - pos < 4 THEN RETURN; END IF;
+    -- Then, when the file carries them, the protocol's steps, 8 bytes each.
+    IF size - pos - 4 > 0 AND (size - pos - 4) / 8 < step_count THEN RETURN; END IF;
+    start_time := public.zvarne_i32(d, pos);
+    serie_at := starts;
+    serie_tests := counts;
+END $$)sql",
+    // True when it stored a new save; false when this very save was there already.
+    R"sql(CREATE FUNCTION zvarne_send_session(sent_identity text, sent_station text, sent_subject_id bigint,
+ sent_subject_name text, sent_saved_at_ms bigint, sent_data bytea) RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER
+ SET search_path = pg_catalog, public, pg_temp AS $$
+DECLARE
+    file record;
+    sender text;
+    stored bigint;
+BEGIN
+    file := public.zvarne_data_file(sent_data);
+    IF file.start_time IS NULL THEN
+        RAISE EXCEPTION 'the session % is no whole data file', sent_identity
+            USING ERRCODE = 'invalid_binary_representation';
+    END IF;
+    -- The first sender takes the identity; the key makes a second login wait for the first one's commit.
+    INSERT INTO public.session_owners (identity, login) VALUES (sent_identity, session_user)
+        ON CONFLICT (identity) DO NOTHING;
+    UPDATE public.session_owners o SET login = session_user
+        WHERE o.identity = sent_identity AND o.login IS NULL
+        AND sent_station = (SELECT c.station FROM public.current_sessions c WHERE c.identity = sent_identity);
+    SELECT o.login INTO sender FROM public.session_owners o WHERE o.identity = sent_identity;
+    IF sender IS DISTINCT FROM session_user THEN
+        RAISE EXCEPTION 'the session % belongs to %, not to %: a station sends only its own sessions', sent_identity,
+            coalesce('the login ' || sender, 'no login yet (stored before logins were kept under another station name; a coach may name one)'),
+            session_user USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    INSERT INTO public.sessions AS s (identity, station, subject_id, subject_name, start_time, saved_at, series, tests,
+        data)
+    VALUES (sent_identity, sent_station, sent_subject_id, sent_subject_name, to_timestamp(file.start_time),
+        to_timestamp(sent_saved_at_ms::double precision / 1000), cardinality(file.serie_tests),
+        (SELECT coalesce(sum(c), 0) FROM unnest(file.serie_tests) c), sent_data)
+    ON CONFLICT (identity, data_sha256) DO NOTHING RETURNING s.id INTO stored;
+    IF stored IS NULL THEN RETURN false; END IF;
+    INSERT INTO public.tests (session_id, serie, test, expected, action, reaction_ms, total_ms, hit_value)
+    SELECT stored, f.serie, t.test + 1, r.code % 10, r.code, public.zvarne_i32(sent_data, r.record_at),
+        public.zvarne_i32(sent_data, r.record_at + 4), public.zvarne_i32(sent_data, r.record_at + 8)
+    FROM unnest(file.serie_at, file.serie_tests) WITH ORDINALITY AS f (records_at, records, serie)
+    CROSS JOIN LATERAL generate_series(0, f.records - 1) AS t (test)
+    CROSS JOIN LATERAL (SELECT f.records_at + t.test * 20 AS record_at,
+        public.zvarne_i32(sent_data, f.records_at + t.test * 20 + 12) AS code) r;
+    -- The ranking's sums, from the rows just stored.
+    INSERT INTO public.serie_answers (session_id, serie, lunges, lunge_reaction_sum, lunge_total_sum, bounces,
+        bounce_reaction_sum, bounce_total_sum)
+    SELECT stored, t.serie, count(*) FILTER (WHERE t.action = 1),
+        coalesce(sum(t.reaction_ms) FILTER (WHERE t.action = 1), 0),
+        coalesce(sum(t.total_ms) FILTER (WHERE t.action = 1), 0), count(*) FILTER (WHERE t.action = 2),
+        coalesce(sum(t.reaction_ms) FILTER (WHERE t.action = 2), 0),
+        coalesce(sum(t.total_ms) FILTER (WHERE t.action = 2), 0)
+    FROM public.tests t WHERE t.session_id = stored AND t.action IN (1, 2) GROUP BY t.serie;
+    RETURN true;
+END $$)sql",
+    // Run with its owner's rights by whoever may call it: stations and coaches only.
+    "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea) FROM PUBLIC",
+    // Owned by the tables' owner, also when a superuser migrates: it needs no more than their rights.
+    "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_send_session(text, text, bigint, text, bigint, bytea)"
+    " OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass)); END $$",
+    // A subject with sessions is the club's measurement: only a coach (or the owner) may hide it.
+    R"sql(CREATE FUNCTION zvarne_keep_measured_subject() RETURNS trigger LANGUAGE plpgsql
+ SET search_path = pg_catalog, public, pg_temp AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM public.sessions WHERE subject_id = OLD.id)
+        AND NOT pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'MEMBER')
+        AND NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = 'zvarne_coach'
+                        AND pg_has_role(current_user, r.oid, 'MEMBER')) THEN
+        RAISE EXCEPTION 'subject % has sessions in the club database and stays: they are the club''s measurements',
+            OLD.id USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    RETURN NEW;
+END $$)sql",
+    "CREATE TRIGGER subjects_keep_measured BEFORE UPDATE ON subjects FOR EACH ROW"
+    " WHEN (NEW.removed AND NOT OLD.removed) EXECUTE FUNCTION zvarne_keep_measured_subject()",
+    "UPDATE zvarne_schema SET version = 2",
+};
+
 // -1: no schema; -2: it cannot be read (lastError says why).
 int ReadVersion(PgConnection& connection) {
     PgResult exists = connection.query("SELECT to_regclass('zvarne_schema') IS NOT NULL");
@@ -85,26 +269,44 @@ std::optional<bool> RoleExists(PgConnection& connection, const char* role) {
     return found.rows() == 1;
 }
 
-bool Grant(PgConnection& connection) {
-    // Role names are fixed by this program, never taken from input.
-    const auto station = RoleExists(connection, kStationRole);
-    const auto coach = RoleExists(connection, kCoachRole);
-    if (!station || !coach) return false;
-    if (*station) {
-        const std::string role = kStationRole;
-        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + role) ||
-            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO " + role) ||
-            !connection.execute("GRANT SELECT, INSERT ON sessions, tests, serie_answers TO " + role))
-            return false;
-    }
-    if (*coach) {
-        const std::string role = kCoachRole;
-        if (!connection.execute("GRANT SELECT ON zvarne_schema, current_sessions TO " + role) ||
-            !connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests, serie_answers TO " +
-                                role))
-            return false;
-    }
+// What each role may do at a version, granted by every `club init`, each
+// statement followed by the role's name (fixed by this program, never taken
+// from input). A later version first revokes what an earlier one gave.
+constexpr std::array<const char*, 3> kStationRights1 = {
+    "GRANT SELECT ON zvarne_schema, current_sessions TO ",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON subjects TO ",
+    "GRANT SELECT, INSERT ON sessions, tests, serie_answers TO ",
+};
+constexpr std::array<const char*, 2> kCoachRights1 = {
+    "GRANT SELECT ON zvarne_schema, current_sessions TO ",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests, serie_answers TO ",
+};
+constexpr std::array<const char*, 4> kStationRights2 = {
+    "REVOKE ALL ON subjects, sessions, tests, serie_answers FROM ",
+    "GRANT SELECT ON zvarne_schema, current_sessions, sessions, tests, serie_answers TO ",
+    // No DELETE: a subject is hidden (removed), which the server refuses for a measured one.
+    "GRANT SELECT, INSERT, UPDATE ON subjects TO ",
+    "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea) TO ",
+};
+constexpr std::array<const char*, 3> kCoachRights2 = {
+    "GRANT SELECT ON zvarne_schema, current_sessions TO ",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON subjects, sessions, tests, serie_answers, session_owners TO ",
+    "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea) TO ",
+};
+
+bool Grant(PgConnection& connection, const char* role, std::span<const char* const> rights) {
+    const auto exists = RoleExists(connection, role);
+    if (!exists) return false;
+    if (!*exists) return true;
+    for (const char* statement : rights)
+        if (!connection.execute(statement + std::string(role))) return false;
     return true;
+}
+
+bool Grant(PgConnection& connection, int version) {
+    if (version == 1)
+        return Grant(connection, kStationRole, kStationRights1) && Grant(connection, kCoachRole, kCoachRights1);
+    return Grant(connection, kStationRole, kStationRights2) && Grant(connection, kCoachRole, kCoachRights2);
 }
 
 std::string VersionProblem(int version) {
@@ -133,24 +335,32 @@ std::string CheckClubSchemaForWriting(PgConnection& connection) {
     return CheckClubSchema(connection);
 }
 
-SchemaInit InitClubSchema(PgConnection& connection) {
+SchemaInit InitClubSchema(PgConnection& connection, int version) {
     SchemaInit result;
     const bool done = connection.inTransaction([&] {
         // Alone: writers hold this lock shared, so none writes while the schema changes.
         if (!connection.execute("SELECT pg_advisory_xact_lock($1)", {PgParam::integer(kSchemaLock)})) return false;
-        const int version = ReadVersion(connection);
-        if (version == -2) return false;
-        result.fromVersion = version < 0 ? 0 : version;
-        if (version > kClubSchemaVersion) {
-            result.problem = VersionProblem(version);
+        const int found = ReadVersion(connection);
+        if (found == -2) return false;
+        result.fromVersion = found < 0 ? 0 : found;
+        if (found > kClubSchemaVersion) {
+            result.problem = VersionProblem(found);
             return false;
         }
-        if (version < 0) {
-            for (const char* statement : kVersion1)
-                if (!connection.execute(statement)) return false;
+        if (found > version) {
+            result.problem = "the club database has schema version " + std::to_string(found) +
+                             "; it is never taken back to version " + std::to_string(version);
+            return false;
         }
-        // Later versions migrate here, one step at a time.
-        return Grant(connection);
+        // A new database is made as every older one is migrated, one version at a time.
+        const auto run = [&connection](std::span<const char* const> statements) {
+            for (const char* statement : statements)
+                if (!connection.execute(statement)) return false;
+            return true;
+        };
+        if (found < 1 && !run(kVersion1)) return false;
+        if (found < 2 && version >= 2 && !run(kVersion2)) return false;
+        return Grant(connection, version);
     });
     if (!done && result.problem.empty()) result.problem = "cannot set up the club database: " + connection.lastError();
     return result;

@@ -11,10 +11,11 @@ namespace zvarne::club {
 
 class PgConnection;
 
-inline constexpr int kClubSchemaVersion = 1;
+inline constexpr int kClubSchemaVersion = 2;
 
-// The group roles a club's users join: a station inserts sessions and reads
-// and writes subjects; a coach may also mend and remove what stations sent.
+// The group roles a club's users join: a station reads the club, adds and
+// edits subjects and sends sessions only through zvarne_send_session; a coach
+// may also write every table directly, to mend and remove what stations sent.
 inline constexpr const char* kStationRole = "zvarne_station";
 inline constexpr const char* kCoachRole = "zvarne_coach";
 
@@ -34,6 +35,7 @@ struct SchemaInit {
 };
 // Creates the schema or migrates it to kClubSchemaVersion in one transaction,
 // one station at a time; grants the two roles their rights where they exist.
-[[nodiscard]] SchemaInit InitClubSchema(PgConnection& connection);
+// An older `version` serves only to try a migration from it.
+[[nodiscard]] SchemaInit InitClubSchema(PgConnection& connection, int version = kClubSchemaVersion);
 
 }  // namespace zvarne::club

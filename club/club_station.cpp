@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -34,6 +35,32 @@ std::string ClaimedLine(const std::string& file, const std::string& line) {
     return kept.empty() ? line : kept;
 }
 
+constexpr std::size_t kMaxClubIdBytes = 256;
+
+// The id in a club-id file: one line of letters, digits and dashes (the
+// server makes a UUID); empty when the file holds anything else.
+std::string ClubIdIn(const std::vector<std::uint8_t>& bytes) {
+    std::string id(bytes.begin(), bytes.end());
+    if (!id.empty() && id.back() == '\n') id.pop_back();
+    if (!id.empty() && id.back() == '\r') id.pop_back();
+    if (id.empty() || id.size() > 64) return {};
+    for (const char c : id)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '-') return {};
+    return id;
+}
+
+std::string ReadProblemText(files::ReadProblem problem) {
+    switch (problem) {
+    case files::ReadProblem::NotARegularFile: return "it is no regular file";
+    case files::ReadProblem::TooLarge: return "it is far too long for a club id";
+    case files::ReadProblem::CannotOpen: return "it cannot be opened";
+    case files::ReadProblem::ReadFailed: return "reading it failed";
+    case files::ReadProblem::Missing: return "it is missing";
+    case files::ReadProblem::None: break;
+    }
+    return "unknown";
+}
+
 }  // namespace
 
 std::string StationName(const std::string& file) {
@@ -60,7 +87,24 @@ bool ClubStation::connect() {
 }
 
 bool ClubStation::belongsHere() {
-    const std::string id = ClaimedLine(folder_ + "/" + kClubIdFileName, database_.clubId());
+    const std::string file = folder_ + "/" + kClubIdFileName;
+    files::FileRead read = files::ReadWholeFile(file, kMaxClubIdBytes);
+    if (read.problem == files::ReadProblem::Missing) {
+        // The first club this folder connects to claims it; of two programs claiming at once, the first wins.
+        std::error_code ignored;  // a folder that cannot be made fails the write, and the read after it says so
+        std::filesystem::create_directories(folder_, ignored);
+        const std::string line = database_.clubId() + "\n";
+        (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(line.begin(), line.end()), nullptr,
+                                         files::Existing::Keep);
+        read = files::ReadWholeFile(file, kMaxClubIdBytes);
+    }
+    // Anything but a readable, valid id sends nothing: it may be another club's folder.
+    const std::string id = read.ok() ? ClubIdIn(read.bytes) : std::string();
+    if (id.empty()) {
+        database_.refuse(file + (read.ok() ? " holds no valid club id" : " cannot be read (" + ReadProblemText(read.problem) + ")") +
+                         ": nothing is sent from this folder until it holds the id of its club, or is moved aside");
+        return false;
+    }
     if (id == database_.clubId()) return true;
     database_.refuse("the club database at this URL is another club's (" + database_.clubId() + ") than the one " +
                      folder_ + " holds subjects and sessions of (" + id +
@@ -89,13 +133,16 @@ std::optional<std::vector<ClubSubject>> ClubStation::refreshSubjects(subjects::S
     return subjects;
 }
 
-ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,
-                                             std::int64_t subjectId) {
+std::unique_ptr<files::SessionCopy> ClubStation::prepareCopy(const files::SessionData& session,
+                                                             const std::string& identity, std::int64_t subjectId,
+                                                             const std::string& dataFilePath, std::string& why) {
+    auto copy = outbox_.prepare(MakeClubSession(session, identity, stationName(), subjectId), dataFilePath, why);
+    if (!copy) why = "the session could not be kept for the club database: " + why;
+    return copy;
+}
+
+ClubStation::Saved ClubStation::pushSaved() {
     Saved saved;
-    if (const auto problem = outbox_.keep(session, identity, stationName(), subjectId)) {
-        saved.message = *problem;
-        return saved;
-    }
     saved.kept = true;
     saved.sent = push();
     if (saved.sent.unreachable) {
@@ -111,11 +158,41 @@ ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, 
     return saved;
 }
 
+ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,
+                                             std::int64_t subjectId) {
+    std::string why;
+    const auto copy = prepareCopy(session, identity, subjectId, {}, why);
+    const auto problem = copy ? copy->confirm() : std::optional<std::string>(why);
+    if (problem) {
+        Saved saved;
+        saved.message = *problem;
+        return saved;
+    }
+    return pushSaved();
+}
+
 ClubOutbox::Sent ClubStation::push() {
+    // What a kill left between a save and its confirmation is settled first, server or not.
+    const std::vector<std::string> unsettled = outbox_.settle();
+    ClubOutbox::Sent sent = sendWaiting();
+    sent.problems.insert(sent.problems.begin(), unsettled.begin(), unsettled.end());
+    return sent;
+}
+
+bool ClubStation::stillThere() {
+    if (!connect()) return false;
+    if (database_.connection().execute("SELECT 1")) return true;
+    connected_ = false;
+    return connect();  // a server restarted meanwhile answers on a fresh connection
+}
+
+ClubOutbox::Sent ClubStation::sendWaiting() {
     const bool reused = connected_ && database_.connection().isOpen();
     if (!connect()) {
         ClubOutbox::Sent nothing;
-        nothing.waiting = static_cast<int>(outbox_.count());
+        const ClubOutbox::Listing listing = outbox_.list();
+        nothing.waiting = static_cast<int>(listing.files.size());
+        if (!listing.problem.empty()) nothing.problems.push_back(listing.problem);
         nothing.unreachable = unreachable();
         if (!nothing.unreachable) nothing.problems.push_back(lastError());
         return nothing;
@@ -124,7 +201,9 @@ ClubOutbox::Sent ClubStation::push() {
     if (sent.unreachable) {
         connected_ = false;
         // A connection kept from before may have gone stale (a server restarted meanwhile): one fresh try.
-        if (reused && connect()) {
+        // Not after a server that stopped answering, nor after an interrupt: that would only wait twice.
+        const PgConnection& link = database_.connection();
+        if (reused && !link.lastFailureWasTimeout() && !link.lastFailureWasInterrupt() && connect()) {
             sent = outbox_.send(database_);
             if (sent.unreachable) connected_ = false;
         }

@@ -6,6 +6,7 @@
 // station's name.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,19 +50,32 @@ public:
     // subjects as read, or none with `why`.
     std::optional<std::vector<ClubSubject>> refreshSubjects(subjects::SubjectDatabase& copy, std::string& why);
 
-    // A session was saved for the club's subject: it waits in the outbox, then
-    // everything waiting is sent. What happened, in one line for the user.
+    // A session about to be saved to `dataFilePath` for the club's subject:
+    // its copy waits in the outbox and is sent once confirmed (its file
+    // whole). None, with `why`, when it could not be kept.
+    [[nodiscard]] std::unique_ptr<files::SessionCopy> prepareCopy(const files::SessionData& session,
+                                                                  const std::string& identity, std::int64_t subjectId,
+                                                                  const std::string& dataFilePath, std::string& why);
+
+    // What a push after a save did, in one line for the user.
     struct Saved {
         bool kept = false;  // in the outbox, or sent
         ClubOutbox::Sent sent;
         std::string message;
     };
+    // Sends what waits after a save whose copy was kept.
+    Saved pushSaved();
+    // A session was saved (without a data file of its own): it waits in the
+    // outbox at once, then everything waiting is sent.
     Saved sessionSaved(const files::SessionData& session, const std::string& identity, std::int64_t subjectId);
 
-    // Sends what waits.
+    // Settles what a kill left pending, then sends what waits.
     ClubOutbox::Sent push();
+    // Whether the server answers now, on the kept connection or a fresh one.
+    bool stillThere();
 
 private:
+    ClubOutbox::Sent sendWaiting();
     bool belongsHere();
 
     std::string url_;

@@ -3,14 +3,26 @@
 namespace zvarne::club {
 
 bool ClubSubjectStore::connected() {
-    if (station_.connect()) return true;
+    if (station_.connect()) {
+        quietUntil_ = {};
+        return true;
+    }
     lastError_ = station_.lastError();
+    noteAway();
     return false;
+}
+
+void ClubSubjectStore::noteAway() {
+    if (station_.unreachable()) quietUntil_ = std::chrono::steady_clock::now() + kQuietAfterAway;
 }
 
 bool ClubSubjectStore::refresh() {
     const auto subjects = station_.refreshSubjects(copy_, lastError_);
-    if (!subjects) return false;
+    if (!subjects) {
+        noteAway();
+        return false;
+    }
+    quietUntil_ = {};
     read_.clear();
     for (const ClubSubject& s : *subjects) read_[s.id] = s;
     return true;
@@ -18,7 +30,7 @@ bool ClubSubjectStore::refresh() {
 
 std::vector<subjects::StoredSubject> ClubSubjectStore::list(const std::string& search) {
     // While the server is away the copy is what the station has: it is listed, and says nothing failed.
-    const bool fromServer = refresh();
+    const bool fromServer = std::chrono::steady_clock::now() >= quietUntil_ && refresh();
     std::vector<subjects::StoredSubject> subjects = copy_.list(search);
     lastQueryFailed_ = copy_.lastQueryFailed();
     if (lastQueryFailed_) lastError_ = copy_.lastError();
@@ -43,6 +55,7 @@ std::optional<std::int64_t> ClubSubjectStore::add(const engine::SubjectRecord& r
     const auto added = station_.database().addSubject(record);
     if (!added) {
         lastError_ = station_.lastError();
+        noteAway();
         return std::nullopt;
     }
     (void)refresh();
@@ -58,6 +71,10 @@ bool ClubSubjectStore::update(std::int64_t id, const engine::SubjectRecord& reco
     }
     const ClubDatabase::EditResult result = station_.database().updateSubject(id, read->second.revision, record);
     lastError_ = station_.lastError();
+    if (result == ClubDatabase::EditResult::Failed && station_.unreachable()) {
+        noteAway();  // no second wait for a reading that would not come either
+        return false;
+    }
     (void)refresh();  // shows the newer edit, or that it is gone
     return result == ClubDatabase::EditResult::Done;
 }
@@ -71,6 +88,10 @@ bool ClubSubjectStore::remove(std::int64_t id) {
     }
     const ClubDatabase::EditResult result = station_.database().removeSubject(id, read->second.revision);
     lastError_ = station_.lastError();
+    if (result == ClubDatabase::EditResult::Failed && station_.unreachable()) {
+        noteAway();
+        return false;
+    }
     (void)refresh();
     return result == ClubDatabase::EditResult::Done;
 }

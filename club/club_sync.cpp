@@ -19,8 +19,9 @@ ClubSync::~ClubSync() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    stopNow_ = true;  // a send in progress gives up at once
     wake_.notify_all();
-    sender_.join();  // a send in progress ends within libpq's connect timeout or its transaction
+    sender_.join();
 }
 
 ClubSync::State ClubSync::state() const {
@@ -28,17 +29,53 @@ ClubSync::State ClubSync::state() const {
     return state_;
 }
 
+namespace {
+
+// The outbox's pending copy; once confirmed, the sender is woken for it.
+class CopyThenWake final : public files::SessionCopy {
+public:
+    CopyThenWake(std::unique_ptr<files::SessionCopy> copy, std::function<void()> woken)
+        : copy_(std::move(copy)), woken_(std::move(woken)) {}
+    std::optional<std::string> confirm() override {
+        auto problem = copy_->confirm();
+        woken_();
+        return problem;
+    }
+
+private:
+    std::unique_ptr<files::SessionCopy> copy_;
+    std::function<void()> woken_;
+};
+
+}  // namespace
+
+std::unique_ptr<files::SessionCopy> ClubSync::prepareCopy(const files::SessionData& session,
+                                                          const std::string& identity, std::int64_t subjectId,
+                                                          const std::string& dataFilePath, std::string& why) {
+    const ClubSession send =
+        MakeClubSession(session, identity, StationName(folder_ + "/" + kStationFileName), subjectId);
+    auto copy = outbox_.prepare(send, dataFilePath, why);
+    if (!copy) {
+        why = "the session could not be kept for the club database: " + why;
+        return nullptr;
+    }
+    return std::make_unique<CopyThenWake>(std::move(copy), [this] { sessionWaits(); });
+}
+
 std::optional<std::string> ClubSync::sessionSaved(const files::SessionData& session, const std::string& identity,
                                                   std::int64_t subjectId) {
-    if (auto problem = outbox_.keep(session, identity, StationName(folder_ + "/" + kStationFileName), subjectId))
-        return problem;
+    std::string why;
+    const auto copy = prepareCopy(session, identity, subjectId, {}, why);
+    return copy ? copy->confirm() : std::optional<std::string>(why);
+}
+
+void ClubSync::sessionWaits() {
     {
         std::lock_guard lock(mutex_);
         state_.waiting = outbox_.count();
     }
     if (changed_) changed_();
     pushSoon();
-    return std::nullopt;
 }
 
 void ClubSync::pushSoon() {
@@ -51,23 +88,23 @@ void ClubSync::pushSoon() {
 
 void ClubSync::run() {
     ClubStation station(url_, dataFolder_);  // its connection lives on this thread only
+    station.database().connection().setInterrupt(&stopNow_);
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (!pushRequested_) {
-            // A save or the user wakes it; while sessions wait or the server is away it also tries now and then.
-            const bool retry = state_.waiting > 0 || state_.link != State::Link::Connected;
-            const bool woken = wake_.wait_for(lock, std::chrono::seconds(kRetrySeconds),
-                                              [this] { return stopping_ || pushRequested_; });
-            if (stopping_) break;
-            if (!woken && !retry) continue;
-        }
+        // A save or the user wakes it; otherwise it looks every few seconds, so that
+        // the status bar follows a server that went away or came back.
+        if (!pushRequested_)
+            wake_.wait_for(lock, std::chrono::seconds(kCheckSeconds), [this] { return stopping_ || pushRequested_; });
+        if (stopping_) break;
         pushRequested_ = false;
         lock.unlock();
         const ClubOutbox::Sent sent = station.push();
         State next;
-        next.link = sent.unreachable                           ? State::Link::Unreachable
-                    : station.database().connection().isOpen() ? State::Link::Connected
-                                                               : State::Link::Refused;
+        // Nothing to send asks the server nothing: a connection kept from before is asked whether it is still there.
+        const bool there = !sent.unreachable && (sent.sent > 0 || sent.waiting > 0 || station.stillThere());
+        next.link = there && station.database().connection().isOpen() ? State::Link::Connected
+                    : sent.unreachable || station.unreachable()       ? State::Link::Unreachable
+                                                                      : State::Link::Refused;
         if (next.link != State::Link::Connected) {
             next.problem = station.lastError();
         } else if (!sent.problems.empty()) {

@@ -2,12 +2,15 @@
 // A station's link to its club while the window runs: a saved session is
 // put in the outbox at once (a local file), and a thread of its own sends
 // what waits, so that the window never waits for the network. It tries
-// again every kRetrySeconds while sessions wait, and says when its state
-// changed (from that thread: the receiver passes it on to its own).
+// again every kCheckSeconds, also when nothing waits (so that the status bar
+// follows the server either way), and says when its state changed (from
+// that thread: the receiver passes it on to its own).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,7 +22,8 @@ namespace zvarne::club {
 
 class ClubSync {
 public:
-    static constexpr int kRetrySeconds = 30;
+    // How often it looks at the server and at what waits when nothing wakes it.
+    static constexpr int kCheckSeconds = 5;
 
     struct State {
         enum class Link { Unknown, Connected, Unreachable, Refused } link = Link::Unknown;
@@ -37,8 +41,14 @@ public:
     [[nodiscard]] const std::string& folder() const { return folder_; }
     [[nodiscard]] State state() const;
 
-    // Keeps the saved session in the outbox and wakes the sender. The reason
-    // when it could not be kept (then it will not reach the club).
+    // A session about to be saved to `dataFilePath`: its copy waits in the
+    // outbox, and confirmed (the file whole) it wakes the sender. None, with
+    // `why`, when it could not be kept (then it will not reach the club).
+    [[nodiscard]] std::unique_ptr<files::SessionCopy> prepareCopy(const files::SessionData& session,
+                                                                  const std::string& identity, std::int64_t subjectId,
+                                                                  const std::string& dataFilePath, std::string& why);
+    // Keeps a session saved without a file of its own in the outbox and wakes
+    // the sender. The reason when it could not be kept.
     std::optional<std::string> sessionSaved(const files::SessionData& session, const std::string& identity,
                                             std::int64_t subjectId);
     // Sends what waits now (the window's "try again").
@@ -49,6 +59,7 @@ public:
 
 private:
     void run();
+    void sessionWaits();
 
     std::string url_;
     std::string dataFolder_;
@@ -60,6 +71,7 @@ private:
     State state_;
     bool pushRequested_ = true;  // a first look when the window starts
     bool stopping_ = false;
+    std::atomic<bool> stopNow_{false};  // read by the sender's waits on the server
     std::thread sender_;
 };
 

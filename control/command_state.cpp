@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "control/command_ids.h"
+#include "control/texts.h"
+#include "report/serie_progress.h"
 
 namespace zvarne::control {
 
@@ -49,6 +51,16 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     case IdClubRanking: return idle;
     default: return true;
     }
+}
+
+std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie, bool serieRuns) {
+    if (serieRuns) {
+        std::string progress = report::SerieProgress(store, serie);
+        if (!progress.empty()) return progress;
+    }
+    // Save, Print and Export PDF wait for the session to end: say so rather than grey them out without a word.
+    if (store.sessionActive && (!store.saved || hasResults(store))) return kSessionEndsWithExit;
+    return kIdleStatusText;
 }
 
 }  // namespace zvarne::control

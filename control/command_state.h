@@ -3,10 +3,18 @@
 // session state. The frame applies it to every action after each command
 // and whenever a menu opens.
 
+#include <string>
+
+#include "engine/run_status.h"
 #include "engine/session_store.h"
 
 namespace zvarne::control {
 
 [[nodiscard]] bool IsCommandEnabled(int commandId, const engine::SessionStore& store);
+
+// What the status bar says, by the same state: the serie under way ("Test 7
+// of 10"), what ends a session whose results Save waits for, or "Ready".
+[[nodiscard]] std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie,
+                                        bool serieRuns);
 
 }  // namespace zvarne::control

@@ -27,6 +27,10 @@ public:
     virtual void inform(const std::string& text) { message(text); }
     // A question with Yes and No buttons and a question icon; true for Yes.
     virtual bool askYesNo(const std::string& text) = 0;
+    // The same question, where a box closed without an answer (Esc, its
+    // close button) must not count as No: before results would be let go.
+    enum class Reply { Yes, No, Closed };
+    virtual Reply askYesNoOrClose(const std::string& text) { return askYesNo(text) ? Reply::Yes : Reply::No; }
     // The chosen path, or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) = 0;

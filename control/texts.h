@@ -9,6 +9,7 @@ inline constexpr const char* kDocumentTitle = "MoRVANeX - ZeLMO_Varne";
 // The document's title once a serie has started; the data file's name joins it.
 inline constexpr const char* kDataFileTitle = "MoRVANeX File:";
 inline constexpr const char* kIdleStatusText = "Ready";
+inline constexpr const char* kSessionEndsWithExit = "EXIT ends the session; then Save";
 inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
 inline constexpr const char* kConfigFileName = "default.vrncfg";
 inline constexpr const char* kDataFolderName = "DATA";
@@ -31,6 +32,10 @@ inline constexpr const char* kNoLinesSelected = "No lines were selected!";
 inline constexpr const char* kConfirmDelete = "Are You Sure You want to delete\n selected lines?";
 inline constexpr const char* kNoSuchTest = "Internal error: testno";
 inline constexpr const char* kNoProtocolLoaded = "No protocol loaded";
+inline constexpr const char* kProtocolWithoutSteps =
+    "The protocol has no steps, and a protocol file without steps cannot be opened again: add a step first.";
+inline constexpr const char* kProtocolHasNoSteps =
+    "The protocol has no steps: give it steps in Edit protocol, or load a protocol file.";
 inline constexpr const char* kStatisticsNotPrinted = "The statistics could not be printed.";
 inline constexpr const char* kSerieWithoutTests =
     "A serie needs at least one test: give the number of stimuli, or load a protocol with steps.";

@@ -20,6 +20,7 @@
 #include "engine/setup_blocks.h"
 #include "engine/trace_capture.h"
 #include "files/in_memory_subject_library.h"
+#include "files/session_copy.h"
 #include "files/session_traces.h"
 #include "setup/protocol.h"
 #include "setup/random_source.h"
@@ -54,9 +55,12 @@ struct ZvarneContext {
     std::unique_ptr<engine::TraceCapture> capture = std::make_unique<engine::TraceCapture>();
     files::SessionTraces traces;
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
-    // Told of every session saved to a file, with its identity in the subject
-    // history (a club station sends it on); the reason when it could not take it.
-    std::function<std::optional<std::string>(const files::SessionData&, const std::string& identity)> sessionSaved;
+    // Asked before every save to a file, with the session's identity (a club
+    // station keeps a copy that goes once the file is whole): the copy, or
+    // none with the reason (the file is saved all the same).
+    std::function<std::unique_ptr<files::SessionCopy>(const files::SessionData&, const std::string& identity,
+                                                      const std::string& dataFilePath, std::string& why)>
+        copySavedSession;
 
     // The trainer in use and the one link to it. Replaced only while the link is stopped.
     engine::TrainerChoice trainer;

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "control/parse_integer.h"
 #include "control/prompt.h"
 #include "control/session/protocol_files.h"
 #include "control/texts.h"
@@ -64,7 +63,11 @@ void CPerformDlg::showValues() {
 }
 
 void CPerformDlg::loadProtocol() {
-    if (!control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_, control::kProtocolDialogs)) return;
+    using Opened = control::ProtocolFiles::Opened;
+    if (control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_, control::kProtocolDialogs) == Opened::Cancelled)
+        return;
+    // After a failed load the protocol loaded before stays, and is shown and chosen as a new one would be.
+    if (!protocol_.protocolLoaded) return;
     name_ = QString::fromStdString(protocol_.name);
     kind_ = engine::SetupKind::Protocol;
     showValues();
@@ -77,12 +80,19 @@ void CPerformDlg::accept() {
         const auto count = ui::ReadIntegerField(*countField_, prompt_, kCountRange);
         if (!count) return;
         count_ = *count;
-    } else if (const auto count = control::ParseInteger(countField_->text().toStdString());
-               count && *count >= kCountRange.low && *count <= kCountRange.high) {
-        count_ = *count;  // a protocol serie plays its own steps: the count is kept, never checked
+    } else {
+        // A protocol serie plays its own steps: the count is stored as it stands, only a whole number.
+        const auto count = ui::ReadIntegerField(*countField_, prompt_);
+        if (!count) return;
+        count_ = *count;
     }
     if (kind_ == engine::SetupKind::Protocol && !protocol_.protocolLoaded) {
         prompt_.message(control::kNoProtocolLoaded);
+        return;
+    }
+    // A protocol begun afresh and never given a step would start a serie of no tests.
+    if (kind_ == engine::SetupKind::Protocol && protocol_.header.stepCount <= 0) {
+        prompt_.message(control::kProtocolHasNoSteps);
         return;
     }
     store_.setupKind = kind_;

@@ -230,13 +230,14 @@ void CProtocolDlg::accept() {
 }
 
 void CProtocolDlg::onSave() {
-    if (!readStep()) return;
+    // Saving adds no step: the time field is not read.
     readNameAndWeapon();
     editor_.commitTo(protocol_);
     if (control::ProtocolFiles(prompt_, programFolder_).save(protocol_, control::kProtocolDialogs) ==
         control::ProtocolFiles::Saved::Cancelled)
         return;
-    protocol_.protocolLoaded = true;  // the protocol in memory is complete, written or not
+    // The protocol in memory is complete, written or not; one without steps is not.
+    if (protocol_.header.stepCount > 0) protocol_.protocolLoaded = true;
 }
 
 }  // namespace zvarne::dialogs

@@ -4,6 +4,7 @@
 
 #include "engine/action_code.h"
 #include "files/data_file.h"
+#include "files/time_text.h"
 #include "report/statistics.h"
 
 namespace zvarne::report {
@@ -33,8 +34,13 @@ TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::Sess
     figure.serie = serie;
     figure.test = test;
     figure.title = "Serie " + std::to_string(serie + 1) + ", test " + std::to_string(test + 1);
+    figure.heading = figure.title;
     if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return figure;
     const engine::Serie& tests = store.series[static_cast<std::size_t>(serie)];
+    std::string whose = store.subject.name;
+    if (store.startTime > 0) whose += (whose.empty() ? "" : ", ") + files::LocalTimeText(store.startTime, "%d.%m.%Y");
+    if (!whose.empty()) figure.heading = whose + " - " + figure.heading;
+    if (!tests.assignment.empty()) figure.heading += " - " + tests.assignment;
     if (test < 0 || test >= tests.testCount.load(std::memory_order_acquire)) return figure;
     const engine::TestRecord& stored = tests.tests[static_cast<std::size_t>(test)];
     figure.result = resultText(stored);

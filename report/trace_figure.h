@@ -21,6 +21,9 @@ struct TraceFigure {
     bool kept = false;       // false: the session keeps no trace for this test
     bool cut = false;        // only the test's last samples are kept
     std::string title;       // "Serie 1, test 4"
+    // Whose test it is, for the window's title and the page: "Anna, 17.12.2026 - Serie 1, test 4 - Lunge drill"
+    // (the subject, the session's date and the serie's assignment where there are any).
+    std::string heading;
     std::string result;      // the expected action and the stored result, in words
     std::vector<std::uint8_t> samples;
     std::int64_t zero = 0;  // the index of the sample at 0 ms

@@ -1,8 +1,12 @@
 #include "results/live_display.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "engine/run_status.h"
+#include "report/serie_progress.h"
 
 namespace zvarne::results {
 namespace {
@@ -47,6 +51,25 @@ void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& fr
         painter.drawEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
     }
 
+    if (!frame.progress.empty()) {
+        // Grey reads on black and on white alike, and draws the eye less than the disc.
+        QFont small = liveFont;
+        small.setBold(false);
+        if (liveFont.pixelSize() > 0) {
+            small.setPixelSize(std::max(14, liveFont.pixelSize() * 2 / 5));
+        } else {
+            small.setPointSizeF(std::max(10.0, liveFont.pointSizeF() * 2 / 5));
+        }
+        painter.setFont(small);
+        painter.setPen(QColor(128, 128, 128));
+        const QRect corner(client.left() + 10, client.top() + 6, StimulusDiscBox(client).left() - client.left() - 20,
+                           QFontMetrics(small).height());
+        painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QFontMetrics(small).elidedText(QString::fromStdString(frame.progress), Qt::ElideRight,
+                                                        corner.width()));
+        painter.setPen(QPen(Qt::black, 0));
+    }
+
     if (betweenTests && frame.lastFinishedTest) {
         const engine::TestRecord& test = *frame.lastFinishedTest;
         painter.setFont(liveFont);
@@ -74,6 +97,8 @@ LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunS
         frame.lastFinishedTest = current.tests[static_cast<std::size_t>(finished - 1)];
     if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus))
         frame.expectedAction = status.stimulusAction.load();
+    frame.progress = report::SerieProgress(store, status);
+    if (!frame.progress.empty() && !store.subject.name.empty()) frame.progress += " \u2013 " + store.subject.name;
     return frame;
 }
 

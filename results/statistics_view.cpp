@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "report/hit_value_text.h"
 #include "report/statistics_table.h"
 
 namespace zvarne::results {
@@ -49,6 +50,12 @@ StatisticsView::StatisticsView(const engine::SessionStore& store, History histor
     QStringList headers;
     for (const char* column : report::StatisticsColumns()) headers << QString::fromLatin1(column);
     table_->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < table_->columnCount(); ++c)
+        if (report::IsHitValueHeading(report::StatisticsColumns()[static_cast<std::size_t>(c)]))
+            table_->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(report::kHitValueLegend));
+    legend_ = new QLabel(QString::fromUtf8(report::kHitValueLegend), this);
+    legend_->setObjectName(QString::number(IdHitValueLegend));
+    legend_->setWordWrap(true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setMinimumHeight(160);
@@ -70,6 +77,7 @@ StatisticsView::StatisticsView(const engine::SessionStore& store, History histor
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(table_, 1);
+    layout->addWidget(legend_);
     layout->addLayout(charts, 2);
     resize(1100, 720);
     refresh();

@@ -20,6 +20,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QPushButton;
+class QLabel;
 class QTableWidget;
 
 namespace zvarne::results {
@@ -29,7 +30,7 @@ class StatisticsView : public QWidget {
 
 public:
     using History = std::function<std::vector<ProgressPoint>()>;
-    enum ControlId : int { IdStimulus = 1301, IdTable = 1302, IdPrint = 1303, IdExportPdf = 1304 };
+    enum ControlId : int { IdStimulus = 1301, IdTable = 1302, IdPrint = 1303, IdExportPdf = 1304, IdHitValueLegend = 1305 };
 
     StatisticsView(const engine::SessionStore& store, History history, QWidget* parent = nullptr);
 
@@ -55,6 +56,7 @@ private:
     report::SessionStatistics statistics_;
     QComboBox* stimulus_;
     QTableWidget* table_;
+    QLabel* legend_ = nullptr;
     QChartView* distribution_;
     QChartView* serieMeans_;
     QChartView* progress_;

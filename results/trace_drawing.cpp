@@ -59,7 +59,7 @@ void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure&
     bold.setBold(true);
     painter.setFont(bold);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(figure.title));
+                     QString::fromStdString(figure.heading));
     painter.setFont(plain);
     QString subtitle = QString::fromStdString(figure.result);
     if (figure.cut) subtitle += QStringLiteral(" (only its last 60 s are kept)");

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "report/hit_value_text.h"
 #include "results/trace_drawing.h"
 
 namespace zvarne::results {
@@ -62,8 +64,12 @@ TraceView::TraceView(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(pdf_);
+    auto* legend = new QLabel(QString::fromUtf8(report::kHitValueLegend), this);
+    legend->setObjectName(QString::number(IdHitValueLegend));
+    legend->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(plot_, 1);
+    layout->addWidget(legend);
     layout->addLayout(buttons);
     connect(previous_, &QPushButton::clicked, this, [this] {
         if (step_) step_(-1);
@@ -76,7 +82,7 @@ TraceView::TraceView(QWidget* parent)
 }
 
 void TraceView::setFigure(report::TraceFigure figure) {
-    setWindowTitle(QStringLiteral("Trace - %1").arg(QString::fromStdString(figure.title)));
+    setWindowTitle(QStringLiteral("Trace - %1").arg(QString::fromStdString(figure.heading)));
     const bool kept = figure.kept;
     plot_->setFigure(std::move(figure));
     print_->setEnabled(kept);

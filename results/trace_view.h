@@ -37,7 +37,14 @@ class TraceView : public QWidget {
     Q_OBJECT
 
 public:
-    enum ControlId : int { IdPrevious = 1401, IdNext = 1402, IdPrint = 1403, IdExportPdf = 1404, IdWholeTest = 1405 };
+    enum ControlId : int {
+        IdPrevious = 1401,
+        IdNext = 1402,
+        IdPrint = 1403,
+        IdExportPdf = 1404,
+        IdWholeTest = 1405,
+        IdHitValueLegend = 1406
+    };
 
     explicit TraceView(QWidget* parent = nullptr);
 

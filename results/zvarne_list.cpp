@@ -1,5 +1,7 @@
 #include "results/zvarne_list.h"
 
+#include "report/hit_value_text.h"
+
 #include <QHeaderView>
 
 #include <algorithm>
@@ -32,7 +34,9 @@ void ZvarneList::setupColumns(std::span<const report::Column> columns) {
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
-        setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(columns[i].header)));
+        auto* heading = new QTableWidgetItem(QString::fromUtf8(columns[i].header));
+        if (report::IsHitValueHeading(columns[i].header)) heading->setToolTip(QString::fromUtf8(report::kHitValueLegend));
+        setHorizontalHeaderItem(column, heading);
         setColumnWidth(column, columns[i].screenWidth);
         leftAligned_.push_back(columns[i].leftAligned);
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A local club database server for trying Zvarne's club features and for the
 # tests: a PostgreSQL cluster in DIR that listens only on a Unix socket in
-# DIR/socket, with the database "zvarne" and two users: "coach" (owns the
-# database, runs `zvarne-cli club init`) and "station" (what a trainer PC
-# uses). Local connections are trusted: the socket is the only way in.
+# DIR/socket, with the database "zvarne" and three users: "coach" (owns the
+# database, runs `zvarne-cli club init`), "station" and "station2" (what two
+# trainer PCs use, each with a login of its own). Local connections are
+# trusted: the socket is the only way in.
 #
 #   scripts/club-server.sh DIR          create (first time) and start; prints the URLs
 #   scripts/club-server.sh DIR stop     stop it (the data stays in DIR)
@@ -94,6 +95,7 @@ CREATE ROLE zvarne_station NOLOGIN;
 CREATE ROLE zvarne_coach NOLOGIN;
 CREATE ROLE coach LOGIN IN ROLE zvarne_coach;
 CREATE ROLE station LOGIN IN ROLE zvarne_station;
+CREATE ROLE station2 LOGIN IN ROLE zvarne_station;
 CREATE DATABASE zvarne OWNER coach;
 SQL
   psql_as_postgres -d zvarne -c "REVOKE ALL ON SCHEMA public FROM PUBLIC; GRANT USAGE ON SCHEMA public TO zvarne_station, zvarne_coach;"
@@ -101,3 +103,4 @@ fi
 
 echo "coach:   postgresql://coach@/zvarne?host=$socket&port=$port"
 echo "station: postgresql://station@/zvarne?host=$socket&port=$port"
+echo "station 2: postgresql://station2@/zvarne?host=$socket&port=$port"

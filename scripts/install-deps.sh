@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
-  time
+  time strace
 )
 if [ "${1:-}" = "--packaging" ]; then
   packages+=(dpkg-dev file help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info man-db)

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 #include <iterator>
 #include <vector>
@@ -59,6 +60,19 @@ void QtPrompt::inform(const std::string& text) {
 bool QtPrompt::askYesNo(const std::string& text) {
     return QMessageBox::question(parent_, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+control::Prompt::Reply QtPrompt::askYesNoOrClose(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No, parent_);
+    // Esc and the close button press an unseen third button, so that neither is taken for No.
+    QPushButton* closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes)) return Reply::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No)) return Reply::No;
+    return Reply::Closed;
 }
 
 std::optional<std::string> QtPrompt::chooseOpenFile(const FileDialogSpec& spec) {

@@ -15,6 +15,7 @@ public:
     void message(const std::string& text) override;
     void inform(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    Reply askYesNoOrClose(const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override;
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override;
     bool runModal(QDialog& dialog) override;

@@ -1,5 +1,6 @@
 #include "control/session/protocol_files.h"
 
+#include "control/texts.h"
 #include "files/protocol_file.h"
 
 namespace zvarne::control {
@@ -13,9 +14,10 @@ FileDialogSpec ProtocolFiles::dialog(const ProtocolDialogText& text, bool save) 
     return spec;
 }
 
-bool ProtocolFiles::open(setup::Protocol& protocol, const ProtocolDialogText& text) {
+ProtocolFiles::Opened ProtocolFiles::open(setup::Protocol& protocol, const ProtocolDialogText& text) {
     const auto path = prompt_.chooseOpenFile(dialog(text, false));
-    return path && openFile(*path, protocol);
+    if (!path) return Opened::Cancelled;
+    return openFile(*path, protocol) ? Opened::Read : Opened::Failed;
 }
 
 bool ProtocolFiles::openFile(const std::string& path, setup::Protocol& protocol) {
@@ -25,6 +27,10 @@ bool ProtocolFiles::openFile(const std::string& path, setup::Protocol& protocol)
 }
 
 ProtocolFiles::Saved ProtocolFiles::save(const setup::Protocol& protocol, const ProtocolDialogText& text) {
+    if (protocol.header.stepCount <= 0) {
+        prompt_.message(kProtocolWithoutSteps);
+        return Saved::Failed;
+    }
     FileDialogSpec spec = dialog(text, true);
     if (text.proposesName) spec.initialName = files::ProposedProtocolFileName(protocol.name);
     const auto path = prompt_.chooseSaveFile(spec);

@@ -27,13 +27,15 @@ public:
     // `folder`: where the file dialogs start (the program's folder, where protocols are kept).
     ProtocolFiles(Prompt& prompt, std::string folder) : prompt_(prompt), folder_(std::move(folder)) {}
 
-    // Asks for a file and reads it into `protocol`. False when cancelled or
-    // when it cannot be read (said, and `protocol` stays as it was).
-    bool open(setup::Protocol& protocol, const ProtocolDialogText& text);
+    // Asks for a file and reads it into `protocol`. One that cannot be read
+    // is said, and `protocol` stays as it was.
+    enum class Opened { Read, Cancelled, Failed };
+    Opened open(setup::Protocol& protocol, const ProtocolDialogText& text);
     // Reads `path` into `protocol`; false (said) when it cannot be read.
     bool openFile(const std::string& path, setup::Protocol& protocol);
-    // Asks where and writes it. A file that could not be written is said,
-    // and an older one stays whole.
+    // Asks where and writes it. A protocol without steps is refused with a
+    // message before anything is asked: no file could open it again. A file
+    // that could not be written is said, and an older one stays whole.
     enum class Saved { Written, Cancelled, Failed };
     Saved save(const setup::Protocol& protocol, const ProtocolDialogText& text);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <ctime>
+#include <random>
 #include <filesystem>
 
 #include "control/texts.h"
@@ -18,12 +20,29 @@ constexpr const char* kDataFileExtension = "vrn";
 
 std::string titleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+// 128 random bits in hex, as the subject database names the sessions it is the first to record.
+std::string NewSessionIdentity() {
+    std::random_device source;
+    std::string identity;
+    for (int i = 0; i < 4; ++i) {
+        char word[9];
+        std::snprintf(word, sizeof word, "%08x", static_cast<unsigned>(source()));
+        identity += word;
+    }
+    return identity;
+}
+
 }  // namespace
 
 bool IsInFolder(const std::string& path, const std::string& folder) {
-    if (path.size() < folder.size()) return false;
-    for (std::size_t i = 0; i < folder.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(path[i])) != std::tolower(static_cast<unsigned char>(folder[i])))
+    // Whole components: "DATA/1_Ann_old/x.vrn" is not inside "DATA/1_Ann".
+    std::string inside = folder;
+    while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+    if (inside.empty()) return false;
+    if (inside != "/") inside += '/';
+    if (path.size() < inside.size()) return false;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(path[i])) != std::tolower(static_cast<unsigned char>(inside[i])))
             return false;
     }
     return true;
@@ -103,6 +122,19 @@ bool SessionFiles::save() {
 
 files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     const files::SessionData session = files::SessionOf(context_.store);
+    // One name for the session from its first save on, in its history and in a club, whatever file it goes to.
+    if (context_.sessionIdentity.empty()) context_.sessionIdentity = NewSessionIdentity();
+    // The order leaves no moment at which a kill loses what was measured, or sends it twice: the journal
+    // learns the file and the identity, a copy for elsewhere waits unsent, the traces and the file are
+    // written, the journal goes, and only then may the copy go.
+    context_.journal.originChanged(context_.store, {path, context_.sessionIdentity});
+    std::unique_ptr<files::SessionCopy> copy;
+    std::optional<std::string> copyProblem;
+    if (context_.copySavedSession) {
+        std::string why;
+        copy = context_.copySavedSession(session, context_.sessionIdentity, path, why);
+        if (!copy) copyProblem = why;
+    }
     // The traces first: a save that cannot keep them fails whole and the journal keeps everything. A data file
     // that then fails leaves traces that speak only for the tests whose results they were kept with.
     const files::DataFileResult traces = files::WriteSessionTraces(path, session, context_.traces, existing);
@@ -114,16 +146,19 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
     context_.store.saved = true;
     sessionKept();
     recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
-    // The file is saved whatever becomes of the copy for the club.
-    if (context_.sessionSaved) {
-        if (const auto problem = context_.sessionSaved(session, context_.sessionIdentity)) prompt_.message(*problem);
-    }
+    // The file is saved whatever becomes of the copy.
+    if (copy) copyProblem = copy->confirm();
+    if (copyProblem) prompt_.message(*copyProblem);
     return written;
 }
 
 SessionFiles::Answer SessionFiles::askToSave() {
-    if (prompt_.askYesNo(kDataNotSaved)) return save() ? Answer::Saved : Answer::Stop;
-    return Answer::LetGo;
+    switch (prompt_.askYesNoOrClose(kDataNotSaved)) {
+    case Prompt::Reply::Yes: return save() ? Answer::Saved : Answer::Stop;
+    case Prompt::Reply::No: return Answer::LetGo;
+    case Prompt::Reply::Closed: break;  // no answer lets nothing go
+    }
+    return Answer::Stop;
 }
 
 bool SessionFiles::offerToSave() {

@@ -85,6 +85,12 @@ void UnsavedJournal::sessionChanged(const engine::SessionStore& store) {
     startFresh(store);  // the first write of this run, after a failed append, or in place of a long journal
 }
 
+void UnsavedJournal::originChanged(const engine::SessionStore& store, files::SessionOrigin origin) {
+    if (origin == origin_) return;
+    origin_ = std::move(origin);
+    if (journal_ && journal_->isOpen() && !broken_) sessionChanged(store);
+}
+
 void UnsavedJournal::adoptRecovered(const engine::SessionStore& store) {
     if (isOwner()) startFresh(store);  // replaces the recovered journal whole
 }

@@ -39,6 +39,10 @@ public:
 
     // Where the session came from, written with the whole session from now on.
     void setOrigin(files::SessionOrigin origin) { origin_ = std::move(origin); }
+    // The session is about to be saved to a file under its identity: a journal
+    // being written learns both at once, so that a session recovered after a
+    // kill that came once the file was whole is still the same session.
+    void originChanged(const engine::SessionStore& store, files::SessionOrigin origin);
     // The session's traces, written with every whole session; none: no traces.
     void followTraces(const files::SessionTraces* traces) { traces_ = traces; }
     // Past this size a whole session starts the journal afresh instead of

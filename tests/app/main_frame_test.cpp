@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -321,6 +323,65 @@ TEST_F(MainWindow, CloseWithUnsavedResultsWaitsUntilTheyAreSavedOrLetGo) {
     EXPECT_FALSE(context->store.saved);
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(prompt.questions, (std::vector<std::string>{"Data not saved. Save?", "Data not saved. Save?"}));
+}
+
+// Esc or the close button at "Data not saved. Save?" answers nothing: every
+// command that would let the results go stops, and they stay with their journal.
+TEST_F(MainWindow, ClosingTheSaveQuestionKeepsTheResultsAndTheirJournal) {
+    engine::SessionStore& store = context->store;
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } commands[] = {
+        {"closing the window", [&] { EXPECT_FALSE(frame->close()); }},
+        {"Perform new serie", [&] { frame->executeCommand(IdPerformNewSerie); }},
+        {"Continue with different subject", [&] { frame->executeCommand(IdContinueDifferentSubject); }},
+        {"Create new protocol", [&] { frame->executeCommand(IdCreateNewProtocol); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        store.sessionActive = false;
+        store.currentSerie = 0;
+        store.series[0].testCount = 1;
+        store.series[0].tests[0] = {250, 410, 7, 1, 0};
+        store.saved = false;
+        context->journal.sessionChanged(store);
+        prompt.questions.clear();
+        prompt.replies = {control::Prompt::Reply::Closed};
+        prompt.onModal = [](QDialog&) { return true; };  // a setup dialog is confirmed as it stands
+
+        c.command();
+        EXPECT_EQ(prompt.questions, std::vector<std::string>{"Data not saved. Save?"});
+        EXPECT_FALSE(store.saved);
+        EXPECT_EQ(store.currentSerie.load(), 0);
+        EXPECT_EQ(store.series[0].testCount.load(), 1);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+    }
+    store.saved = true;  // the fixture's window may close
+}
+
+// Save waits for EXIT after a serie; the status bar says so, and so does Ctrl+S instead of nothing.
+TEST_F(MainWindow, WhileSaveWaitsForExitTheStatusBarAndCtrlSSaySo) {
+    engine::SessionStore& store = context->store;
+    store.sessionActive = true;
+    store.currentSerie = 0;
+    store.series[0].testCount = 1;
+    store.saved = false;
+    frame->executeCommand(IdDisplayTick);  // any command: the frame follows after each
+    EXPECT_FALSE(frame->action(IdFileSave)->isEnabled());
+    EXPECT_EQ(frame->messagePane()->text(), QStringLiteral("EXIT ends the session; then Save"));
+    auto* ctrlS = frame->findChild<QShortcut*>();
+    ASSERT_NE(ctrlS, nullptr);
+    ASSERT_TRUE(ctrlS->isEnabled());
+    emit ctrlS->activated();
+    EXPECT_EQ(prompt.news, std::vector<std::string>{"EXIT ends the session; then Save"});
+
+    store.sessionActive = false;  // EXIT
+    frame->executeCommand(IdDisplayTick);  // any command: the frame follows after each
+    EXPECT_TRUE(frame->action(IdFileSave)->isEnabled());
+    EXPECT_FALSE(ctrlS->isEnabled()) << "Ctrl+S is Save's again";
+    EXPECT_EQ(frame->messagePane()->text(), QStringLiteral("Ready"));
+    store.saved = true;
 }
 
 TEST_F(MainWindow, AboutBoxShowsTheFoldersAndTheTrainersLatencyTimer) {

@@ -1,5 +1,6 @@
 // "Create new protocol", "Edit Protocol" and "Check" from the main window.
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -76,6 +77,18 @@ TEST_F(ProtocolAndCheckCommands, CreateNewProtocolOffersToSaveUnsavedResults) {
     frame->executeCommand(IdCreateNewProtocol);
     EXPECT_EQ(editorsOpened, 1);
     EXPECT_EQ(context->store.currentSerie.load(), -1);
+}
+
+// Save Protocol and the editor's Save keep one rule: no steps, no file.
+TEST_F(ProtocolAndCheckCommands, SaveProtocolWithoutStepsWritesNoFile) {
+    context->store.saved = true;
+    cancelEditor();
+    frame->executeCommand(IdCreateNewProtocol);
+    prompt.fileAnswers = {folder.filePath(QStringLiteral("empty.vrnprt")).toStdString()};
+    frame->executeCommand(IdSaveProtocol);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{kProtocolWithoutSteps});
+    EXPECT_TRUE(prompt.fileDialogs.empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("empty.vrnprt"))));
 }
 
 TEST_F(ProtocolAndCheckCommands, EditProtocolOpensOnTheProtocolInMemory) {

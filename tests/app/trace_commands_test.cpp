@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@
 #include "control/command_ids.h"
 #include "engine/sample_bits.h"
 #include "engine/trace_capture.h"
+#include "files/time_text.h"
 #include "files/trace_file.h"
 #include "results/trace_drawing.h"
 #include "results/trace_view.h"
 #include "results/zvarne_list.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/recording_paint_device.h"
 #include "tests/support/sample_stream.h"
 
 namespace zvarne::app {
@@ -187,6 +190,29 @@ TEST_F(TraceCommandsTest, ExportPdfWritesTheShownTest) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// The window's title and the page say whose test it is: subject, session date, serie, test and assignment.
+TEST_F(TraceCommandsTest, TheTitleAndThePageSayWhoseTestItIs) {
+    context->store.subject.name = "Anna";
+    context->store.startTime = 1'700'000'000;
+    context->store.series[0].assignment = "Lunge drill";
+    results::ZvarneList* list = showResponseList();
+    emit list->cellDoubleClicked(1, 0);
+    results::TraceView* view = traceView();
+    ASSERT_NE(view, nullptr);
+    const std::string heading =
+        "Anna, " + files::LocalTimeText(1'700'000'000, "%d.%m.%Y") + " - Serie 1, test 2 - Lunge drill";
+    EXPECT_EQ(view->figure().heading, heading);
+    EXPECT_EQ(view->windowTitle().toStdString(), "Trace - " + heading);
+
+    testing::RecordingPaintDevice page(1200, 800);
+    QPainter painter(&page);
+    results::DrawTrace(painter, QRectF(0, 0, 1200, 800), view->figure(), results::WholeTest(view->figure()));
+    painter.end();
+    const auto texts = page.ofKind(testing::DrawnShape::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text.toStdString(), heading);
 }
 
 TEST_F(TraceCommandsTest, TheAnswerIsShownUnlessTheWholeTestIsAskedFor) {

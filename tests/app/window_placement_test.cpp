@@ -1,25 +1,71 @@
 #include "app/window_placement.h"
 
+#include <QCoreApplication>
+#include <QSettings>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace zvarne::app {
 namespace {
 
-TEST(WindowPlacement, BesideTheMainWindowWhereTheScreenAllows) {
-    const QRect screen(0, 0, 2560, 1440);
+TEST(WindowPlacement, BesideTheMainWindowOnTheSideWithRoomAndNeverPastTheScreen) {
+    const QRect wide(0, 0, 2560, 1440);
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect office(0, 0, 1600, 1000);
+    const QRect full(0, 0, 1920, 1080);
     const struct {
         const char* name;
+        QRect screen;
         QRect mainWindow;
-        QSize size;
-        QPoint expected;
+        QSize wanted;
+        QRect expected;
     } cases[] = {
-        {"room on the right", {100, 50, 800, 560}, {1100, 720}, {900, 50}},
-        {"room on the left only", {1500, 50, 800, 560}, {1100, 720}, {400, 50}},
-        {"no room either side: at the screen's right edge", {900, 50, 800, 560}, {1100, 720}, {1460, 50}},
-        {"low on the screen: moved up to stay whole", {100, 1000, 800, 400}, {1100, 720}, {900, 720}},
-        {"larger than the screen: its corner on it", {100, 50, 800, 560}, {3000, 2000}, {0, 0}},
+        {"room on the right", wide, {100, 50, 800, 560}, {1100, 720}, {900, 50, 1100, 720}},
+        {"room on the left only", wide, {1500, 50, 800, 560}, {1100, 720}, {400, 50, 1100, 720}},
+        {"low on the screen: moved up to stay whole", wide, {100, 1000, 800, 400}, {1100, 720}, {900, 720, 1100, 720}},
+        {"larger than the screen: the screen's size", wide, {100, 50, 800, 560}, {3000, 2000}, {900, 0, 1660, 1440}},
+        // A main window in the middle of 1600 x 1000: the right side's 502 px take a narrowed window.
+        {"no room for the whole width: narrowed to the wider side", office, {298, 200, 800, 560}, {1100, 720},
+         {1098, 200, 502, 720}},
+        {"narrowed on the left", office, {700, 200, 800, 560}, {1100, 720}, {0, 200, 700, 720}},
+        {"too little room either side: over the main window, on the screen", laptop, {283, 104, 800, 560},
+         {1100, 720}, {266, 48, 1100, 720}},
+        {"1920 x 1080, main window at the left", full, {0, 0, 800, 560}, {1100, 720}, {800, 0, 1100, 720}},
     };
-    for (const auto& c : cases) EXPECT_EQ(PlaceBeside(c.mainWindow, c.size, screen), c.expected) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = PlaceBeside(c.mainWindow, c.wanted, c.screen);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(c.screen.contains(placed)) << "never past the screen";
+    }
+}
+
+// Where the user moved a side window it opens again; a place no screen shows any more is not kept.
+TEST(WindowPlacement, ASideWindowOpensWhereTheUserLeftIt) {
+    const QString organization = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("zvarne-placement-test"));
+    QSettings().clear();
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    {
+        QWidget side;
+        side.resize(200, 150);
+        PlaceSideWindow(side, mainWindow, "test");
+        side.show();
+        side.setGeometry(40, 60, 180, 120);  // the user moves and narrows it
+    }
+    QWidget again;
+    again.resize(200, 150);
+    PlaceSideWindow(again, mainWindow, "test");
+    EXPECT_EQ(again.geometry(), QRect(40, 60, 180, 120));
+
+    QSettings().setValue(QStringLiteral("SideWindows/test"), QByteArray());  // nothing usable kept
+    QWidget fresh;
+    fresh.resize(200, 150);
+    PlaceSideWindow(fresh, mainWindow, "test");
+    EXPECT_NE(fresh.geometry(), QRect(40, 60, 180, 120));
+    QSettings().clear();
+    QCoreApplication::setOrganizationName(organization);
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ grep -q "^sent to the club database$" "$d/run1.txt" || fail "station one did not
   --database "$station" --data-dir "$d/two" > "$d/run2.txt" 2> "$d/run2.err" || fail "run while the server is away"
 expect "$(tail -1 "$d/run2.txt")" "the club database is not reachable: 1 session waiting to be sent"
 expect "$("$c" club status --database "$station" --data-dir "$d/two" | head -1)" "not reachable; 1 session waiting"
+push=$("$c" club push --database "$station" --data-dir "$d/two") && fail "club push while the server is away: status 0"
+case "$push" in
+  "0 sessions sent; 1 waiting (the club database is not reachable: "*) ;;
+  *) fail "club push while the server is away said: $push" ;;
+esac
+[ "$(echo "$push" | grep -o "reach" | wc -l)" -eq 1 ] || fail "said twice: $push"
 
 "$src/scripts/club-server.sh" "$server" > /dev/null || fail "start again"
 expect "$("$c" club push --database "$station" --data-dir "$d/two")" "1 session sent; 0 waiting"

@@ -196,9 +196,24 @@ TEST_F(RecoverCommand, TheStatusSaysHowMuchWasRecovered) {
             for (const engine::TestRecord& record : *tests) reactionTimes.push_back(record.reactionTime);
             EXPECT_EQ(reactionTimes, journal.written);
         }
-        if (fs::is_regular_file(journalPath())) {
+        // Written whole: the journal goes. Written in part: the journal as it was stays aside under the file's name.
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("session.journal.recovered-to-recovered_vrn-", 0) == 0)
+                aside.push_back(entry.path().string());
+        if (journal.status == 0 || journal.status == 3) {
+            EXPECT_FALSE(fs::exists(journalPath())) << "a second recover would write the session again";
+        } else if (fs::is_regular_file(journalPath())) {
             EXPECT_EQ(contentOf(journalPath()), before) << "the journal stays as it was";
         }
+        if (journal.status == 3) {
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(contentOf(aside[0]), before);
+            EXPECT_NE(outcome.err.find("the journal is kept as " + aside[0]), std::string::npos) << outcome.err;
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+        for (const std::string& file : aside) fs::remove(file);
     }
 }
 

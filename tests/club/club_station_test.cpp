@@ -132,6 +132,25 @@ TEST_F(ClubSyncTest, ASavedSessionIsSentAndTheStateSaysWhatWaits) {
     EXPECT_EQ(coachQuery("SELECT count(*) FROM current_sessions"), "2");
 }
 
+// With nothing to send, the sender still looks: the state follows a server
+// that stops and one that comes back, and says why it is away.
+TEST_F(ClubSyncTest, TheStateFollowsTheServerWhenNothingWaits) {
+    StateWatch watch;
+    ClubSync sync(url(), folder.string(), watch.callback());
+    ASSERT_TRUE(watch.waitFor([&] { return sync.state().link == ClubSync::State::Link::Connected; }));
+
+    server().stop();
+    const bool away = watch.waitFor([&] { return sync.state().link == ClubSync::State::Link::Unreachable; });
+    const ClubSync::State stopped = sync.state();
+    ASSERT_TRUE(server().start()) << server().problem();
+    ASSERT_TRUE(away) << "still " << ClubSync::StatusText(stopped);
+    EXPECT_EQ(ClubSync::StatusText(stopped), "Club: not reachable");
+    EXPECT_FALSE(stopped.problem.empty()) << "the tooltip says why";
+    EXPECT_EQ(stopped.waiting, 0u);
+
+    EXPECT_TRUE(watch.waitFor([&] { return sync.state().link == ClubSync::State::Link::Connected; }));
+}
+
 TEST(ClubSyncText, NamesTheLinkWhenNothingWaits) {
     using Link = ClubSync::State::Link;
     EXPECT_EQ(ClubSync::StatusText({Link::Unreachable, 0, {}}), "Club: not reachable");

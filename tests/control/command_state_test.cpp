@@ -75,3 +75,36 @@ TEST(CommandRule, SaveAndExportCsvNeedATestMeasured) {
 
 }  // namespace
 }  // namespace zvarne::control
+
+namespace zvarne::control {
+namespace {
+
+// The status bar says where a serie stands, and why Save waits, by the same state the commands follow.
+TEST(StatusMessage, SaysWhereTheSerieStandsAndWhatEndsTheSession) {
+    const struct {
+        const char* name;
+        bool sessionActive, saved, runs;
+        std::int32_t finished, limit;
+        const char* said;
+    } cases[] = {
+        {"nothing measured", false, true, false, 0, 0, "Ready"},
+        {"a serie under way", true, false, true, 6, 10, "Test 7 of 10"},
+        {"its last test done", true, false, true, 10, 10, "Test 10 of 10"},
+        {"between series", true, false, false, 10, 10, "EXIT ends the session; then Save"},
+        {"after EXIT", false, false, false, 10, 10, "Ready"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = std::make_unique<engine::SessionStore>();
+        store->sessionActive = c.sessionActive;
+        store->saved = c.saved;
+        store->currentSerie = c.finished > 0 ? 0 : -1;
+        store->series[0].testCount = c.finished;
+        engine::RunStatus serie;
+        serie.testLimit = c.limit;
+        EXPECT_EQ(StatusMessage(*store, serie, c.runs), c.said);
+    }
+}
+
+}  // namespace
+}  // namespace zvarne::control

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "files/data_file.h"
 #include "files/in_memory_subject_library.h"
+#include "files/session_journal.h"
 #include "files/session_traces.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
@@ -162,6 +164,91 @@ TEST_F(SessionFilesFixture, SaveOutsideTheSubjectsFolderWarnsAndWrites) {
     EXPECT_TRUE(fs::exists(folder / "elsewhere.vrn"));
 }
 
+TEST(IsInFolder, ComparesWholeFolderNames) {
+    const struct {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } cases[] = {
+        {"/d/DATA/1_Ann/x.vrn", "/d/DATA/1_Ann", true},
+        {"/d/DATA/1_Ann/x.vrn", "/d/DATA/1_Ann/", true},
+        {"/d/data/1_ann/x.vrn", "/d/DATA/1_Ann", true},  // as the file dialogs compare
+        {"/d/DATA/1_Ann/deeper/x.vrn", "/d/DATA/1_Ann", true},
+        {"/d/DATA/1_Ann_old/x.vrn", "/d/DATA/1_Ann", false},
+        {"/d/DATA/1_Annx.vrn", "/d/DATA/1_Ann", false},
+        {"/d/DATA/1_Ann", "/d/DATA/1_Ann", false},
+        {"/x.vrn", "/", true},
+        {"/d/x.vrn", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsInFolder(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
+}
+
+TEST_F(SessionFilesFixture, SaveBesideTheSubjectsFolderUnderALongerNameWarns) {
+    prompt.fileAnswers = {(folder / "subjects_old" / "b.vrn").string()};
+    fs::create_directories(folder / "subjects_old");
+    ASSERT_TRUE(files.save());
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::string>{"You are about to store data outside of predefined directory."});
+}
+
+// What a copy for elsewhere (a club's outbox) sees of the save, step by step.
+struct CopyWitness : files::SessionCopy {
+    std::function<void()> atConfirm;
+    bool* confirmed;
+    bool* dropped;
+    CopyWitness(std::function<void()> check, bool* c, bool* d) : atConfirm(std::move(check)), confirmed(c), dropped(d) {}
+    ~CopyWitness() override {
+        if (!*confirmed) *dropped = true;
+    }
+    std::optional<std::string> confirm() override {
+        atConfirm();
+        *confirmed = true;
+        return std::nullopt;
+    }
+};
+
+// No moment of a save may leave the file written and the journal gone with the
+// copy unconfirmed: the copy is prepared before the file, while the journal
+// already knows the file and the session's identity, and confirmed after.
+TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedOnceTheJournalIsGone) {
+    const std::string path = subjectFile("c.vrn");
+    const std::string journal = (folder / "DATA" / "session.journal").string();
+    bool confirmed = false, dropped = false;
+    std::string copiedIdentity;
+    context->copySavedSession = [&](const files::SessionData& session, const std::string& identity,
+                                    const std::string& dataFilePath,
+                                    std::string&) -> std::unique_ptr<files::SessionCopy> {
+        copiedIdentity = identity;
+        EXPECT_EQ(session.series.size(), 1u);
+        if (dataFilePath == path) {
+            EXPECT_FALSE(fs::exists(path)) << "prepared before the file";
+            const files::RecoveredJournal journaled = files::RecoverJournal(journal);
+            EXPECT_EQ(journaled.origin, (files::SessionOrigin{path, identity}))
+                << "a kill now recovers the same session";
+        }
+        return std::make_unique<CopyWitness>(
+            [&] {
+                EXPECT_TRUE(fs::exists(path));
+                EXPECT_FALSE(journalExists());
+            },
+            &confirmed, &dropped);
+    };
+    prompt.fileAnswers = {path};
+    ASSERT_TRUE(files.save());
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(copiedIdentity.size(), 32u);
+    EXPECT_EQ(context->sessionIdentity, copiedIdentity);
+
+    // A save that fails drops its copy unconfirmed, and the results stay unsaved.
+    context->store.saved = false;
+    confirmed = false;
+    const auto failed = files.saveTo((folder / "no such folder" / "d.vrn").string());
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(context->store.saved);
+}
+
 TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
     library().setChooser([](engine::SubjectRecord&) { return false; });
     EXPECT_FALSE(files.save()) << "no subject chosen";
@@ -199,6 +286,37 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
     const std::size_t asked = prompt.questions.size();
     EXPECT_TRUE(files.offerToSave());
     EXPECT_EQ(prompt.questions.size(), asked) << "saved results: nothing to ask";
+}
+
+// A box closed without an answer (Esc, its close button) is no No: whatever
+// would have let the results go stops, and the results and their journal stay.
+TEST_F(SessionFilesFixture, ClosingTheSaveQuestionLetsNoResultsGo) {
+    prompt.fileAnswers = {subjectFile("a.vrn")};
+    ASSERT_TRUE(files.save());
+    const struct {
+        const char* name;
+        std::function<bool()> command;
+    } commands[] = {
+        {"closing the window or a new session", [&] { return files.offerToSave(); }},
+        {"Open", [&] { return files.open(); }},
+        {"a recent file", [&] { return files.openNamedFile(subjectFile("a.vrn")); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        context->store.series[0].assignment = "measured since";
+        context->store.saved = false;
+        context->journal.sessionChanged(context->store);
+        prompt.replies = {control::Prompt::Reply::Closed};
+        prompt.fileAnswers = {subjectFile("a.vrn")};
+        const std::size_t asked = prompt.questions.size();
+
+        EXPECT_FALSE(c.command());
+        EXPECT_EQ(prompt.questions.size(), asked + 1);
+        EXPECT_EQ(prompt.questions.back(), "Data not saved. Save?");
+        EXPECT_FALSE(context->store.saved);
+        EXPECT_EQ(context->store.series[0].assignment, "measured since");
+        EXPECT_TRUE(journalExists());
+    }
 }
 
 TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead) {

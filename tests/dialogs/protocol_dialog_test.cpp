@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "dialogs/c_protocol_dlg.h"
@@ -155,6 +156,23 @@ TEST_F(ProtocolDialog, AFailedSaveSaysSoAndKeepsTheCommit) {
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(protocol->name, "Kept") << "committed before the file was tried";
     EXPECT_EQ(closed, 0) << "the editor stays open";
+}
+
+// A protocol begun afresh and saved before it has a step: no file is written
+// that could not be opened again, and the unused time field is not read.
+TEST_F(ProtocolDialog, SaveWithoutStepsWritesNoFileAndSaysWhy) {
+    protocol->header.stepCount = 0;
+    protocol->protocolLoaded = false;
+    CProtocolDlg fresh(*protocol, folder.string(), prompt);
+    prompt.fileAnswers = {path("empty.vrnprt")};
+    control<QLineEdit>(fresh, CProtocolDlg::IdName)->setText(QStringLiteral("Empty"));
+    control<QLineEdit>(fresh, CProtocolDlg::IdGenerationTime)->setText(QStringLiteral("50"));
+    control<QPushButton>(fresh, CProtocolDlg::IdSave)->click();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"The protocol has no steps, and a protocol file without steps "
+                                                        "cannot be opened again: add a step first."});
+    EXPECT_TRUE(prompt.fileDialogs.empty());
+    EXPECT_FALSE(std::filesystem::exists(path("empty.vrnprt")));
+    EXPECT_FALSE(protocol->protocolLoaded) << "Perform must not take it for a protocol to play";
 }
 
 TEST_F(ProtocolDialog, AFullProtocolTakesNoMoreSteps) {

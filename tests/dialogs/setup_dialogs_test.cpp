@@ -288,6 +288,57 @@ TEST_F(PerformDialog, FailedLoadReportsAndKeepsTheDialogAsItWas) {
     EXPECT_FALSE(protocol->protocolLoaded);
 }
 
+// A failed load after an earlier one shows the protocol that stays loaded
+// and chooses it, as a load that worked does; the number field's edit that
+// was not taken in goes back. Cancelling the file dialog changes nothing.
+TEST_F(PerformDialog, AFailedLoadShowsAndChoosesTheProtocolThatStaysLoaded) {
+    ASSERT_TRUE(files::ReadProtocolFile(protocolPath(), *protocol).ok());
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    type(dialog, CPerformDlg::IdStimuliToFollow, "77");
+
+    prompt.fileAnswers = {std::nullopt};  // cancelled
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdCustom)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdStimuliToFollow)->text(), QStringLiteral("77"));
+
+    prompt.fileAnswers = {(folder / "missing.vrnprt").string()};
+    control<QPushButton>(dialog, CPerformDlg::IdLoadProtocol)->click();
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Error opening file"});
+    EXPECT_TRUE(control<QRadioButton>(dialog, CPerformDlg::IdProtocol)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdProtocolName)->text(), QStringLiteral("Sabre drill"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CPerformDlg::IdStimuliToFollow)->text(), QStringLiteral("10"));
+}
+
+// In Protocol mode the number is stored as it stands, but only a whole number.
+TEST_F(PerformDialog, AProtocolSeriesNumberMustBeAnInteger) {
+    ASSERT_TRUE(files::ReadProtocolFile(protocolPath(), *protocol).ok());
+    store->setupKind = engine::SetupKind::Protocol;
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    type(dialog, CPerformDlg::IdStimuliToFollow, "12x");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Please enter an integer."});
+    EXPECT_EQ(store->stimuliToFollow, 10);
+
+    type(dialog, CPerformDlg::IdStimuliToFollow, "1500");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store->stimuliToFollow, 1500);
+}
+
+// A protocol begun afresh (Create new protocol) and never given a step.
+TEST_F(PerformDialog, AProtocolWithoutStepsIsRefused) {
+    protocol->protocolLoaded = true;
+    protocol->name = "Blank";
+    protocol->header.stepCount = 0;
+    store->setupKind = engine::SetupKind::Protocol;
+    CPerformDlg dialog(*store, *protocol, folder.string(), prompt);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::string>{"The protocol has no steps: give it steps in Edit protocol, or load a protocol file."});
+}
+
 struct CountCase {
     const char* text;
     const char* message;  // nullptr: accepted

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,10 @@
 #include "printing/view_fonts.h"
 #include "results/c_ml_header_ctrl.h"
 #include "results/header_box.h"
+#include "report/hit_value_text.h"
 #include "results/live_display.h"
+#include "results/statistics_view.h"
+#include "results/trace_view.h"
 #include "results/zvarne_list.h"
 #include "tests/support/recording_paint_device.h"
 
@@ -120,6 +124,36 @@ TEST(LiveDisplay, CurrentFrameReadsTheTestInProgress) {
     EXPECT_EQ(frame.lastFinishedTest->reactionTime, 250);
 }
 
+// Where the serie stands, small and grey in the corner, in every phase and never over the disc.
+TEST(LiveDisplay, WhereTheSerieStandsIsInTheCornerBesideTheDisc) {
+    auto store = std::make_unique<engine::SessionStore>();
+    store->currentSerie = 0;
+    store->series[0].testCount = 6;
+    store->subject.name = "Anna";
+    engine::RunStatus status;
+    status.testLimit = 10;
+    status.stimulusAction = 1;
+    for (const std::int32_t phase : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(phase);
+        const LiveFrame frame = CurrentLiveFrame(*store, status, phase);
+        EXPECT_EQ(frame.progress, "Test 7 of 10 \u2013 Anna");
+        RecordingPaintDevice device(736, 400);
+        QPainter painter(&device);
+        DrawLiveDisplay(painter, QRect(0, 0, 736, 400), frame, printing::ViewFonts().liveFont);
+        painter.end();
+        const auto texts = device.ofKind(DrawnShape::Text);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].text, QString::fromUtf8("Test 7 of 10 \u2013 Anna"));
+        EXPECT_LT(texts[0].point.x(), StimulusDiscBox(QRect(0, 0, 736, 400)).left());
+        EXPECT_LT(texts[0].point.y(), 40);
+        EXPECT_LT(texts[0].font.pixelSize(), printing::ViewFonts().liveFont.pixelSize());
+    }
+    store->series[0].testCount = 10;
+    EXPECT_EQ(CurrentLiveFrame(*store, status, -1).progress, "Test 10 of 10 \u2013 Anna") << "the last, once all are done";
+    status.testLimit = 0;
+    EXPECT_EQ(CurrentLiveFrame(*store, status, -1).progress, "") << "no serie runs";
+}
+
 TEST(HeaderBox, TextsInTheirRectangles) {
     report::HeaderBoxTexts texts{"Test No:  1", "Name: Anna", "Assignment:Lunge", "Date: 01.01.1970  at  00:00:00",
                                  "Test: Custom Random"};
@@ -168,6 +202,28 @@ TEST_F(ListFixture, ResponseListRowsAndColours) {
     EXPECT_EQ(list.item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(list.item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(list.horizontalHeaderItem(5)->text(), QStringLiteral("Attempt correctness\n(OK/False)"));
+}
+
+// A hit value is explained where it is shown: the lists' column, the statistics and the trace windows.
+TEST_F(ListFixture, HitValuesAreExplainedWhereTheyAreShown) {
+    const QString legend = QString::fromUtf8(report::kHitValueLegend);
+    EXPECT_NE(legend.indexOf(QStringLiteral("-5")), -1);
+    report.showResponseList(0);
+    list.showReport(report);
+    EXPECT_EQ(list.horizontalHeaderItem(3)->toolTip(), legend);
+    EXPECT_EQ(list.horizontalHeaderItem(1)->toolTip(), QString()) << "only the hit value's column";
+    report.showSerieReport();
+    list.showReport(report);
+    EXPECT_EQ(list.horizontalHeaderItem(4)->toolTip(), legend);
+
+    StatisticsView statistics(*store, {});
+    auto* shown = statistics.findChild<QLabel*>(QString::number(StatisticsView::IdHitValueLegend));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), legend);
+    TraceView trace;
+    shown = trace.findChild<QLabel*>(QString::number(TraceView::IdHitValueLegend));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), legend);
 }
 
 TEST_F(ListFixture, AnotherReportReplacesRowsAndColumns) {

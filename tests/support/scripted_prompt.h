@@ -17,6 +17,8 @@ public:
     std::vector<std::string> news;                       // every message shown as news (inform), in order
     std::vector<std::string> questions;                  // every question asked, in order
     std::deque<bool> yesNoAnswers;                       // answers to questions; No when empty
+    // Answers to questions that tell a closed box from No; taken before yesNoAnswers while there are any.
+    std::deque<control::Prompt::Reply> replies;
     std::deque<std::optional<std::string>> fileAnswers;  // chosen paths; cancel when empty
     std::vector<control::FileDialogSpec> fileDialogs;
 
@@ -29,6 +31,14 @@ public:
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
+    }
+
+    control::Prompt::Reply askYesNoOrClose(const std::string& text) override {
+        if (replies.empty()) return askYesNo(text) ? control::Prompt::Reply::Yes : control::Prompt::Reply::No;
+        questions.push_back(text);
+        const control::Prompt::Reply reply = replies.front();
+        replies.pop_front();
+        return reply;
     }
 
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override { return nextFile(spec); }

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -42,6 +49,44 @@ TEST_F(QtPromptTest, TheSpreadsheetProgramStartsWithTheSheet) {
     const std::string text{std::istreambuf_iterator<char>(written), {}};
     EXPECT_EQ(text, "--view\n" + sheet + "\n");
     EXPECT_FALSE(fs::exists(path("owned.xml"))) << "no shell read the name";
+}
+
+// The question that comes before results would be let go: only its No button
+// says No; Esc and the box's close button say nothing.
+TEST_F(QtPromptTest, AClosedSaveQuestionIsNoNo) {
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        control::Prompt::Reply reply;
+    } cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, control::Prompt::Reply::Yes},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, control::Prompt::Reply::No},
+        {"Esc",
+         [](QMessageBox& box) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&box, &escape);
+         },
+         control::Prompt::Reply::Closed},
+        {"the close button", [](QMessageBox& box) { box.close(); }, control::Prompt::Reply::Closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Answered from the box's own event loop, once it is shown.
+        QTimer watcher;
+        bool answered = false;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box == nullptr || !box->isVisible() || answered) continue;
+                answered = true;
+                c.answer(*box);
+            }
+        });
+        watcher.start(10);
+        QtPrompt prompt;
+        EXPECT_EQ(prompt.askYesNoOrClose("Data not saved. Save?"), c.reply);
+        EXPECT_TRUE(answered);
+    }
 }
 
 TEST_F(QtPromptTest, WithoutASpreadsheetProgramNothingStarts) {

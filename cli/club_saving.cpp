@@ -1,0 +1,31 @@
+#include "cli/club_saving.h"
+
+namespace zvarne::cli {
+
+ClubSaving::ClubSaving(control::ZvarneContext& context, club::ClubStation& station,
+                       std::optional<std::int64_t> subjectId)
+    : context_(context), station_(station) {
+    context_.copySavedSession = [&station, subjectId, kept = kept_](
+                                    const files::SessionData& session, const std::string& identity,
+                                    const std::string& dataFilePath,
+                                    std::string& why) -> std::unique_ptr<files::SessionCopy> {
+        *kept = false;
+        if (!subjectId) {
+            why = "the session's subject is not one of the club's subjects: it is not sent to the club database";
+            return nullptr;
+        }
+        auto copy = station.prepareCopy(session, identity, *subjectId, dataFilePath, why);
+        *kept = copy != nullptr;
+        return copy;
+    };
+}
+
+ClubSaving::~ClubSaving() { context_.copySavedSession = nullptr; }
+
+club::ClubStation::Saved ClubSaving::push() const {
+    club::ClubStation::Saved saved = station_.pushSaved();
+    saved.kept = *kept_;
+    return saved;
+}
+
+}  // namespace zvarne::cli
