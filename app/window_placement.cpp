@@ -41,7 +41,7 @@ bool WhollyOnAScreen(const QRect& frame) {
 
 }  // namespace
 
-QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& screen) {
+QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& screen, int narrowest) {
     const int width = std::min(wanted.width(), screen.width());
     const int height = std::min(wanted.height(), screen.height());
     const int roomRight = screen.right() - mainWindow.right();
@@ -52,7 +52,7 @@ QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& scr
         x = mainWindow.right() + 1;
     } else if (width <= roomLeft) {
         x = mainWindow.left() - width;
-    } else if (std::max(roomRight, roomLeft) >= kNarrowestSideWindow) {
+    } else if (std::max(roomRight, roomLeft) >= std::min(narrowest, width)) {
         w = std::max(roomRight, roomLeft);
         x = roomRight >= roomLeft ? mainWindow.right() + 1 : screen.left();
     } else {
@@ -73,8 +73,10 @@ void PlaceSideWindow(QWidget& window, const QWidget& mainWindow, const char* nam
         const QRect outer = mainWindow.frameGeometry();
         const QRect inner = mainWindow.geometry();
         const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
-        const QSize wanted = window.size().expandedTo(window.minimumSizeHint()) + frame;
-        const QRect placed = PlaceBeside(outer, wanted, screen->availableGeometry());
+        const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize()) + frame;
+        const QSize wanted = window.size() + frame;
+        const QRect placed = PlaceBeside(outer, wanted.expandedTo(smallest), screen->availableGeometry(),
+                                         std::max(kNarrowestSideWindow, smallest.width()));
         window.resize(placed.size() - frame);
         window.move(placed.topLeft());
     }

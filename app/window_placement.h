@@ -18,9 +18,10 @@ inline constexpr int kNarrowestSideWindow = 480;
 // The frame rectangle for a window that wants `wanted` (its frame's size)
 // beside `mainWindow` (its frame) on a screen whose free area is `screen`:
 // to the right when it fits, else to the left, else shrunk into the wider of
-// the two sides, else over the main window at that side's screen edge; at
-// the main window's top, never past the screen.
-[[nodiscard]] QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& screen);
+// the two sides (down to `narrowest`), else over the main window at that
+// side's screen edge; at the main window's top, never past the screen.
+[[nodiscard]] QRect PlaceBeside(const QRect& mainWindow, const QSize& wanted, const QRect& screen,
+                                int narrowest = kNarrowestSideWindow);
 
 // Shows `window` where the user last left the window called `name`, when
 // that is still on a screen, or else beside `mainWindow`; from then on its

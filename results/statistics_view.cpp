@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,8 +24,13 @@ namespace {
 QChartView* chartView(QWidget* parent) {
     auto* view = new QChartView(new QChart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(320, 240);
-    view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    view->setMinimumSize(340, 240);
+    QLegend* legend = view->chart()->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    // A little smaller than the axes' text, so that "Bounce and Lunge" is read whole beside the other two.
+    QFont font = legend->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    legend->setFont(font);
     return view;
 }
 

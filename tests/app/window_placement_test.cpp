@@ -19,6 +19,7 @@ TEST(WindowPlacement, BesideTheMainWindowOnTheSideWithRoomAndNeverPastTheScreen)
         QRect mainWindow;
         QSize wanted;
         QRect expected;
+        int narrowest = kNarrowestSideWindow;
     } cases[] = {
         {"room on the right", wide, {100, 50, 800, 560}, {1100, 720}, {900, 50, 1100, 720}},
         {"room on the left only", wide, {1500, 50, 800, 560}, {1100, 720}, {400, 50, 1100, 720}},
@@ -31,10 +32,13 @@ TEST(WindowPlacement, BesideTheMainWindowOnTheSideWithRoomAndNeverPastTheScreen)
         {"too little room either side: over the main window, on the screen", laptop, {283, 104, 800, 560},
          {1100, 720}, {266, 48, 1100, 720}},
         {"1920 x 1080, main window at the left", full, {0, 0, 800, 560}, {1100, 720}, {800, 0, 1100, 720}},
+        // A window that cannot be narrower than 1080 px: the 559 px beside the main window do not take it.
+        {"1920 x 1080, no room for its smallest width", full, {560, 250, 800, 560}, {1100, 720},
+         {820, 250, 1100, 720}, 1080},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect placed = PlaceBeside(c.mainWindow, c.wanted, c.screen);
+        const QRect placed = PlaceBeside(c.mainWindow, c.wanted, c.screen, c.narrowest);
         EXPECT_EQ(placed, c.expected);
         EXPECT_TRUE(c.screen.contains(placed)) << "never past the screen";
     }
