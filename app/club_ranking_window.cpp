@@ -76,6 +76,10 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     problem_->setWordWrap(true);
     problem_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
     problem_->hide();
+    empty_ = new QLabel(this);
+    empty_->setObjectName(QStringLiteral("empty"));
+    empty_->setWordWrap(true);
+    empty_->hide();
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(sinceOn_);
@@ -91,6 +95,7 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(problem_);
+    layout->addWidget(empty_);
     layout->addWidget(table_);
     connect(refresh, &QPushButton::clicked, this, &ClubRankingView::refreshRequested);
     connect(stimulus_, &QComboBox::currentIndexChanged, this, &ClubRankingView::refreshRequested);
@@ -118,10 +123,27 @@ QString ClubRankingView::filterText() const {
     return QStringLiteral("Period (UTC): %1; stimulus: %2").arg(period, stimulus_->currentText());
 }
 
+QString ClubRankingView::emptyText() const {
+    const QString since = sinceOn_->isChecked() ? since_->date().toString(Qt::ISODate) : QString();
+    const QString until = untilOn_->isChecked() ? until_->date().toString(Qt::ISODate) : QString();
+    const QString period = since.isEmpty() && until.isEmpty() ? QStringLiteral("in any session")
+                           : until.isEmpty()                  ? QStringLiteral("since %1").arg(since)
+                           : since.isEmpty()                  ? QStringLiteral("until %1").arg(until)
+                                                              : QStringLiteral("between %1 and %2").arg(since, until);
+    const QString answers = stimulus_->currentIndex() == 1   ? QStringLiteral("Lunge answers")
+                            : stimulus_->currentIndex() == 2 ? QStringLiteral("Bounce and Lunge answers")
+                                                             : QStringLiteral("Lunge or Bounce and Lunge answers");
+    return QStringLiteral("No correct %1 %2 (UTC).").arg(answers, period);
+}
+
 void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
     rows_ = rows;
     rankedUnder_ = filterText();
     problem_->hide();
+    // An empty table says why, never just nothing.
+    emptyUnder_ = rows.empty() ? emptyText() : QString();
+    empty_->setText(emptyUnder_);
+    empty_->setVisible(rows.empty());
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const club::RankingRow& row = rows[static_cast<std::size_t>(r)];
@@ -141,6 +163,8 @@ void ClubRankingView::showProblem(const QString& problem) {
     rows_.clear();
     rankedUnder_ = filterText();
     table_->setRowCount(0);
+    emptyUnder_.clear();
+    empty_->hide();
     problem_->setText(problem);
     problem_->show();
 }
@@ -183,11 +207,16 @@ void ClubRankingWindow::fillDocument(QTextDocument& document) const {
                        .arg(view_->rankedUnder().toHtmlEscaped(),
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
-    for (const char* heading : kHeadings)
+    for (const char* heading : kHeadings) {
+        // One word a line, none broken: a column is at least as wide as its longest word.
+        QStringList words;
+        for (const QString& word : QString::fromLatin1(heading).split(QLatin1Char(' ')))
+            words << QStringLiteral("<span style='white-space:nowrap'>%1</span>").arg(word);
         html += QStringLiteral("<th%1>%2</th>")
                     .arg(QString::fromLatin1(heading) == QStringLiteral("Name") ? QStringLiteral(" width='30%'")
                                                                                 : QString(),
-                         QString::fromLatin1(heading));
+                         words.join(QStringLiteral("<br>")));
+    }
     html += QStringLiteral("</tr>");
     for (const club::RankingRow& r : view_->rows()) {
         html += QStringLiteral(
@@ -202,7 +231,7 @@ void ClubRankingWindow::fillDocument(QTextDocument& document) const {
                     .arg(Ms(r.meanReactionMs), Ms(r.meanTotalMs), Ms(r.bestSerieMeanMs));
     }
     html += QStringLiteral("</table>");
-    if (view_->rows().empty()) html += QStringLiteral("<p>No subject answered in this period.</p>");
+    if (view_->rows().empty()) html += QStringLiteral("<p>%1</p>").arg(view_->emptyUnder().toHtmlEscaped());
     document.setHtml(html);
 }
 

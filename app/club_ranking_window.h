@@ -44,6 +44,10 @@ public:
     [[nodiscard]] const std::vector<club::RankingRow>& rows() const { return rows_; }
     // The filters the rows were ranked under (not those chosen since).
     [[nodiscard]] const QString& rankedUnder() const { return rankedUnder_; }
+    // Why the table ranked under the chosen filters is empty, as a sentence: "No correct Lunge answers between
+    // 2027-01-01 and 2027-01-31."
+    [[nodiscard]] QString emptyText() const;
+    [[nodiscard]] const QString& emptyUnder() const { return emptyUnder_; }
     [[nodiscard]] QTableWidget* table() const { return table_; }
 
 signals:
@@ -59,8 +63,10 @@ private:
     QComboBox* stimulus_;
     QTableWidget* table_;
     QLabel* problem_;
+    QLabel* empty_;
     std::vector<club::RankingRow> rows_;
     QString rankedUnder_;
+    QString emptyUnder_;  // the sentence for the rows ranked last, when there were none
 };
 
 class ClubRankingWindow {

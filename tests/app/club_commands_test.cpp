@@ -1,6 +1,9 @@
 // Setup > Club database... and View > Club ranking in the window: the club
 // put in force and dropped again, the status bar, the subjects' copy.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -78,6 +81,42 @@ TEST_F(ClubCommands, AClubPutInForceShowsItsStateAndIsDroppedWithAnEmptyUrl) {
     EXPECT_EQ(keptUrl(), QString());
     EXPECT_FALSE(frame->clubPane()->isVisibleTo(frame));
     EXPECT_FALSE(frame->action(IdClubRanking)->isEnabled());
+}
+
+// An empty ranking says why in a sentence of its filters.
+TEST_F(ClubCommands, AnEmptyRankingSaysWhy) {
+    ClubRankingView view;
+    auto* const empty = view.findChild<QLabel*>(QStringLiteral("empty"));
+    ASSERT_NE(empty, nullptr);
+    const auto boxes = view.findChildren<QCheckBox*>();
+    const auto dates = view.findChildren<QDateEdit*>();
+    auto* const stimulus = view.findChild<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(dates.size(), 2);
+    ASSERT_NE(stimulus, nullptr);
+    dates[0]->setDate(QDate(2027, 1, 1));
+    dates[1]->setDate(QDate(2027, 1, 31));
+    const struct {
+        bool since, until;
+        int stimulus;
+        const char* said;
+    } cases[] = {
+        {false, false, 0, "No correct Lunge or Bounce and Lunge answers in any session (UTC)."},
+        {true, true, 1, "No correct Lunge answers between 2027-01-01 and 2027-01-31 (UTC)."},
+        {true, false, 2, "No correct Bounce and Lunge answers since 2027-01-01 (UTC)."},
+        {false, true, 0, "No correct Lunge or Bounce and Lunge answers until 2027-01-31 (UTC)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        boxes[0]->setChecked(c.since);
+        boxes[1]->setChecked(c.until);
+        stimulus->setCurrentIndex(c.stimulus);
+        view.show(std::vector<club::RankingRow>{});
+        EXPECT_TRUE(empty->isVisibleTo(&view));
+        EXPECT_EQ(empty->text().toStdString(), c.said);
+    }
+    view.show({club::RankingRow{1, 7, "Anna", 1, 5, 250.0, 400.0, 240.0}});
+    EXPECT_FALSE(empty->isVisibleTo(&view));
 }
 
 TEST_F(ClubCommands, AUrlWithAPasswordIsNeverKept) {
