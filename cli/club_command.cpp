@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/command_line.h"
 #include "cli/data_commands.h"
 #include "cli/terminal_text.h"
+#include "club/club_import.h"
 #include "club/club_ranking.h"
 #include "club/club_schema.h"
 #include "club/club_station.h"
 #include "files/csv_text.h"
 #include "files/time_text.h"
+#include "subjects/subject_database.h"
 
 namespace zvarne::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zvarne-cli club init | status | push | sessions [--csv] | ranking [--since YYYY-MM-DD] "
+    "usage: zvarne-cli club init | status | push | import | sessions [--csv] | ranking [--since YYYY-MM-DD] "
     "[--until YYYY-MM-DD] [--stimulus lunge|bounce-and-lunge|all] [--csv]   (each with --database URL "
     "[--data-dir DIR])";
 
@@ -82,6 +85,28 @@ int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
     }
     out << '\n';
     return sent.waiting == 0 && sent.problems.empty() && !sent.unreachable ? 0 : kNotAllSent;
+}
+
+// The station's own subjects and their sessions, brought into its club; then what waits is sent.
+int Import(club::ClubStation& station, const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::string path = DataFolderOf(line) + "/" + subjects::kDatabaseFileName;
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing))
+        return line.refuse(path + " is not there: this station has no subjects of its own to bring into the club");
+    subjects::SubjectDatabase own;
+    if (!own.open(path)) return line.refuse("cannot open " + path + ": " + own.lastError());
+    const club::StationImport imported = club::ImportStation(station, own);
+    for (const club::ImportedSubject& s : imported.copied)
+        out << "copied\t" << s.ownId << '\t' << TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
+    for (const club::ImportedSubject& s : imported.matched)
+        out << "matched\t" << s.ownId << '\t' << TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
+    for (const std::string& problem : imported.problems) err << "zvarne-cli club: " << TerminalText(problem) << '\n';
+    if (!imported.failure.empty()) return ServerProblem(line, imported.failure);
+    out << imported.copied.size() << (imported.copied.size() == 1 ? " subject" : " subjects") << " copied, "
+        << imported.matched.size() << " matched; " << club::Sessions(static_cast<std::size_t>(imported.sessionsQueued))
+        << " queued\n";
+    const int pushed = Push(station, out, err);
+    return imported.problems.empty() ? pushed : kNotAllSent;
 }
 
 int Sessions(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
@@ -159,7 +184,7 @@ int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<
                                          err);
     if (!line) return kBadUsage;
     const std::vector<std::string>& words = line->positional();
-    static const std::vector<std::string> kActions = {"init", "status", "push", "sessions", "ranking"};
+    static const std::vector<std::string> kActions = {"init", "status", "push", "sessions", "ranking", "import"};
     if (words.size() != 1 || std::find(kActions.begin(), kActions.end(), words[0]) == kActions.end()) {
         err << kUsage << '\n';
         return kBadUsage;
@@ -179,6 +204,7 @@ int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<
     club::ClubStation station(*url, DataFolderOf(*line));
     station.database().connection().setInterrupt(interrupt);
     if (action == "status") return Status(station, *line, out);
+    if (action == "import") return Import(station, *line, out, err);
     return Push(station, out, err);
 }
 

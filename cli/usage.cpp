@@ -64,6 +64,9 @@ constexpr Entry kCommands[] = {
      "reachable)"},
     {"club push --database URL [--data-dir DIR]",
      "send the sessions that wait (status 0: all sent, 1: some still wait)"},
+    {"club import --database URL [--data-dir DIR]",
+     "bring this station's own subjects into the club, each matched by name, sex and age or added, and send "
+     "their saved sessions; prints what it copied and what it matched"},
     {"club sessions --database URL [--csv]",
      "list every session on the server: id, station, subject id, name, start (UTC), series, tests"},
     {"club ranking --database URL [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--stimulus "

@@ -53,4 +53,16 @@ expect "$(echo "$sessions" | tail -n +2 | awk -F, '{print $3 "," $(NF-1) "," $NF
 ranking=$("$c" club ranking --database "$station" --csv | tr -d '\r') || fail "club ranking"
 expect "$(echo "$ranking" | head -1)" "rank,subject_id,name,sessions,tests,mean_reaction_ms,mean_total_ms,best_serie_mean_ms"
 expect "$(echo "$ranking" | tail -n +2 | cut -d, -f2 | sort)" "$(printf '1\n2')"
+
+# A PC that measured on its own joins the club: Anna is matched, Cleo copied, Cleo's session sent, once.
+"$c" subjects add --name "Anna" --data-dir "$d/three" > /dev/null || fail "add Anna on its own"
+cleo=$("$c" subjects add --name "Cleo" --age 14 --data-dir "$d/three") || fail "add Cleo on its own"
+"$c" run --simulate=virtual --count 4 --save "$d/three/c.vrn" --subject "$cleo" --data-dir "$d/three" > /dev/null ||
+  fail "run on its own"
+imported=$("$c" club import --database "$station" --data-dir "$d/three") || fail "club import: $imported"
+expect "$imported" "$(printf 'copied\t2\tCleo\tclub id 3\nmatched\t1\tAnna\tclub id 1\n1 subject copied, 1 matched; 1 session queued\n1 session sent; 0 waiting')"
+again=$("$c" club import --database "$station" --data-dir "$d/three") || fail "club import again: $again"
+expect "$(echo "$again" | tail -2 | head -1)" "0 subjects copied, 2 matched; 1 session queued"
+expect "$("$c" subjects list --database "$station" --data-dir "$d/three" | cut -f2 | sort | tr '\n' ,)" "Anna,Bo, the quick,Cleo,"
+expect "$("$c" club sessions --database "$station" --csv | tail -n +2 | wc -l)" 3
 exit 0
