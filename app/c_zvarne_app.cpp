@@ -123,6 +123,7 @@ void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
 }
 
 void CZvarneApp::useClub(const std::string& url) {
+    if (!url.empty()) ClubLink::OfferImport(url, context_.paths.dataFolder, prompt_);
     commands_->statistics().setHistory({});  // it reads the library about to be replaced
     useSubjectLibrary(context_.paths.dataFolder);
     subjectDialogs_->setParent(frame_.get());

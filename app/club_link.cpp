@@ -9,10 +9,13 @@
 #include "app/c_main_frame.h"
 #include "app/statistics_window.h"
 #include "club/club_database.h"
+#include "club/club_import.h"
 #include "club/club_subject_store.h"
 #include "club/club_sync.h"
+#include "control/prompt.h"
 #include "control/zvarne_context.h"
 #include "subjects/sqlite_subject_library.h"
+#include "subjects/subject_database.h"
 
 namespace zvarne::app {
 
@@ -106,6 +109,35 @@ results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrar
         for (const club::ClubSessionMean& m : *means) cachedHistory_.points.push_back({m.startTime, m.meanReactionMs});
         return cachedHistory_.points;
     };
+}
+
+void ClubLink::OfferImport(const std::string& url, const std::string& dataFolder, control::Prompt& prompt) {
+    std::error_code ignored;
+    if (std::filesystem::exists(dataFolder + "/" + club::kClubFolderName + "/" + club::kClubIdFileName, ignored))
+        return;  // it has joined a club before
+    const std::string own = dataFolder + "/" + subjects::kDatabaseFileName;
+    if (!std::filesystem::is_regular_file(own, ignored)) return;
+    subjects::SubjectDatabase database;
+    if (!database.open(own)) return;
+    const std::size_t count = database.list().size();
+    if (count == 0) return;
+    if (!prompt.askYesNo("This PC has " + std::to_string(count) + (count == 1 ? " subject" : " subjects") +
+                         " of its own. Copy them and their saved sessions into the club? Each is matched with the "
+                         "club's subjects by name, sex and age, and none is added twice."))
+        return;
+    club::ClubStation station(url, dataFolder);
+    station.database().connection().setDeadline(kWindowDeadline);
+    const club::StationImport imported = club::ImportStation(station, database);
+    if (!imported.failure.empty()) {
+        prompt.message("The subjects could not be copied into the club: " + imported.failure +
+                       "\n\nzvarne-cli club import copies them later.");
+        return;
+    }
+    std::string said = std::to_string(imported.copied.size()) + " copied into the club, " +
+                       std::to_string(imported.matched.size()) + " matched with the club's; " +
+                       club::Sessions(static_cast<std::size_t>(imported.sessionsQueued)) + " on the way.";
+    for (const std::string& problem : imported.problems) said += "\n" + problem;
+    prompt.inform("Subjects: " + said);
 }
 
 std::string ClubLink::TestConnection(const std::string& url) {

@@ -19,6 +19,7 @@ class ClubSubjectStore;
 class ClubSync;
 }  // namespace zvarne::club
 namespace zvarne::control {
+class Prompt;
 struct ZvarneContext;
 }
 namespace zvarne::subjects {
@@ -59,6 +60,9 @@ public:
 
     // What a test of the URL found, in one line: the server and what it holds, or why not.
     [[nodiscard]] static std::string TestConnection(const std::string& url);
+    // A PC with subjects of its own that joins a club for the first time is
+    // offered to bring them and their saved sessions along.
+    static void OfferImport(const std::string& url, const std::string& dataFolder, control::Prompt& prompt);
     // Why the URL may not be kept in the configuration; empty when it may.
     [[nodiscard]] static std::string UrlProblem(const std::string& url);
 

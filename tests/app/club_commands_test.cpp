@@ -12,12 +12,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "app/club_ranking_window.h"
 #include "control/command_ids.h"
 #include "control/texts.h"
 #include "dialogs/club_database_dlg.h"
+#include "subjects/subject_database.h"
 #include "tests/support/app_fixture.h"
 
 namespace zvarne::app {
@@ -81,6 +83,32 @@ TEST_F(ClubCommands, AClubPutInForceShowsItsStateAndIsDroppedWithAnEmptyUrl) {
     EXPECT_EQ(keptUrl(), QString());
     EXPECT_FALSE(frame->clubPane()->isVisibleTo(frame));
     EXPECT_FALSE(frame->action(IdClubRanking)->isEnabled());
+}
+
+// A PC with subjects of its own joining a club for the first time is offered to bring them along; a
+// club that cannot be reached says so, and nothing is asked once the PC belongs to a club.
+TEST_F(ClubCommands, APcWithItsOwnSubjectsIsOfferedToBringThemAlong) {
+    {
+        subjects::SubjectDatabase own;
+        ASSERT_TRUE(own.open(context->paths.dataFolder + "/subjects.sqlite"));
+        engine::SubjectRecord anna;
+        anna.name = "Anna";
+        ASSERT_TRUE(own.add(anna));
+    }
+    prompt.yesNoAnswers = {true};
+    chooseClub(kAwayClub);
+    ASSERT_EQ(prompt.questions.size(), 1u);
+    EXPECT_EQ(prompt.questions[0].rfind("This PC has 1 subject of its own. Copy them", 0), 0u) << prompt.questions[0];
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind("The subjects could not be copied into the club: ", 0), 0u)
+        << prompt.messages[0];
+
+    chooseClub("");
+    std::filesystem::create_directories(context->paths.dataFolder + "/club");
+    std::ofstream(context->paths.dataFolder + "/club/club-id") << "a-club\n";
+    chooseClub(kAwayClub);
+    EXPECT_EQ(prompt.questions.size(), 1u) << "it belongs to a club already";
+    chooseClub("");
 }
 
 // An empty ranking says why in a sentence of its filters.
