@@ -25,6 +25,8 @@ ClubSaving::~ClubSaving() { context_.copySavedSession = nullptr; }
 club::ClubStation::Saved ClubSaving::push() const {
     club::ClubStation::Saved saved = station_.pushSaved();
     saved.kept = *kept_;
+    // The save has said why its copy was not kept; what was sent then is other sessions.
+    if (!saved.kept) saved.message = "this session is not sent to the club database";
     return saved;
 }
 

@@ -161,7 +161,9 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     // Without --force not even a file that appears meanwhile is replaced.
     const files::DataFileResult written =
         sessionFiles.saveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
-    if (!written.ok()) return line->refuse(written.message + "; the journal keeps the session");
+    if (!written.ok())
+        return line->refuse(written.message + "; the journal keeps the session" +
+                            (aside ? ", and the journal as it was is kept as " + *aside : std::string()));
     const files::SessionData& session = *recovered.session;
     out << "recovered " << session.series.size() << " series, " << control::TestsIn(session) << " tests to " << *output
         << '\n';

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
@@ -29,6 +30,8 @@ constexpr const char* kExtension = ".vrnsend";
 constexpr const char* kPendingExtension = ".pending";
 // Saves hold it shared from their pending item to its confirmation; settling holds it alone.
 constexpr const char* kLockName = "pending.lock";
+constexpr int kLockTries = 50;  // of kLockPauseMs each: 5 s at most
+constexpr int kLockPauseMs = 100;
 constexpr std::size_t kMaxTextBytes = 64 * 1024;
 constexpr std::size_t kMaxItemBytes = files::kMaxDataFileSize + 5 * kMaxTextBytes + 64;
 
@@ -244,9 +247,17 @@ std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& sessi
         why = "cannot make the outbox folder " + folder_ + ": " + error.message();
         return nullptr;
     }
-    const int lock = TakeLock(folder_, LOCK_SH);
+    // Settling holds the lock alone for a moment; one held far longer (a push stopped with Ctrl+Z) must
+    // not freeze a save: the save then goes on without its copy, and says so.
+    int lock = -1;
+    for (int tries = 0; tries < kLockTries && lock < 0; ++tries) {
+        lock = TakeLock(folder_, LOCK_SH | LOCK_NB);
+        if (lock < 0 && errno != EWOULDBLOCK) break;
+        if (lock < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs));
+    }
     if (lock < 0) {
-        why = "cannot lock the club outbox " + folder_ + ": " + std::strerror(errno);
+        why = "cannot lock the club outbox " + folder_ + ": " +
+              (errno == EWOULDBLOCK ? std::string("another program holds it") : std::string(std::strerror(errno)));
         return nullptr;
     }
     const std::string item = folder_ + "/" + ItemName(session);
@@ -268,7 +279,13 @@ std::vector<std::string> ClubOutbox::settle() {
     if (!pending.problem.empty()) problems.push_back(pending.problem);
     if (pending.files.empty()) return problems;
     const int lock = TakeLock(folder_, LOCK_EX | LOCK_NB);
-    if (lock < 0) return problems;  // a save is under way: its own confirmation settles it
+    if (lock < 0) {
+        // A save under way: its own confirmation settles it. Anything else is said.
+        if (errno != EWOULDBLOCK)
+            problems.push_back("cannot lock the club outbox " + folder_ + ": " + std::strerror(errno) +
+                               "; what a kill left pending there waits");
+        return problems;
+    }
     for (const std::string& file : ListFiles(folder_, kPendingExtension).files) {
         const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
         if (read.problem == files::ReadProblem::Missing) continue;  // settled by another
@@ -297,9 +314,11 @@ std::vector<std::string> ClubOutbox::settle() {
 
 ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
     Sent result;
-    result.problems = settle();
     const Listing listing = list();
-    if (!listing.problem.empty()) return result;  // settle() has said why
+    if (!listing.problem.empty()) {
+        result.problems.push_back(listing.problem);
+        return result;
+    }
     const std::vector<std::string>& files = listing.files;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];

@@ -78,9 +78,9 @@ constexpr std::array kVersion1 = {
 //
 // An identity belongs to the login that first sent it (session_owners): a
 // station cannot put a newer save over another station's session, whatever
-// station name it gives. Nobody recorded who sent the sessions stored before
-// version 2: each goes to the first login that sends it again under the
-// station name it was stored with (a coach may also name one).
+// station name it gives. Sessions stored before version 2 belong to no login
+// until a coach names one, since nobody recorded who sent them (every station
+// can read every station's name, so a name proves nothing).
 constexpr std::array kVersion2 = {
     "CREATE TABLE session_owners (identity text PRIMARY KEY, login text)",
     "INSERT INTO session_owners (identity) SELECT DISTINCT identity FROM sessions",
@@ -181,7 +181,7 @@ END $$)sql",
     // True when it stored a new save; false when this very save was there already.
     R"sql(CREATE FUNCTION zvarne_send_session(sent_identity text, sent_station text, sent_subject_id bigint,
  sent_subject_name text, sent_saved_at_ms bigint, sent_data bytea) RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER
- SET search_path = pg_catalog, public, pg_temp AS $$
+ SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     file record;
     sender text;
@@ -195,15 +195,14 @@ BEGIN
     -- The first sender takes the identity; the key makes a second login wait for the first one's commit.
     INSERT INTO public.session_owners (identity, login) VALUES (sent_identity, session_user)
         ON CONFLICT (identity) DO NOTHING;
-    UPDATE public.session_owners o SET login = session_user
-        WHERE o.identity = sent_identity AND o.login IS NULL
-        AND sent_station = (SELECT c.station FROM public.current_sessions c WHERE c.identity = sent_identity);
     SELECT o.login INTO sender FROM public.session_owners o WHERE o.identity = sent_identity;
     IF sender IS DISTINCT FROM session_user THEN
         RAISE EXCEPTION 'the session % belongs to %, not to %: a station sends only its own sessions', sent_identity,
-            coalesce('the login ' || sender, 'no login yet (stored before logins were kept under another station name; a coach may name one)'),
+            coalesce('the login ' || sender, 'no login yet (stored before logins were kept; a coach may name one)'),
             session_user USING ERRCODE = 'insufficient_privilege';
     END IF;
+    -- Held until the commit: the subject cannot be hidden while its session arrives.
+    PERFORM 1 FROM public.subjects WHERE id = sent_subject_id FOR SHARE;
     INSERT INTO public.sessions AS s (identity, station, subject_id, subject_name, start_time, saved_at, series, tests,
         data)
     VALUES (sent_identity, sent_station, sent_subject_id, sent_subject_name, to_timestamp(file.start_time),
@@ -236,7 +235,7 @@ END $$)sql",
     " OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass)); END $$",
     // A subject with sessions is the club's measurement: only a coach (or the owner) may hide it.
     R"sql(CREATE FUNCTION zvarne_keep_measured_subject() RETURNS trigger LANGUAGE plpgsql
- SET search_path = pg_catalog, public, pg_temp AS $$
+ SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM public.sessions WHERE subject_id = OLD.id)
         AND NOT pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'MEMBER')

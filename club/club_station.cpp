@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -145,13 +146,13 @@ ClubStation::Saved ClubStation::pushSaved() {
     Saved saved;
     saved.kept = true;
     saved.sent = push();
-    if (saved.sent.unreachable) {
-        saved.message =
-            "the club database is not reachable: " + Sessions(static_cast<std::size_t>(saved.sent.waiting)) +
-            " waiting to be sent";
+    const std::string waiting = Sessions(static_cast<std::size_t>(saved.sent.waiting)) + " waiting to be sent";
+    if (saved.sent.unreachable && database_.connection().lastFailureWasInterrupt()) {
+        saved.message = "interrupted: " + waiting;
+    } else if (saved.sent.unreachable) {
+        saved.message = "the club database is not reachable: " + waiting;
     } else if (!saved.sent.problems.empty()) {
-        saved.message = "the club database did not take " + Sessions(saved.sent.problems.size()) + ": " +
-                        saved.sent.problems.front();
+        saved.message = "not everything reached the club database: " + saved.sent.problems.front();
     } else {
         saved.message = "sent to the club database";
     }
@@ -175,7 +176,10 @@ ClubOutbox::Sent ClubStation::push() {
     // What a kill left between a save and its confirmation is settled first, server or not.
     const std::vector<std::string> unsettled = outbox_.settle();
     ClubOutbox::Sent sent = sendWaiting();
-    sent.problems.insert(sent.problems.begin(), unsettled.begin(), unsettled.end());
+    // An outbox that cannot be read is said once, not by settling and again by sending.
+    for (auto it = unsettled.rbegin(); it != unsettled.rend(); ++it)
+        if (std::find(sent.problems.begin(), sent.problems.end(), *it) == sent.problems.end())
+            sent.problems.insert(sent.problems.begin(), *it);
     return sent;
 }
 

@@ -126,7 +126,9 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
     if (context_.sessionIdentity.empty()) context_.sessionIdentity = NewSessionIdentity();
     // The order leaves no moment at which a kill loses what was measured, or sends it twice: the journal
     // learns the file and the identity, a copy for elsewhere waits unsent, the traces and the file are
-    // written, the journal goes, and only then may the copy go.
+    // written, the copy may go, the history learns the file, and the journal goes last. Until then a kill
+    // leaves the journal, whose session saved again is the same session.
+    const files::SessionOrigin before{context_.dataFilePath, context_.sessionIdentity};
     context_.journal.originChanged(context_.store, {path, context_.sessionIdentity});
     std::unique_ptr<files::SessionCopy> copy;
     std::optional<std::string> copyProblem;
@@ -137,17 +139,19 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
     }
     // The traces first: a save that cannot keep them fails whole and the journal keeps everything. A data file
     // that then fails leaves traces that speak only for the tests whose results they were kept with.
-    const files::DataFileResult traces = files::WriteSessionTraces(path, session, context_.traces, existing);
-    if (!traces.ok()) return traces;
-    const files::DataFileResult written = files::WriteDataFile(path, session, existing);
-    if (!written.ok()) return written;
-    context_.dataFilePath = path;
-    context_.dataFileTitle = titleOf(path);
-    context_.store.saved = true;
-    sessionKept();
-    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
+    files::DataFileResult written = files::WriteSessionTraces(path, session, context_.traces, existing);
+    if (written.ok()) written = files::WriteDataFile(path, session, existing);
+    if (!written.ok()) {
+        context_.journal.originChanged(context_.store, before);  // the file it names was not written
+        return written;
+    }
     // The file is saved whatever becomes of the copy.
     if (copy) copyProblem = copy->confirm();
+    context_.dataFilePath = path;
+    context_.dataFileTitle = titleOf(path);
+    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
+    context_.store.saved = true;
+    sessionKept();
     if (copyProblem) prompt_.message(*copyProblem);
     return written;
 }

@@ -239,7 +239,7 @@ TEST_F(ClubOutboxTest, AnOutboxThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     const ClubOutbox::Listing listing = station.outbox().list();
     EXPECT_NE(listing.problem.find("cannot be read"), std::string::npos) << listing.problem;
     const ClubOutbox::Sent sent = station.push();
-    ASSERT_FALSE(sent.problems.empty());
+    ASSERT_EQ(sent.problems.size(), 1u) << "said once";
     EXPECT_NE(sent.problems.front().find(outboxFolder()), std::string::npos) << sent.problems.front();
 }
 

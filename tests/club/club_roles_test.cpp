@@ -413,16 +413,15 @@ TEST_F(ClubMigration, AVersion1DatabaseKeepsEverythingAndItsStationsLoseTheirDir
     }
     EXPECT_EQ(coachQuery(kept), before);
 
-    // A session stored before goes to the first login that sends it again under its station's name; new
-    // ones to their sender.
+    // A session stored before belongs to no login until a coach names one, whatever station name is given
+    // (every station can read them all); new ones to their sender.
     ClubDatabase station;
     ASSERT_TRUE(station.open(url())) << station.lastError();
-    const ClubSession elsewhere = clubSession(makeSession(21, 2, 3, 2000), "old-1", 1, "piste-9", 1'800'000'000'000);
-    EXPECT_EQ(station.sendSession(elsewhere), ClubDatabase::SendResult::Refused);
-    EXPECT_NE(station.lastError().find("no login yet"), std::string::npos) << station.lastError();
     const ClubSession newer = clubSession(makeSession(21, 2, 3, 2000), "old-1", 1, "piste-1", 1'800'000'000'000);
+    EXPECT_EQ(station.sendSession(newer), ClubDatabase::SendResult::Refused);
+    EXPECT_NE(station.lastError().find("no login yet"), std::string::npos) << station.lastError();
+    ASSERT_EQ(coachQuery("UPDATE session_owners SET login = 'station' WHERE identity = 'old-1'"), "");
     EXPECT_EQ(station.sendSession(newer), ClubDatabase::SendResult::Stored) << station.lastError();
-    EXPECT_EQ(coachQuery("SELECT login FROM session_owners WHERE identity = 'old-1'"), "station");
     EXPECT_EQ(station.sendSession(clubSession(makeSession(22, 1, 4, 3000), "new-1", 2)),
               ClubDatabase::SendResult::Stored);
     EXPECT_EQ(coachQuery("SELECT string_agg(identity || ' ' || tests, ', ' ORDER BY identity) FROM current_sessions"),

@@ -209,27 +209,28 @@ struct CopyWitness : files::SessionCopy {
 
 // No moment of a save may leave the file written and the journal gone with the
 // copy unconfirmed: the copy is prepared before the file, while the journal
-// already knows the file and the session's identity, and confirmed after.
-TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedOnceTheJournalIsGone) {
+// already knows the file and the session's identity, and confirmed once the
+// file is whole, while the journal still holds the session.
+TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJournalGoes) {
     const std::string path = subjectFile("c.vrn");
     const std::string journal = (folder / "DATA" / "session.journal").string();
     bool confirmed = false, dropped = false;
     std::string copiedIdentity;
+    std::string expectedPath = path;
     context->copySavedSession = [&](const files::SessionData& session, const std::string& identity,
                                     const std::string& dataFilePath,
                                     std::string&) -> std::unique_ptr<files::SessionCopy> {
         copiedIdentity = identity;
         EXPECT_EQ(session.series.size(), 1u);
-        if (dataFilePath == path) {
-            EXPECT_FALSE(fs::exists(path)) << "prepared before the file";
-            const files::RecoveredJournal journaled = files::RecoverJournal(journal);
-            EXPECT_EQ(journaled.origin, (files::SessionOrigin{path, identity}))
-                << "a kill now recovers the same session";
-        }
+        EXPECT_EQ(dataFilePath, expectedPath);
+        EXPECT_FALSE(fs::exists(dataFilePath)) << "prepared before the file";
+        const files::RecoveredJournal journaled = files::RecoverJournal(journal);
+        EXPECT_EQ(journaled.origin, (files::SessionOrigin{dataFilePath, identity}))
+            << "a kill now recovers the same session";
         return std::make_unique<CopyWitness>(
             [&] {
                 EXPECT_TRUE(fs::exists(path));
-                EXPECT_FALSE(journalExists());
+                EXPECT_TRUE(journalExists()) << "the journal goes last";
             },
             &confirmed, &dropped);
     };
@@ -239,14 +240,20 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedOnceTheJou
     EXPECT_EQ(copiedIdentity.size(), 32u);
     EXPECT_EQ(context->sessionIdentity, copiedIdentity);
 
+    EXPECT_FALSE(journalExists());
+
     // A save that fails drops its copy unconfirmed, and the results stay unsaved.
     context->store.saved = false;
+    context->journal.sessionChanged(context->store);
     confirmed = false;
-    const auto failed = files.saveTo((folder / "no such folder" / "d.vrn").string());
+    expectedPath = (folder / "no such folder" / "d.vrn").string();
+    const auto failed = files.saveTo(expectedPath);
     EXPECT_FALSE(failed.ok());
     EXPECT_FALSE(confirmed);
     EXPECT_TRUE(dropped);
     EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(files::RecoverJournal(journal).origin, (files::SessionOrigin{path, copiedIdentity}))
+        << "the journal names the file the session is in, not the one that failed";
 }
 
 TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
