@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -199,8 +199,7 @@ void CMainFrame::setStatusMessage(const std::string& message, bool saveWaitsForE
     if (messagePane_ != nullptr && messagePane_->text() != text) messagePane_->setText(text);
     if (saveWaits_ == nullptr) {
         saveWaits_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-        connect(saveWaits_, &QShortcut::activated, this,
-                [this] { prompt_.inform(control::kSessionEndsWithExit); });
+        connect(saveWaits_, &QShortcut::activated, this, [this] { prompt_.inform(control::kSessionEndsWithExit); });
     }
     // Only while File › Save is grey, so the two never compete for the key.
     saveWaits_->setEnabled(saveWaitsForExit && !isCommandAvailable(control::IdFileSave));

@@ -21,7 +21,7 @@ class ClubSync;
 namespace zvarne::control {
 class Prompt;
 struct ZvarneContext;
-}
+}  // namespace zvarne::control
 namespace zvarne::subjects {
 class SqliteSubjectLibrary;
 class SubjectChooser;

@@ -74,7 +74,8 @@ void SetupCommands::OnCustomConfiguration() {
 
 void SetupCommands::OnOpenProtocol() {
     frame_.DestroyDialogBar();
-    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand) == ProtocolFiles::Opened::Read) putProtocolInForce();
+    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand) == ProtocolFiles::Opened::Read)
+        putProtocolInForce();
 }
 
 void SetupCommands::OnEditProtocol() {

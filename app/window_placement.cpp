@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace zvarne::app {

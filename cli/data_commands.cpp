@@ -26,7 +26,7 @@ constexpr const char* kDumpUsage = "usage: zvarne-cli dump FILE.vrn";
 constexpr const char* kRecoverUsage =
     "usage: zvarne-cli recover [--data-dir DIR] [--force] [--database URL] -o FILE.vrn";
 constexpr int kNothingToRecover = 1;
-constexpr int kClubNotKept = 1;    // recovered, but no copy of it waits for the club
+constexpr int kClubNotKept = 1;      // recovered, but no copy of it waits for the club
 constexpr int kPartlyRecovered = 3;  // written, but damaged frames of the journal are missing
 
 }  // namespace
@@ -100,9 +100,9 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("recover", kRecoverUsage, arguments,
-                                         {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}},
-                                         err);
+    const auto line =
+        CommandLine::parse("recover", kRecoverUsage, arguments,
+                           {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}}, err);
     if (!line) return kBadUsage;
     const auto output = line->value("-o");
     if (!output || !line->positional().empty()) {
@@ -150,7 +150,8 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     // What could not be read stays on disk: the journal as it was goes aside under the file's name.
     std::optional<std::string> aside;
     if (recovered.skippedFrames > 0) {
-        aside = context->journal.keepAside("recovered-to-" + control::FileNameStem(std::filesystem::path(*output).filename().string()) +
+        aside = context->journal.keepAside("recovered-to-" +
+                                           control::FileNameStem(std::filesystem::path(*output).filename().string()) +
                                            "-" + std::to_string(std::time(nullptr)));
         if (!aside) return line->refuse("cannot keep the damaged journal " + journal + " aside: nothing was written");
     }

@@ -138,8 +138,8 @@ public:
         if (lockFd_ >= 0) ::close(lockFd_);
         lockFd_ = -1;
         if (error)
-            return "the session could not be made ready for the club database (" + error.message() + "): " +
-                   pendingPath_ + " is sent by the next club push";
+            return "the session could not be made ready for the club database (" + error.message() +
+                   "): " + pendingPath_ + " is sent by the next club push";
         SyncFolder(fs::path(itemPath_).parent_path().string());
         return std::nullopt;
     }
@@ -153,8 +153,8 @@ private:
 
 }  // namespace
 
-ClubSession MakeClubSession(const files::SessionData& session, const std::string& identity,
-                            const std::string& station, std::int64_t subjectId) {
+ClubSession MakeClubSession(const files::SessionData& session, const std::string& identity, const std::string& station,
+                            std::int64_t subjectId) {
     ClubSession send;
     send.identity = identity;
     send.station = station;

@@ -102,8 +102,9 @@ bool ClubStation::belongsHere() {
     // Anything but a readable, valid id sends nothing: it may be another club's folder.
     const std::string id = read.ok() ? ClubIdIn(read.bytes) : std::string();
     if (id.empty()) {
-        database_.refuse(file + (read.ok() ? " holds no valid club id" : " cannot be read (" + ReadProblemText(read.problem) + ")") +
-                         ": nothing is sent from this folder until it holds the id of its club, or is moved aside");
+        database_.refuse(
+            file + (read.ok() ? " holds no valid club id" : " cannot be read (" + ReadProblemText(read.problem) + ")") +
+            ": nothing is sent from this folder until it holds the id of its club, or is moved aside");
         return false;
     }
     if (id == database_.clubId()) return true;

@@ -64,7 +64,8 @@ void CPerformDlg::showValues() {
 
 void CPerformDlg::loadProtocol() {
     using Opened = control::ProtocolFiles::Opened;
-    if (control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_, control::kProtocolDialogs) == Opened::Cancelled)
+    if (control::ProtocolFiles(prompt_, protocolFolder_).open(protocol_, control::kProtocolDialogs) ==
+        Opened::Cancelled)
         return;
     // After a failed load the protocol loaded before stays, and is shown and chosen as a new one would be.
     if (!protocol_.protocolLoaded) return;

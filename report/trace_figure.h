@@ -24,7 +24,7 @@ struct TraceFigure {
     // Whose test it is, for the window's title and the page: "Anna, 17.12.2026 - Serie 1, test 4 - Lunge drill"
     // (the subject, the session's date and the serie's assignment where there are any).
     std::string heading;
-    std::string result;      // the expected action and the stored result, in words
+    std::string result;  // the expected action and the stored result, in words
     std::vector<std::uint8_t> samples;
     std::int64_t zero = 0;  // the index of the sample at 0 ms
     engine::TraceMarks marks;

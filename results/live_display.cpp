@@ -64,9 +64,9 @@ void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& fr
         painter.setPen(QColor(128, 128, 128));
         const QRect corner(client.left() + 10, client.top() + 6, StimulusDiscBox(client).left() - client.left() - 20,
                            QFontMetrics(small).height());
-        painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetrics(small).elidedText(QString::fromStdString(frame.progress), Qt::ElideRight,
-                                                        corner.width()));
+        painter.drawText(
+            corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            QFontMetrics(small).elidedText(QString::fromStdString(frame.progress), Qt::ElideRight, corner.width()));
         painter.setPen(QPen(Qt::black, 0));
     }
 

@@ -30,7 +30,13 @@ class StatisticsView : public QWidget {
 
 public:
     using History = std::function<std::vector<ProgressPoint>()>;
-    enum ControlId : int { IdStimulus = 1301, IdTable = 1302, IdPrint = 1303, IdExportPdf = 1304, IdHitValueLegend = 1305 };
+    enum ControlId : int {
+        IdStimulus = 1301,
+        IdTable = 1302,
+        IdPrint = 1303,
+        IdExportPdf = 1304,
+        IdHitValueLegend = 1305
+    };
 
     StatisticsView(const engine::SessionStore& store, History history, QWidget* parent = nullptr);
 

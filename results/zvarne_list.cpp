@@ -1,11 +1,10 @@
 #include "results/zvarne_list.h"
 
-#include "report/hit_value_text.h"
-
 #include <QHeaderView>
 
 #include <algorithm>
 
+#include "report/hit_value_text.h"
 #include "results/c_ml_header_ctrl.h"
 
 namespace zvarne::results {
@@ -35,7 +34,8 @@ void ZvarneList::setupColumns(std::span<const report::Column> columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
         auto* heading = new QTableWidgetItem(QString::fromUtf8(columns[i].header));
-        if (report::IsHitValueHeading(columns[i].header)) heading->setToolTip(QString::fromUtf8(report::kHitValueLegend));
+        if (report::IsHitValueHeading(columns[i].header))
+            heading->setToolTip(QString::fromUtf8(report::kHitValueLegend));
         setHorizontalHeaderItem(column, heading);
         setColumnWidth(column, columns[i].screenWidth);
         leftAligned_.push_back(columns[i].leftAligned);

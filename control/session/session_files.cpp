@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <random>
 #include <filesystem>
+#include <random>
 
 #include "control/texts.h"
 #include "files/data_file.h"

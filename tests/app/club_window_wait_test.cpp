@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/club_link.h"
-#include "tests/support/process_parent.h"
 #include "app/club_ranking_window.h"
 #include "control/texts.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/club_server.h"
+#include "tests/support/process_parent.h"
 
 namespace zvarne::app {
 namespace {

@@ -376,7 +376,7 @@ TEST_F(MainWindow, WhileSaveWaitsForExitTheStatusBarAndCtrlSSaySo) {
     emit ctrlS->activated();
     EXPECT_EQ(prompt.news, std::vector<std::string>{"EXIT ends the session; then Save"});
 
-    store.sessionActive = false;  // EXIT
+    store.sessionActive = false;           // EXIT
     frame->executeCommand(IdDisplayTick);  // any command: the frame follows after each
     EXPECT_TRUE(frame->action(IdFileSave)->isEnabled());
     EXPECT_FALSE(ctrlS->isEnabled()) << "Ctrl+S is Save's again";

@@ -26,15 +26,25 @@ TEST(WindowPlacement, BesideTheMainWindowOnTheSideWithRoomAndNeverPastTheScreen)
         {"low on the screen: moved up to stay whole", wide, {100, 1000, 800, 400}, {1100, 720}, {900, 720, 1100, 720}},
         {"larger than the screen: the screen's size", wide, {100, 50, 800, 560}, {3000, 2000}, {900, 0, 1660, 1440}},
         // A main window in the middle of 1600 x 1000: the right side's 502 px take a narrowed window.
-        {"no room for the whole width: narrowed to the wider side", office, {298, 200, 800, 560}, {1100, 720},
+        {"no room for the whole width: narrowed to the wider side",
+         office,
+         {298, 200, 800, 560},
+         {1100, 720},
          {1098, 200, 502, 720}},
         {"narrowed on the left", office, {700, 200, 800, 560}, {1100, 720}, {0, 200, 700, 720}},
-        {"too little room either side: over the main window, on the screen", laptop, {283, 104, 800, 560},
-         {1100, 720}, {266, 48, 1100, 720}},
+        {"too little room either side: over the main window, on the screen",
+         laptop,
+         {283, 104, 800, 560},
+         {1100, 720},
+         {266, 48, 1100, 720}},
         {"1920 x 1080, main window at the left", full, {0, 0, 800, 560}, {1100, 720}, {800, 0, 1100, 720}},
         // A window that cannot be narrower than 1080 px: the 559 px beside the main window do not take it.
-        {"1920 x 1080, no room for its smallest width", full, {560, 250, 800, 560}, {1100, 720},
-         {820, 250, 1100, 720}, 1080},
+        {"1920 x 1080, no room for its smallest width",
+         full,
+         {560, 250, 800, 560},
+         {1100, 720},
+         {820, 250, 1100, 720},
+         1080},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

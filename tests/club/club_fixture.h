@@ -29,7 +29,8 @@ protected:
         ASSERT_EQ(server_->problem(), "") << "the tests need a PostgreSQL server of their own";
         PgConnection coach;
         ASSERT_TRUE(coach.open(server_->coachUrl())) << coach.lastError();
-        ASSERT_TRUE(coach.execute("TRUNCATE subjects, sessions, tests, session_owners RESTART IDENTITY CASCADE")) << coach.lastError();
+        ASSERT_TRUE(coach.execute("TRUNCATE subjects, sessions, tests, session_owners RESTART IDENTITY CASCADE"))
+            << coach.lastError();
     }
 
     // Runs a statement as the coach (who owns the schema); its first value.

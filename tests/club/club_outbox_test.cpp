@@ -2,6 +2,8 @@
 // stays with a message: damaged items, saves a kill left half-done, a club
 // id that cannot be trusted, an outbox that cannot be read, two pushes at once.
 
+#include "club/club_outbox.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +14,6 @@
 #include <functional>
 #include <thread>
 
-#include "club/club_outbox.h"
 #include "club/club_station.h"
 #include "club_fixture.h"
 #include "files/byte_stream.h"

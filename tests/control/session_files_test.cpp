@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -196,7 +196,8 @@ struct CopyWitness : files::SessionCopy {
     std::function<void()> atConfirm;
     bool* confirmed;
     bool* dropped;
-    CopyWitness(std::function<void()> check, bool* c, bool* d) : atConfirm(std::move(check)), confirmed(c), dropped(d) {}
+    CopyWitness(std::function<void()> check, bool* c, bool* d)
+        : atConfirm(std::move(check)), confirmed(c), dropped(d) {}
     ~CopyWitness() override {
         if (!*confirmed) *dropped = true;
     }

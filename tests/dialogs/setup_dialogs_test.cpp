@@ -336,7 +336,8 @@ TEST_F(PerformDialog, AProtocolWithoutStepsIsRefused) {
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prompt.messages,
-              std::vector<std::string>{"The protocol has no steps: give it steps in Edit protocol, or load a protocol file."});
+              std::vector<std::string>{
+                  "The protocol has no steps: give it steps in Edit protocol, or load a protocol file."});
 }
 
 struct CountCase {

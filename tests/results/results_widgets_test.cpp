@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "printing/view_fonts.h"
+#include "report/hit_value_text.h"
 #include "results/c_ml_header_ctrl.h"
 #include "results/header_box.h"
-#include "report/hit_value_text.h"
 #include "results/live_display.h"
 #include "results/statistics_view.h"
 #include "results/trace_view.h"
@@ -149,7 +149,8 @@ TEST(LiveDisplay, WhereTheSerieStandsIsInTheCornerBesideTheDisc) {
         EXPECT_LT(texts[0].font.pixelSize(), printing::ViewFonts().liveFont.pixelSize());
     }
     store->series[0].testCount = 10;
-    EXPECT_EQ(CurrentLiveFrame(*store, status, -1).progress, "Test 10 of 10 \u2013 Anna") << "the last, once all are done";
+    EXPECT_EQ(CurrentLiveFrame(*store, status, -1).progress, "Test 10 of 10 \u2013 Anna")
+        << "the last, once all are done";
     status.testLimit = 0;
     EXPECT_EQ(CurrentLiveFrame(*store, status, -1).progress, "") << "no serie runs";
 }

@@ -13,10 +13,10 @@ namespace zvarne::testing {
 template <typename Interface>
 class ScriptedPromptOf : public Interface {
 public:
-    std::vector<std::string> messages;                   // every message shown, in order
-    std::vector<std::string> news;                       // every message shown as news (inform), in order
-    std::vector<std::string> questions;                  // every question asked, in order
-    std::deque<bool> yesNoAnswers;                       // answers to questions; No when empty
+    std::vector<std::string> messages;   // every message shown, in order
+    std::vector<std::string> news;       // every message shown as news (inform), in order
+    std::vector<std::string> questions;  // every question asked, in order
+    std::deque<bool> yesNoAnswers;       // answers to questions; No when empty
     // Answers to questions that tell a closed box from No; taken before yesNoAnswers while there are any.
     std::deque<control::Prompt::Reply> replies;
     std::deque<std::optional<std::string>> fileAnswers;  // chosen paths; cancel when empty

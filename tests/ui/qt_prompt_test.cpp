@@ -3,13 +3,12 @@
 
 #include "ui/qt_prompt.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
