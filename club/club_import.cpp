@@ -53,7 +53,13 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
             club->push_back(*added);  // a second local subject of the same person matches it
             result.copied.push_back(imported);
         }
-        for (const subjects::SessionEntry& entry : own.sessionsOf(subject.id)) {
+        const std::vector<subjects::SessionEntry> sessions = own.sessionsOf(subject.id);
+        if (own.lastQueryFailed())
+            result.problems.push_back("the sessions of " + subject.record.name +
+                                      " cannot all be read from this "
+                                      "station's subject database: " +
+                                      own.lastError());
+        for (const subjects::SessionEntry& entry : sessions) {
             files::SessionData session;
             const files::DataFileResult read = files::ReadDataFile(entry.path, session);
             if (!read.ok()) {
