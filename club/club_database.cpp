@@ -40,6 +40,14 @@ std::vector<PgParam> SubjectFields(const engine::SubjectRecord& record) {
             PgParam::text(ClubText(record.comment2))};
 }
 
+// An array of numbers in PostgreSQL's text form, made of integers only; NULL when there are none.
+PgParam SerieStartsParam(const std::vector<std::int64_t>& starts) {
+    if (starts.empty()) return PgParam::null();
+    std::string array = "{";
+    for (std::size_t i = 0; i < starts.size(); ++i) array += (i > 0 ? "," : "") + std::to_string(starts[i]);
+    return PgParam::text(array + "}");
+}
+
 }  // namespace
 
 std::string ClubText(const std::string& text) {
@@ -225,10 +233,11 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
         if (!schemaStillOurs()) return false;
         // The server stores the save with its tests and sums, all taken from the data's own bytes.
         PgResult sent =
-            connection_.query("SELECT zvarne_send_session($1, $2, $3, $4, $5, $6)",
+            connection_.query("SELECT zvarne_send_session($1, $2, $3, $4, $5, $6, $7::bigint[])",
                               {PgParam::text(ClubText(session.identity)), PgParam::text(ClubText(session.station)),
                                PgParam::integer(session.subjectId), PgParam::text(ClubText(session.subjectName)),
-                               PgParam::integer(session.savedAtMs), PgParam::bytes(session.data)});
+                               PgParam::integer(session.savedAtMs), PgParam::bytes(session.data),
+                               SerieStartsParam(session.serieStarts)});
         if (!sent.ok() || sent.rows() != 1) return false;
         stored = sent.text(0, 0) == "t";
         return true;

@@ -37,6 +37,9 @@ struct ClubSession {
     std::string subjectName;
     std::int64_t savedAtMs = 0;  // ms since 1970 UTC on the station: the newest save is the session
     std::vector<std::uint8_t> data;
+    // Each serie's start (seconds since 1970 UTC; 0: not known), which the
+    // data file does not hold; empty when none is known.
+    std::vector<std::int64_t> serieStarts;
 };
 
 // One session on the server, its newest save.

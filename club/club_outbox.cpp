@@ -17,15 +17,17 @@
 #include "files/byte_stream.h"
 #include "files/crc32.h"
 #include "files/data_file.h"
+#include "files/serie_start_file.h"
 
 namespace zvarne::club {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Version 1 items, written before items carried a check, are still read and sent.
+// Items of versions 1 (without a check) and 2 (without the series' starts) are still read and sent.
 constexpr char kMagicV1[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '1'};
-constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '2'};
+constexpr char kMagicV2[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '2'};
+constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '3'};
 constexpr const char* kExtension = ".vrnsend";
 constexpr const char* kPendingExtension = ".pending";
 // Saves hold it shared from their pending item to its confirmation; settling holds it alone.
@@ -47,15 +49,12 @@ bool GetText(files::ByteReader& in, std::string& text) {
     return in.bytes(text.data(), size);
 }
 
-void PutU64(files::ByteWriter& out, std::uint64_t value) {
-    out.u32(static_cast<std::uint32_t>(value));
-    out.u32(static_cast<std::uint32_t>(value >> 32));
-}
-
-bool GetU64(files::ByteReader& in, std::uint64_t& value) {
-    std::uint32_t low = 0, high = 0;
-    if (!in.u32(low) || !in.u32(high)) return false;
-    value = (static_cast<std::uint64_t>(high) << 32) | low;
+bool GetStarts(files::ByteReader& in, std::vector<std::int64_t>& starts) {
+    std::uint32_t count = 0;
+    if (!in.u32(count) || count > engine::kMaxSeries) return false;
+    starts.resize(count);
+    for (std::int64_t& start : starts)
+        if (!in.i64(start) || start < 0) return false;
     return true;
 }
 
@@ -164,6 +163,8 @@ ClubSession MakeClubSession(const files::SessionData& session, const std::string
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     send.data = files::EncodeDataFile(session);
+    if (files::KnowsSerieStarts(session))
+        for (const files::SerieData& serie : session.series) send.serieStarts.push_back(serie.startTime);
     return send;
 }
 
@@ -174,10 +175,12 @@ std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item) {
     out.bytes(kMagic, sizeof kMagic);
     PutText(out, session.identity);
     PutText(out, session.station);
-    PutU64(out, static_cast<std::uint64_t>(session.subjectId));
+    out.i64(session.subjectId);
     PutText(out, session.subjectName);
-    PutU64(out, static_cast<std::uint64_t>(session.savedAtMs));
+    out.i64(session.savedAtMs);
     PutText(out, item.dataFilePath);
+    out.u32(static_cast<std::uint32_t>(session.serieStarts.size()));
+    for (const std::int64_t start : session.serieStarts) out.i64(start);
     out.u32(static_cast<std::uint32_t>(session.data.size()));
     out.bytes(session.data.data(), session.data.size());
     out.u32(files::Crc32(out.data()));
@@ -188,7 +191,8 @@ std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& byte
     files::ByteReader in(bytes);
     char magic[sizeof kMagic];
     if (!in.bytes(magic, sizeof magic)) return Refused(why, "it is too short");
-    const bool checked = std::equal(magic, magic + sizeof magic, kMagic);
+    const bool withStarts = std::equal(magic, magic + sizeof magic, kMagic);
+    const bool checked = withStarts || std::equal(magic, magic + sizeof magic, kMagicV2);
     if (!checked && !std::equal(magic, magic + sizeof magic, kMagicV1)) return Refused(why, "it is no outbox item");
     const std::span<const std::uint8_t> all(bytes);
     std::size_t end = bytes.size();
@@ -205,15 +209,13 @@ std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& byte
     (void)body.bytes(magic, sizeof magic);
     OutboxItem item;
     ClubSession& session = item.session;
-    std::uint64_t subject = 0, savedAt = 0;
     std::uint32_t size = 0;
-    if (!GetText(body, session.identity) || !GetText(body, session.station) || !GetU64(body, subject) ||
-        !GetText(body, session.subjectName) || !GetU64(body, savedAt) ||
-        (checked && !GetText(body, item.dataFilePath)) || !body.u32(size) || size != body.remaining())
+    if (!GetText(body, session.identity) || !GetText(body, session.station) || !body.i64(session.subjectId) ||
+        !GetText(body, session.subjectName) || !body.i64(session.savedAtMs) ||
+        (checked && !GetText(body, item.dataFilePath)) || (withStarts && !GetStarts(body, session.serieStarts)) ||
+        !body.u32(size) || size != body.remaining())
         return Refused(why, "its fields are cut or out of range");
     if (session.identity.empty()) return Refused(why, "it names no session");
-    session.subjectId = static_cast<std::int64_t>(subject);
-    session.savedAtMs = static_cast<std::int64_t>(savedAt);
     session.data.resize(size);
     if (!body.bytes(session.data.data(), size)) return Refused(why, "its data file is cut");
     // The data file inside must be the one the item speaks of.
@@ -222,6 +224,9 @@ std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& byte
     if (!data) return Refused(why, "the data file inside is damaged: " + problem);
     if (data->subject.name != session.subjectName)
         return Refused(why, "its data file measured " + data->subject.name + ", not " + session.subjectName);
+    if (!session.serieStarts.empty() && session.serieStarts.size() != data->series.size())
+        return Refused(why, "it gives " + std::to_string(session.serieStarts.size()) + " series' starts for " +
+                                std::to_string(data->series.size()) + " series");
     return item;
 }
 

@@ -251,6 +251,42 @@ END $$)sql",
     "UPDATE zvarne_schema SET version = 2",
 };
 
+// Version 3: each serie's own start, which a data file does not hold (it
+// holds the latest serie's), travels beside the data and is kept with the
+// save: null where the station did not know it. The data's bytes still decide
+// whether a save is new; a save stored without starts takes them from the
+// first send that brings them. Sent through the version-2 function, so that
+// a save is checked and stored one way only.
+constexpr std::array kVersion3 = {
+    "ALTER TABLE sessions ADD COLUMN serie_starts timestamptz[]",
+    R"sql(CREATE FUNCTION zvarne_send_session(sent_identity text, sent_station text, sent_subject_id bigint,
+ sent_subject_name text, sent_saved_at_ms bigint, sent_data bytea, sent_serie_starts bigint[]) RETURNS boolean
+ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    stored boolean;
+BEGIN
+    stored := public.zvarne_send_session(sent_identity, sent_station, sent_subject_id, sent_subject_name,
+        sent_saved_at_ms, sent_data);
+    IF sent_serie_starts IS NULL OR cardinality(sent_serie_starts) = 0 THEN RETURN stored; END IF;
+    IF array_ndims(sent_serie_starts) <> 1 OR EXISTS (SELECT 1 FROM unnest(sent_serie_starts) s WHERE s < 0) THEN
+        RAISE EXCEPTION 'the serie starts of the session % are no list of times', sent_identity
+            USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    -- The owner was checked above: this is the sender's own save.
+    UPDATE public.sessions AS s
+    SET serie_starts = (SELECT array_agg(CASE WHEN u.start > 0 THEN to_timestamp(u.start) END ORDER BY u.n)
+                        FROM unnest(sent_serie_starts) WITH ORDINALITY AS u (start, n))
+    WHERE s.identity = sent_identity AND s.data_sha256 = sha256(sent_data) AND s.serie_starts IS NULL
+        AND s.series = cardinality(sent_serie_starts);
+    RETURN stored;
+END $$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[]) FROM PUBLIC",
+    "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_send_session(text, text, bigint, text, bigint, bytea,"
+    " bigint[]) OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass));"
+    " END $$",
+    "UPDATE zvarne_schema SET version = 3",
+};
+
 // -1: no schema; -2: it cannot be read (lastError says why).
 int ReadVersion(PgConnection& connection) {
     PgResult exists = connection.query("SELECT to_regclass('zvarne_schema') IS NOT NULL");
@@ -302,10 +338,17 @@ bool Grant(PgConnection& connection, const char* role, std::span<const char* con
     return true;
 }
 
+// Version 3 adds to version 2's: the send that brings the series' starts.
+constexpr std::array<const char*, 1> kRights3 = {
+    "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[]) TO ",
+};
+
 bool Grant(PgConnection& connection, int version) {
     if (version == 1)
         return Grant(connection, kStationRole, kStationRights1) && Grant(connection, kCoachRole, kCoachRights1);
-    return Grant(connection, kStationRole, kStationRights2) && Grant(connection, kCoachRole, kCoachRights2);
+    if (!Grant(connection, kStationRole, kStationRights2) || !Grant(connection, kCoachRole, kCoachRights2))
+        return false;
+    return version < 3 || (Grant(connection, kStationRole, kRights3) && Grant(connection, kCoachRole, kRights3));
 }
 
 std::string VersionProblem(int version) {
@@ -359,6 +402,7 @@ SchemaInit InitClubSchema(PgConnection& connection, int version) {
         };
         if (found < 1 && !run(kVersion1)) return false;
         if (found < 2 && version >= 2 && !run(kVersion2)) return false;
+        if (found < 3 && version >= 3 && !run(kVersion3)) return false;
         return Grant(connection, version);
     });
     if (!done && result.problem.empty()) result.problem = "cannot set up the club database: " + connection.lastError();

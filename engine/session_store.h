@@ -43,6 +43,9 @@ struct Serie {
     std::atomic<std::int32_t> testCount{0};
     std::array<TestRecord, kMaxTests> tests{};
     std::string assignment;
+    // Seconds since 1970-01-01 UTC when this serie started; 0: not known (a
+    // session from a file written before each serie's start was kept).
+    std::int64_t startTime = 0;
 };
 
 struct SessionStore {

@@ -30,6 +30,11 @@ public:
         bytes(b, sizeof b);
     }
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
+    void i64(std::int64_t value) {
+        const auto raw = static_cast<std::uint64_t>(value);
+        u32(static_cast<std::uint32_t>(raw));
+        u32(static_cast<std::uint32_t>(raw >> 32));
+    }
     // A fixed block, byte for byte (its layout is little-endian by construction).
     template <typename Block>
     void block(const Block& value) {
@@ -76,6 +81,13 @@ public:
         std::uint32_t raw = 0;
         if (!u32(raw)) return false;
         value = static_cast<std::int32_t>(raw);
+        return true;
+    }
+    bool i64(std::int64_t& value) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        if (!u32(low) || !u32(high)) return false;
+        value = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
         return true;
     }
     template <typename Block>

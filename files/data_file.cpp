@@ -1,10 +1,16 @@
 #include "files/data_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "engine/sample_bits.h"
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
+#include "files/crc32.h"
+#include "files/serie_start_file.h"
 #include "files/text_encoding.h"
 
 namespace zvarne::files {
@@ -27,7 +33,8 @@ SessionData SessionOf(const engine::SessionStore& store) {
     for (std::int32_t s = 0; s <= last; ++s) {
         const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
         const std::int32_t count = std::clamp(serie.testCount.load(std::memory_order_acquire), 0, engine::kMaxTests);
-        session.series.push_back({serie.assignment, {serie.tests.begin(), serie.tests.begin() + count}});
+        session.series.push_back(
+            {serie.assignment, {serie.tests.begin(), serie.tests.begin() + count}, serie.startTime});
     }
     session.subject = store.subject;
     session.subject.libraryValue = 0;
@@ -66,6 +73,7 @@ void ApplySession(const SessionData& session, engine::SessionStore& store, const
     for (std::size_t s = 0; s < session.series.size(); ++s) {
         engine::Serie& serie = store.series[s];
         serie.assignment = session.series[s].assignment;
+        serie.startTime = session.series[s].startTime;
         std::copy(session.series[s].tests.begin(), session.series[s].tests.end(), serie.tests.begin());
         serie.testCount.store(static_cast<std::int32_t>(session.series[s].tests.size()), std::memory_order_release);
     }
@@ -193,10 +201,40 @@ std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes
     return session;
 }
 
+std::string CompanionPathOf(const std::string& dataFilePath, const char* extension) {
+    std::filesystem::path path(dataFilePath);
+    std::string found = path.extension().string();
+    std::transform(found.begin(), found.end(), found.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Only a data file's own extension gives way: "s.bak" keeps its own, so that it never shares one with "s.vrn".
+    if (found == ".vrn") return path.replace_extension(extension).string();
+    return dataFilePath + "." + extension;
+}
+
 DataFileResult WriteDataFile(const std::string& path, const SessionData& session, Existing existing) {
-    std::string reason;
-    if (WriteFileAtomically(path, EncodeDataFile(session), &reason, existing)) return {};
-    return {"File Save Error\n\n" + path + ": " + reason};
+    const std::vector<std::uint8_t> bytes = EncodeDataFile(session);
+    const std::string startPath = SerieStartPathOf(path);
+    const auto failed = [](const std::string& file, const std::string& why) {
+        return DataFileResult{"File Save Error\n\n" + file + ": " + why};
+    };
+    // The starts are whole on disk before the data file is put in place, and
+    // take their place after it: a save that fails leaves the earlier file
+    // with its own starts, and starts never stand beside bytes they were not written for.
+    std::optional<AtomicFile> starts;
+    if (KnowsSerieStarts(session)) {
+        const std::vector<std::uint8_t> encoded = EncodeSerieStarts(session, Crc32(bytes));
+        starts.emplace(startPath);
+        if (!starts->open() || !starts->append(encoded.data(), encoded.size()) || !starts->flush())
+            return failed(startPath, starts->failure());
+    }
+    AtomicFile data(path, existing);
+    if (!data.open() || !data.append(bytes.data(), bytes.size()) || !data.commit()) return failed(path, data.failure());
+    if (starts && !starts->commit()) return failed(startPath, starts->failure());
+    if (!starts) {
+        std::error_code ignored;  // an older session's; left there, it would still never be taken
+        std::filesystem::remove(startPath, ignored);
+    }
+    return {};
 }
 
 DataFileResult ReadDataFile(const std::string& path, SessionData& session) {
@@ -212,6 +250,9 @@ DataFileResult ReadDataFile(const std::string& path, SessionData& session) {
     std::string problem;
     auto decoded = DecodeDataFile(file.bytes, problem);
     if (!decoded) return {"Incompatible data\n\n" + path + ": " + problem};
+    // The starts come with their own file; without it, or with one written for other bytes, they are not known.
+    const FileRead starts = ReadWholeFile(SerieStartPathOf(path), 4096);
+    if (starts.ok()) ApplySerieStarts(starts.bytes, Crc32(file.bytes), *decoded);
     session = std::move(*decoded);
     return {};
 }

@@ -26,6 +26,9 @@ inline constexpr std::size_t kMaxDataFileSize = 16 * 1024 * 1024;
 struct SerieData {
     std::string assignment;
     std::vector<engine::TestRecord> tests;  // the finished ones
+    // Not in the data file, whose bytes stay as they were: the serie start
+    // file beside it keeps it. 0: not known.
+    std::int64_t startTime = 0;
 
     bool operator==(const SerieData&) const = default;
 };
@@ -71,11 +74,17 @@ struct [[nodiscard]] DataFileResult {
     [[nodiscard]] bool ok() const noexcept { return message.empty(); }
 };
 
-// Writes the session to a temporary file beside `path`, flushed to disk, then
-// renamed over it: "File Save Error" on failure, and an older file stays whole.
+// A file kept beside a data file under its name: "a/b.vrn" -> "a/b.EXT"; a
+// name without the data files' extension keeps its own: "a/b.bak" -> "a/b.bak.EXT".
+[[nodiscard]] std::string CompanionPathOf(const std::string& dataFilePath, const char* extension);
+
+// Writes the series' starts beside `path` (files/serie_start_file.h), then the
+// session to a temporary file beside `path`, flushed to disk, then renamed
+// over it: "File Save Error" on failure, and an older file stays whole.
 DataFileResult WriteDataFile(const std::string& path, const SessionData& session,
                              Existing existing = Existing::Replace);
-// Reads and checks the whole file: "Error opening file" or "Incompatible data",
+// Reads and checks the whole file, and the series' starts beside it where they
+// belong to these very bytes: "Error opening file" or "Incompatible data",
 // and `session` is left as it was, on failure.
 DataFileResult ReadDataFile(const std::string& path, SessionData& session);
 

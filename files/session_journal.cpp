@@ -13,6 +13,7 @@
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
 #include "files/crc32.h"
+#include "files/serie_start_file.h"
 
 namespace zvarne::files {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::uint8_t kSessionFrame = 'S';
 constexpr std::uint8_t kTestsFrame = 'T';
 constexpr std::uint8_t kOriginFrame = 'O';  // follows the session frame it belongs to
 constexpr std::uint8_t kTraceFrame = 'R';   // one test's trace, after the test
+constexpr std::uint8_t kStartsFrame = 'P';  // the series' starts, right after the session frame
 constexpr std::uint32_t kMaxOriginText = 64 * 1024;
 constexpr std::size_t kMaxJournalSize = 256 * 1024 * 1024;
 
@@ -49,11 +51,18 @@ std::vector<std::uint8_t> frameOf(const std::vector<std::uint8_t>& payload) {
     return out.take();
 }
 
-std::vector<std::uint8_t> sessionPayload(const SessionData& session) {
+std::vector<std::uint8_t> sessionPayload(const std::vector<std::uint8_t>& encoded) {
     ByteWriter out;
     out.u8(kSessionFrame);
-    const std::vector<std::uint8_t> encoded = EncodeDataFile(session);
     out.bytes(encoded.data(), encoded.size());
+    return out.take();
+}
+
+std::vector<std::uint8_t> startsPayload(const SessionData& session, const std::vector<std::uint8_t>& encoded) {
+    ByteWriter out;
+    out.u8(kStartsFrame);
+    const std::vector<std::uint8_t> starts = EncodeSerieStarts(session, Crc32(encoded));
+    out.bytes(starts.data(), starts.size());
     return out.take();
 }
 
@@ -103,6 +112,9 @@ private:
     bool applyTests(std::span<const std::uint8_t> payload);
     bool applyOrigin(std::span<const std::uint8_t> payload);
     bool applyTrace(std::span<const std::uint8_t> payload);
+    bool applyStarts(std::span<const std::uint8_t> payload);
+
+    std::uint32_t sessionCheck_ = 0;  // of the data file bytes of the session frame read last
 
     std::vector<PackedTrace> traces_;
     // Per trace, the tests of its serie passed over when it was read: those before its own test.
@@ -117,11 +129,13 @@ bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
     if (payload.empty()) return false;
     if (payload[0] == kOriginFrame) return applyOrigin(payload);
     if (payload[0] == kTraceFrame) return applyTrace(payload);
+    if (payload[0] == kStartsFrame) return applyStarts(payload);
     if (payload[0] != kSessionFrame) return applyTests(payload);
     std::string why;
     auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
     if (!decoded) return false;
     session = std::move(decoded);
+    sessionCheck_ = Crc32(payload.subspan(1));
     origin = {};      // until the origin frame after it says otherwise
     traces_.clear();  // the session's own traces follow it
     shifts_.clear();
@@ -137,6 +151,11 @@ bool SessionBuilder::applyOrigin(std::span<const std::uint8_t> payload) {
         return false;
     origin = std::move(read);
     return true;
+}
+
+bool SessionBuilder::applyStarts(std::span<const std::uint8_t> payload) {
+    // Tests frames of a serie whose session frame was passed over may have added series since: those are not known.
+    return session && ApplySerieStarts(payload.subspan(1), sessionCheck_, *session);
 }
 
 bool SessionBuilder::applyTests(std::span<const std::uint8_t> payload) {
@@ -285,11 +304,13 @@ bool SessionJournal::append(const std::vector<std::uint8_t>& frame) {
 
 bool SessionJournal::writeSession(const SessionData& session, const SessionOrigin& origin,
                                   std::span<const PackedTrace> traces) {
-    std::vector<std::uint8_t> frame = frameOf(sessionPayload(session));
+    const std::vector<std::uint8_t> encoded = EncodeDataFile(session);
+    std::vector<std::uint8_t> frame = frameOf(sessionPayload(encoded));
     const auto add = [&frame](const std::vector<std::uint8_t>& payload) {
         const std::vector<std::uint8_t> more = frameOf(payload);
         frame.insert(frame.end(), more.begin(), more.end());
     };
+    if (KnowsSerieStarts(session)) add(startsPayload(session, encoded));
     if (!origin.empty()) add(originPayload(origin));  // one write: the session never without its origin
     for (const PackedTrace& trace : traces) add(tracePayload(trace));
     if (isOpen()) return append(frame);

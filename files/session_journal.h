@@ -2,7 +2,7 @@
 // The journal of a session whose results are not saved yet: an append-only
 // file of frames, each a marker, a length, checks and a payload. A payload is
 // either the whole session (as a data file encodes it, followed by its
-// tests' traces), written when a serie starts or tests are removed, a run of
+// series' starts and tests' traces), written when a serie starts or tests are removed, a run of
 // finished tests of one serie, appended as they finish, or the trace of one
 // finished test, appended after it. Every append is flushed to disk before it returns,
 // so after a crash, a kill or a power cut everything up to the last append is

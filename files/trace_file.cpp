@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "files/byte_stream.h"
+#include "files/data_file.h"
 #include "files/crc32.h"
 
 namespace zvarne::files {
@@ -303,13 +304,7 @@ TraceFileContents DecodeTraceFile(std::span<const std::uint8_t> bytes) {
 }
 
 std::string TraceFilePathOf(const std::string& dataFilePath) {
-    std::filesystem::path path(dataFilePath);
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // Only a data file's own extension gives way: "s.bak" keeps its own, so that it never shares one with "s.vrn".
-    if (extension == ".vrn") return path.replace_extension(kTraceFileExtension).string();
-    return dataFilePath + "." + kTraceFileExtension;
+    return CompanionPathOf(dataFilePath, kTraceFileExtension);
 }
 
 }  // namespace zvarne::files

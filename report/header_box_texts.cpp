@@ -5,8 +5,6 @@
 #include "files/time_text.h"
 
 namespace zvarne::report {
-namespace {}  // namespace
-
 HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed) {
     HeaderBoxTexts texts;
     char number[32];
@@ -19,8 +17,12 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
             serie >= 0 && serie < engine::kMaxSeries ? store.series[static_cast<std::size_t>(serie)].assignment : "";
         texts.assignment = (printed ? "Assignment: " : "Assignment:") + text;
     }
-    texts.date = "Date: " + files::LocalTimeText(store.startTime, "%d.%m.%Y") + "  at  " +
-                 files::LocalTimeText(store.startTime, "%H:%M:%S");
+    // On screen the serie shown started then, where its own start is known; paper keeps the session's.
+    std::int64_t start = store.startTime;
+    if (!printed && store.shownSerie >= 0 && store.shownSerie < engine::kMaxSeries &&
+        store.series[static_cast<std::size_t>(store.shownSerie)].startTime != 0)
+        start = store.series[static_cast<std::size_t>(store.shownSerie)].startTime;
+    texts.date = "Date: " + files::LocalTimeText(start, "%d.%m.%Y") + "  at  " + files::LocalTimeText(start, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
     } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {

@@ -9,8 +9,6 @@
 #include "report/statistics.h"
 
 namespace zvarne::report {
-namespace {}  // namespace
-
 bool StreamSessionCsv(const engine::SessionStore& store, const std::function<bool(std::string_view)>& write) {
     if (!write(std::string(kCsvHeader) + "\r\n")) return false;
     // The texts that repeat on every line are made once: a long name must not cost its length twice a line.
@@ -23,13 +21,15 @@ bool StreamSessionCsv(const engine::SessionStore& store, const std::function<boo
         const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
         const std::string serieAndAssignment =
             std::to_string(s + 1) + "," + files::CsvField(files::ValidUtf8(serie.assignment)) + ",";
+        const std::string serieStart =
+            serie.startTime != 0 ? files::UtcTimeText(serie.startTime, "%Y-%m-%dT%H:%M:%SZ") : std::string();
         const int count = std::clamp(serie.testCount.load(), 0, engine::kMaxTests);
         for (int t = 0; t < count; ++t) {
             const engine::TestRecord& test = serie.tests[static_cast<std::size_t>(t)];
             line = files::CsvRecord({std::to_string(t + 1), ExpectedName(test.actionCode),
                                      std::to_string(test.reactionTime), std::to_string(test.totalTime),
                                      std::to_string(test.hitValue), std::to_string(test.actionCode),
-                                     OutcomeName(OutcomeOf(test.actionCode))});
+                                     OutcomeName(OutcomeOf(test.actionCode)), serieStart});
             if (!write(subjectAndStart) || !write(serieAndAssignment) || !write(line)) return false;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The session as a tidy table for R, Python or a spreadsheet: a header line,
 // then one line per test with its subject, start, serie, assignment, expected
-// action, times, hit value, code and outcome. UTF-8, RFC 4180 quoting.
+// action, times, hit value, code, outcome and its serie's own start (empty
+// where a session's file never kept it). UTF-8, RFC 4180 quoting.
 
 #include <functional>
 #include <string>
@@ -12,7 +13,8 @@
 namespace zvarne::report {
 
 inline constexpr const char* kCsvHeader =
-    "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome";
+    "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome,"
+    "serie_start_utc";
 
 // Hands the table to `write` a line at a time, so that its size never has to
 // fit in memory; false as soon as `write` fails.

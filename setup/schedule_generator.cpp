@@ -74,6 +74,7 @@ void GenerateSchedule(engine::SessionStore& store, const ScheduleSources& source
     const std::int32_t serieIndex = store.currentSerie.load();
     if (serieIndex < 0 || serieIndex >= engine::kMaxSeries) return;
     engine::Serie& serie = store.series[static_cast<std::size_t>(serieIndex)];
+    serie.startTime = nowSeconds;
     if (store.setupKind == engine::SetupKind::Custom) {
         generateFromCustomSetup(store.activeCustomSetup, sources.random, serie);
     } else {

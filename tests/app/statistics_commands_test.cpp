@@ -193,9 +193,10 @@ TEST_F(StatisticsCommandsTest, ExportCsvReadsBackOneRecordPerTest) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto records = testing::ReadCsv(file.readAll().toStdString());
     ASSERT_EQ(records.size(), 5u) << "the header and four tests";
-    EXPECT_EQ(records[0].size(), 11u);
+    EXPECT_EQ(records[0].size(), 12u);
+    // The serie's own start is not known: the session was made without one.
     EXPECT_EQ(records[1], (std::vector<std::string>{"Smith, \"Bo\"", "2023-11-14T22:13:20Z", "1", "one, two", "1",
-                                                    "Lunge", "200", "400", "5", "1", "correct"}));
+                                                    "Lunge", "200", "400", "5", "1", "correct", ""}));
     EXPECT_EQ(records[3][10], "wrong_action");
     EXPECT_EQ(records[4][2], "2");
 }

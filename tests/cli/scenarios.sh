@@ -60,8 +60,13 @@ export_csv)
   savedSession 2
   "$c" export --csv "$d/s.vrn" -o "$d/s.csv" > /dev/null || fail "export"
   expect "$(head -n 1 "$d/s.csv" | tr -d '\r')" \
-    "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome"
+    "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome,serie_start_utc"
   expect "$(wc -l < "$d/s.csv")" 7
+  # Each serie's own start, from the file beside the data file; the session's start is the last serie's.
+  starts=$(tail -n +2 "$d/s.csv" | tr -d '\r' | awk -F, '{ print $NF }')
+  expect "$(echo "$starts" | grep -c '^20[0-9][0-9]-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-5][0-9]Z$')" 6
+  expect "$(tail -n 1 "$d/s.csv" | tr -d '\r' | awk -F, '{ print $2 }')" "$(echo "$starts" | tail -n 1)"
+  [ -s "$d/s.vrnstart" ] || fail "no serie start file beside the data file"
   err=$("$c" export --csv "$d/s.vrn" --serie 1 -o "$d/x.csv" 2>&1); status=$?
   [ "$status" -eq 2 ] || fail "status $status"
   case "$err" in *"no --report or --serie"*) ;; *) fail "message: $err" ;; esac ;;

@@ -126,6 +126,32 @@ TEST_F(ClubOutboxTest, ADamagedItemStaysWithAMessageAndIsNeverSent) {
     }
 }
 
+TEST_F(ClubOutboxTest, EachSeriesStartTravelsWithItsSave) {
+    files::SessionData measured = makeSession(12, 2, 5, 1000);
+    measured.series[0].startTime = 400;
+    measured.series[1].startTime = 1000;
+    ClubSession session = MakeClubSession(measured, "item-2", "piste-1", subject);
+    EXPECT_EQ(session.serieStarts, (std::vector<std::int64_t>{400, 1000}));
+    std::string why;
+    const auto read = DecodeOutboxItem(EncodeOutboxItem({session, "/data/s.vrn"}), &why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->session.serieStarts, session.serieStarts);
+    EXPECT_EQ(read->session.data, session.data);
+    EXPECT_EQ(read->dataFilePath, "/data/s.vrn");
+
+    session.serieStarts.push_back(2000);
+    EXPECT_FALSE(DecodeOutboxItem(EncodeOutboxItem({session, {}}), &why));
+    EXPECT_EQ(why, "it gives 3 series' starts for 2 series");
+    session.serieStarts.pop_back();
+
+    ClubStation station(url(), folder.string());
+    ASSERT_TRUE(station.outbox().add(session, why)) << why;
+    EXPECT_EQ(station.push().sent, 1);
+    EXPECT_EQ(coachQuery("SELECT array_to_string(ARRAY(SELECT extract(epoch FROM t)::bigint FROM"
+                         " unnest(serie_starts) t), ' ') FROM sessions"),
+              "400 1000");
+}
+
 // A save killed between its outbox item and its confirmation, in a child
 // process that ends without a word: the next push sends the session only
 // when its data file was written whole, and leaves nothing pending.

@@ -317,7 +317,7 @@ TEST_F(ClubRoles, TheServerReadsEachDataFileAsTheProgramDoesAndStoresItsOwnTests
         // Sent, the server stores the file's own tests and the sums of its correct Lunge and Bounce-and-Lunge answers.
         ++sent;
         const ClubSession save{
-            "file-" + std::to_string(sent), "piste-1", subject, "Anna", 1'700'000'000'000, file.bytes};
+            "file-" + std::to_string(sent), "piste-1", subject, "Anna", 1'700'000'000'000, file.bytes, {}};
         ASSERT_EQ(station.sendSession(save), ClubDatabase::SendResult::Stored) << station.lastError();
         std::string tests, answers;
         std::int64_t count = 0;
@@ -385,7 +385,8 @@ TEST_F(ClubMigration, AVersion1DatabaseKeepsEverythingAndItsStationsLoseTheirDir
     ASSERT_TRUE(oldStation.execute("INSERT INTO serie_answers VALUES (1, 1, 1, 200, 300, 1, 250, 400)"));
     const std::string kept =
         "SELECT string_agg(x, E'\\n' ORDER BY x) FROM (SELECT s::text AS x FROM subjects s UNION ALL"
-        " SELECT s::text FROM sessions s UNION ALL SELECT t::text FROM tests t UNION ALL"
+        " SELECT (s.id, s.identity, s.station, s.subject_id, s.subject_name, s.start_time, s.saved_at, s.series,"
+        " s.tests, s.data, s.received_at)::text FROM sessions s UNION ALL SELECT t::text FROM tests t UNION ALL"
         " SELECT a::text FROM serie_answers a UNION ALL SELECT club_id FROM zvarne_schema) rows";
     const std::string before = coachQuery(kept);
 
@@ -403,7 +404,9 @@ TEST_F(ClubMigration, AVersion1DatabaseKeepsEverythingAndItsStationsLoseTheirDir
     const SchemaInit migrated = InitClubSchema(coach);
     ASSERT_TRUE(migrated.ok()) << migrated.problem;
     EXPECT_EQ(migrated.fromVersion, 1);
-    EXPECT_EQ(coachQuery("SELECT max(version) FROM zvarne_schema"), "2");
+    EXPECT_EQ(coachQuery("SELECT max(version) FROM zvarne_schema"), std::to_string(kClubSchemaVersion));
+    EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions WHERE serie_starts IS NOT NULL"), "0")
+        << "starts the old stations never sent are not made up";
     EXPECT_EQ(coachQuery(kept), before);
 
     // The old station's login now writes none of the session tables itself.

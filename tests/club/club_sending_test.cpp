@@ -57,6 +57,40 @@ TEST_F(ClubSending, ASaveSentAgainIsStoredOnceAndAGrownSessionReplacesItsOlderSa
     EXPECT_EQ((*sessions)[0].startTime, 2000);
 }
 
+TEST_F(ClubSending, EachSeriesStartIsKeptWithItsSave) {
+    ClubDatabase database;
+    ASSERT_TRUE(database.open(url()));
+    const std::int64_t id = addSubject(database, "Anna");
+    const auto startsOf = [](const std::string& identity) {
+        return coachQuery("SELECT CASE WHEN serie_starts IS NULL THEN 'none' ELSE array_to_string(ARRAY(SELECT"
+                          " coalesce(extract(epoch FROM t)::bigint::text, 'unknown') FROM unnest(serie_starts) t), ' ')"
+                          " END FROM sessions WHERE identity = '" +
+                          identity + "'");
+    };
+    // Sent with them; one serie's start is not known.
+    ClubSession both = clubSession(makeSession(5, 2, 4, 2000), "s-5", id);
+    both.serieStarts = {1000, 0};
+    EXPECT_EQ(database.sendSession(both), ClubDatabase::SendResult::Stored) << database.lastError();
+    EXPECT_EQ(startsOf("s-5"), "1000 unknown");
+
+    // Sent first from an outbox item without them, then again with them: the same save takes them.
+    ClubSession later = clubSession(makeSession(6, 2, 4, 2000), "s-6", id);
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(startsOf("s-6"), "none");
+    later.serieStarts = {1500, 2000};
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::AlreadyThere);
+    EXPECT_EQ(startsOf("s-6"), "1500 2000");
+    later.serieStarts = {1, 2};
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::AlreadyThere);
+    EXPECT_EQ(startsOf("s-6"), "1500 2000") << "a save's starts are kept as they first arrived";
+
+    // Starts for another number of series are not the save's.
+    ClubSession odd = clubSession(makeSession(7, 2, 4, 2000), "s-7", id);
+    odd.serieStarts = {1000};
+    EXPECT_EQ(database.sendSession(odd), ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(startsOf("s-7"), "none");
+}
+
 TEST_F(ClubSending, SessionsWaitWhileTheServerIsAwayAndArriveOnceWhenPushedTwice) {
     ClubStation station(url(), folder.string());
     ASSERT_TRUE(station.connect()) << station.lastError();

@@ -128,7 +128,8 @@ protected:
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     ScriptedChoices choices;
     testing::ScriptedPrompt prompt;
-    SerieRunController controller{*context, choices, screen, prompt, [] { return std::int64_t{1700000000}; }};
+    std::int64_t now = 1700000000;  // the clock a serie's start is read from
+    SerieRunController controller{*context, choices, screen, prompt, [this] { return now; }};
     VisibleScreen screen{controller.report()};
 };
 
@@ -279,10 +280,14 @@ TEST_F(Controller, StartNextTestRunsTheNextSerieAndExitEndsTheSession) {
     openSession();
     controller.OnStart();
     runUntilStopped();
+    now += 600;
     controller.OnStart();
     EXPECT_EQ(context->store.currentSerie.load(), 1);
     runUntilStopped();
     EXPECT_EQ(context->store.series[1].testCount.load(), 10);
+    EXPECT_EQ(context->store.series[0].startTime, 1700000000) << "each serie keeps its own start";
+    EXPECT_EQ(context->store.series[1].startTime, 1700000600);
+    EXPECT_EQ(context->store.startTime, 1700000600) << "the session's is the latest serie's";
     EXPECT_NE(context->store.series[0].tests[0], context->store.series[1].tests[0]);
 
     controller.OnExit();

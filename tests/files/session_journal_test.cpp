@@ -39,12 +39,13 @@ protected:
 
 TEST_F(Journal, RecoversTheLastSessionWithEveryTestAppendedAfterIt) {
     SessionJournal journal(path());
+    session.series[0].startTime = 1700000000;
     ASSERT_TRUE(journal.writeSession(session));
     const engine::TestRecord first[] = {test(0), test(1)};
     ASSERT_TRUE(journal.appendTests(0, 0, first));
     const engine::TestRecord third[] = {test(2)};
     ASSERT_TRUE(journal.appendTests(0, 2, third));
-    session.series.push_back({"Serie 2", {}});  // the next serie starts
+    session.series.push_back({"Serie 2", {}, 1700000300});  // the next serie starts, with its own start
     session.series[0].tests = {test(0), test(1), test(2)};
     ASSERT_TRUE(journal.writeSession(session));
     const engine::TestRecord next[] = {test(7)};
@@ -55,6 +56,27 @@ TEST_F(Journal, RecoversTheLastSessionWithEveryTestAppendedAfterIt) {
     session.series[1].tests = {test(7)};
     EXPECT_EQ(*recovered.session, session);
     EXPECT_EQ(recovered.skippedFrames, 0u);
+}
+
+TEST_F(Journal, DamagedSerieStartsCostOnlyThemselves) {
+    session.series[0].startTime = 1700000000;
+    {
+        SessionJournal journal(path());
+        ASSERT_TRUE(journal.writeSession(session));
+        const engine::TestRecord first[] = {test(0)};
+        ASSERT_TRUE(journal.appendTests(0, 0, first));
+    }
+    Bytes damaged = bytes();
+    // The starts' frame follows the session's (after the journal's 8-byte tag).
+    const std::size_t sessionLength = damaged[8 + kLengthAt] | (damaged[8 + kLengthAt + 1] << 8);
+    const std::size_t startsAt = 8 + kPayloadAt + sessionLength;
+    ASSERT_EQ(damaged.at(startsAt + kPayloadAt), 'P');
+    damaged[startsAt + kPayloadAt + 12] ^= 0x10;
+    const RecoveredJournal recovered = RecoverJournalBytes(damaged);
+    ASSERT_TRUE(recovered.session) << recovered.why;
+    EXPECT_EQ(recovered.skippedFrames, 1u);
+    EXPECT_EQ(recovered.session->series[0].startTime, 0) << "not known, never another serie's";
+    EXPECT_EQ(recovered.session->series[0].tests, std::vector<engine::TestRecord>{test(0)});
 }
 
 // The file a session came from and its entry in the history travel with it:

@@ -141,5 +141,24 @@ TEST_F(Rows, HeaderBoxTexts) {
     EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::None, false).testKind, "Test: Protocol");
 }
 
+// On screen each serie shows its own start where it is known; paper keeps the session's (the latest serie's).
+TEST_F(Rows, TheBoxOnScreenShowsTheShownSeriesOwnStart) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    setSerie(0, {}, "first");
+    setSerie(1, {}, "second");
+    store->startTime = 7200;
+    store->series[0].startTime = 3600;
+    store->series[1].startTime = 7200;
+    store->shownSerie = 0;
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, false).date, "Date: 01.01.1970  at  01:00:00");
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, true).date, "Date: 01.01.1970  at  02:00:00");
+    store->shownSerie = 1;
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, false).date, "Date: 01.01.1970  at  02:00:00");
+    store->series[0].startTime = 0;  // a file saved before series' starts were kept
+    store->shownSerie = 0;
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, false).date, "Date: 01.01.1970  at  02:00:00");
+}
+
 }  // namespace
 }  // namespace zvarne::report

@@ -118,10 +118,16 @@ TEST_F(Statistics, TidyTableOneLinePerTest) {
     store->subject.name = "O'Brien, \"Bea\"";
     store->startTime = 1700000000;
     serie(0, "parry, riposte", {{250, 410, 7, 1, 0}, {0, 0, 0, 23, 0}});
+    serie(1, "", {{0, 0, 0, 0, 0}});
+    store->series[0].startTime = 1699999000;  // the second serie's start is not known: a file kept none
     EXPECT_EQ(SessionCsv(*store),
-              "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome\r\n"
-              "\"O'Brien, \"\"Bea\"\"\",2023-11-14T22:13:20Z,1,\"parry, riposte\",1,Lunge,250,410,7,1,correct\r\n"
-              "\"O'Brien, \"\"Bea\"\"\",2023-11-14T22:13:20Z,1,\"parry, riposte\",2,action 3,0,0,0,23,early_start\r\n");
+              "subject,start_utc,serie,assignment,test,expected,reaction_ms,total_ms,hit_value,action_code,outcome,"
+              "serie_start_utc\r\n"
+              "\"O'Brien, \"\"Bea\"\"\",2023-11-14T22:13:20Z,1,\"parry, riposte\",1,Lunge,250,410,7,1,correct,"
+              "2023-11-14T21:56:40Z\r\n"
+              "\"O'Brien, \"\"Bea\"\"\",2023-11-14T22:13:20Z,1,\"parry, riposte\",2,action 3,0,0,0,23,early_start,"
+              "2023-11-14T21:56:40Z\r\n"
+              "\"O'Brien, \"\"Bea\"\"\",2023-11-14T22:13:20Z,2,,1,No reaction,0,0,0,0,correct,\r\n");
 }
 
 }  // namespace
