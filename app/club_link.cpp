@@ -97,12 +97,12 @@ results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrar
             return cachedHistory_.points;
         if (!historyDatabase_) {
             historyDatabase_ = std::make_unique<club::ClubDatabase>();
-            historyDatabase_->connection().setDeadline(kWindowDeadline);
+            historyDatabase_->setDeadline(kWindowDeadline);
         }
-        if (!historyDatabase_->connection().isOpen() && !historyDatabase_->open(url_)) return own();
+        if (!historyDatabase_->isOpen() && !historyDatabase_->open(url_)) return own();
         const auto means = historyDatabase_->sessionMeans(*subject);
         if (!means) {
-            historyDatabase_->connection().close();
+            historyDatabase_->close();
             return own();
         }
         cachedHistory_ = {*subject, now, {}};
@@ -126,7 +126,7 @@ void ClubLink::OfferImport(const std::string& url, const std::string& dataFolder
                          "club's subjects by name, sex and age, and none is added twice."))
         return;
     club::ClubStation station(url, dataFolder);
-    station.database().connection().setDeadline(kWindowDeadline);
+    station.database().setDeadline(kWindowDeadline);
     const club::StationImport imported = club::ImportStation(station, database);
     if (!imported.failure.empty()) {
         prompt.message("The subjects could not be copied into the club: " + imported.failure +
@@ -142,14 +142,11 @@ void ClubLink::OfferImport(const std::string& url, const std::string& dataFolder
 
 std::string ClubLink::TestConnection(const std::string& url) {
     club::ClubDatabase database;
-    database.connection().setDeadline(kWindowDeadline);
+    database.setDeadline(kWindowDeadline);
     if (!database.open(url)) return database.lastError();
-    const auto counts = database.counts();
-    std::string text = "Connected to " + database.connection().serverDescription();
-    if (counts)
-        text += ": " + std::to_string(counts->subjects) + (counts->subjects == 1 ? " subject, " : " subjects, ") +
-                club::Sessions(static_cast<std::size_t>(counts->sessions)) + ".";
-    return text;
+    const auto described = database.describe();
+    if (!described) return "Connected, but the club database does not answer: " + database.lastError();
+    return "Connected to " + *described + ".";
 }
 
 std::string ClubLink::UrlProblem(const std::string& url) {

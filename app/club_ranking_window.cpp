@@ -189,7 +189,7 @@ void ClubRankingWindow::show() {
 
 void ClubRankingWindow::refresh() {
     club::ClubDatabase database;
-    database.connection().setDeadline(ClubLink::kWindowDeadline);
+    database.setDeadline(ClubLink::kWindowDeadline);
     if (!database.open(url_)) {
         view_->showProblem(QString::fromStdString(database.lastError()));
         return;

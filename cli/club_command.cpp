@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "cli/terminal_text.h"
 #include "club/club_import.h"
@@ -18,15 +19,9 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zvarne-cli club init | status | push | import | sessions [--csv] | ranking [--since YYYY-MM-DD] "
-    "[--until YYYY-MM-DD] [--stimulus lunge|bounce-and-lunge|all] [--csv]   (each with --database URL "
-    "[--data-dir DIR])";
+const std::string kUsage = UsageOf("club");
 
 // The server cannot be reached, or a save it refused waits.
-constexpr int kNotAllSent = 1;
-constexpr int kServerProblem = 1;
-
 int ServerProblem(const CommandLine& line, const std::string& why) {
     line.refuse(why);
     return kServerProblem;
@@ -58,17 +53,14 @@ int Status(club::ClubStation& station, const CommandLine& line, std::ostream& ou
             << TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
-    const std::string server = station.database().connection().serverDescription();
-    const auto counts = station.database().counts();
-    if (!counts) {
+    const auto described = station.database().describe();
+    if (!described) {
         // Connected, then no answer: as away as a server that never answered.
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
             << TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
-    out << "reachable; " << club::Sessions(waiting) << " waiting\n"
-        << server << ": " << counts->subjects << " subjects, "
-        << club::Sessions(static_cast<std::size_t>(counts->sessions)) << '\n';
+    out << "reachable; " << club::Sessions(waiting) << " waiting\n" << *described << '\n';
     return 0;
 }
 
@@ -111,7 +103,7 @@ int Import(club::ClubStation& station, const CommandLine& line, std::ostream& ou
 
 int Sessions(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
     club::ClubDatabase database;
-    database.connection().setInterrupt(interrupt);
+    database.setInterrupt(interrupt);
     if (!database.open(url)) return ServerProblem(line, database.lastError());
     const auto sessions = database.sessions();
     if (!sessions) return ServerProblem(line, database.lastError());
@@ -150,7 +142,7 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, 
             return line.refuse("--stimulus is lunge, bounce-and-lunge or all");
     }
     club::ClubDatabase database;
-    database.connection().setInterrupt(interrupt);
+    database.setInterrupt(interrupt);
     if (!database.open(url)) return ServerProblem(line, database.lastError());
     const auto rows = club::ReadRanking(database, filter);
     if (!rows) return ServerProblem(line, database.lastError());
@@ -202,7 +194,7 @@ int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<
     if (action == "sessions") return Sessions(*line, *url, out, interrupt);
     if (action == "ranking") return Ranking(*line, *url, out, interrupt);
     club::ClubStation station(*url, DataFolderOf(*line));
-    station.database().connection().setInterrupt(interrupt);
+    station.database().setInterrupt(interrupt);
     if (action == "status") return Status(station, *line, out);
     if (action == "import") return Import(station, *line, out, err);
     return Push(station, out, err);

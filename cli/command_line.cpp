@@ -7,7 +7,7 @@
 
 namespace zvarne::cli {
 
-std::optional<CommandLine> CommandLine::parse(const std::string& command, const char* usage,
+std::optional<CommandLine> CommandLine::parse(const std::string& command, const std::string& usage,
                                               const std::vector<std::string>& arguments,
                                               std::initializer_list<OptionSpec> accepted, std::ostream& err) {
     CommandLine line(command, err);

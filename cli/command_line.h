@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/exit_status.h"
+
 namespace zvarne::cli {
 
 struct OptionSpec {
@@ -23,7 +25,7 @@ struct OptionSpec {
 class CommandLine {
 public:
     // Nothing, after one line on err, when an argument is not one the command accepts.
-    static std::optional<CommandLine> parse(const std::string& command, const char* usage,
+    static std::optional<CommandLine> parse(const std::string& command, const std::string& usage,
                                             const std::vector<std::string>& arguments,
                                             std::initializer_list<OptionSpec> accepted, std::ostream& err);
 
@@ -52,10 +54,5 @@ private:
     std::map<std::string, std::string> given_;  // name -> value ("" for a flag)
     std::vector<std::string> positional_;
 };
-
-inline constexpr int kBadUsage = 2;
-// Standard output did not take what the command printed (a full disk, a closed
-// pipe); the program says why when it ends.
-inline constexpr int kOutputFailed = 2;
 
 }  // namespace zvarne::cli

@@ -1,11 +1,14 @@
 #include "cli/data_commands.h"
 
+#include "cli/command_table.h"
+
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "cli/club_saving.h"
+#include "cli/command_table.h"
 #include "cli/output_checks.h"
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
@@ -22,12 +25,8 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kDumpUsage = "usage: zvarne-cli dump FILE.vrn";
-constexpr const char* kRecoverUsage =
-    "usage: zvarne-cli recover [--data-dir DIR] [--force] [--database URL] -o FILE.vrn";
-constexpr int kNothingToRecover = 1;
-constexpr int kClubNotKept = 1;      // recovered, but no copy of it waits for the club
-constexpr int kPartlyRecovered = 3;  // written, but damaged frames of the journal are missing
+const std::string kDumpUsage = UsageOf("dump");
+const std::string kRecoverUsage = UsageOf("recover");
 
 }  // namespace
 

@@ -9,19 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/club_command.h"
-#include "cli/data_commands.h"
-#include "cli/replay_command.h"
-#include "cli/report_file_commands.h"
-#include "cli/run_command.h"
-#include "cli/schedule_command.h"
-#include "cli/stats_command.h"
-#include "cli/subjects_command.h"
-#include "cli/trace_commands.h"
-#include "cli/trainer_commands.h"
+#include "cli/command_table.h"
+#include "cli/exit_status.h"
 #include "cli/usage.h"
 #include "files/atomic_file.h"
 
@@ -58,61 +51,45 @@ int interruptedStatus(int status) {
 // concluded from the wait ending.
 int endedBySignal(int status) { return interrupted.load() ? 128 + interruptSignal.load() : status; }
 
-int runPrint(int argc, char* argv[], const std::vector<std::string>& rest) {
 #ifdef ZVARNE_CLI_PRINTS
-    // The pages need fonts, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return zvarne::cli::RunPrintCommand(rest, zvarne::printing::WriteReportPdf, std::cout, std::cerr);
+// The pages need fonts, not a display: the application is made when the first page is drawn, and lives
+// as long as `application`.
+zvarne::cli::ReportPdfWriter pdfWriter(int& argc, char* argv[], std::unique_ptr<QGuiApplication>& application) {
+    return [&argc, argv, &application](const zvarne::report::PrintedReport& report, const std::string& path) {
+        if (!application) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        return zvarne::printing::WriteReportPdf(report, path);
+    };
+}
+#endif
+
+int runCommand(int& argc, char* argv[], const std::string& name, const std::vector<std::string>& rest) {
+    using zvarne::cli::OnSignal;
+    const zvarne::cli::CliCommand* command = zvarne::cli::FindCommand(name);
+    if (command == nullptr) {
+        std::cerr << "zvarne-cli: unknown command '" << name << "'\n";
+        zvarne::cli::PrintUsage(std::cerr);
+        return zvarne::cli::kBadUsage;
+    }
+    OnSignal onSignal = command->onSignal;
+    if (onSignal == OnSignal::EndsServerWait)
+        onSignal = std::find(rest.begin(), rest.end(), "--database") == rest.end() ? OnSignal::Killed
+                                                                                     : OnSignal::EndsWait;
+    if (onSignal != OnSignal::Killed) catchInterrupts();
+#ifdef ZVARNE_CLI_PRINTS
+    std::unique_ptr<QGuiApplication> application;
+    const zvarne::cli::ReportPdfWriter writePdf = pdfWriter(argc, argv, application);
 #else
     (void)argc;
     (void)argv;
-    return zvarne::cli::RunPrintCommand(rest, {}, std::cout, std::cerr);
+    const zvarne::cli::ReportPdfWriter writePdf;
 #endif
-}
-
-int runCommand(int argc, char* argv[], const std::string& command, const std::vector<std::string>& rest) {
-    if (command == "replay") {
-        // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
-        // ending as if the stream were complete.
-        std::ios::sync_with_stdio(false);
-        return zvarne::cli::RunReplayCommand(rest, std::cin, std::cout, std::cerr);
-    }
-    if (command == "schedule") return zvarne::cli::RunScheduleCommand(rest, std::cout, std::cerr);
-    if (command == "run") {
-        catchInterrupts();
-        return interruptedStatus(zvarne::cli::RunSessionCommand(rest, interrupted, std::cout, std::cerr));
-    }
-    if (command == "dump") return zvarne::cli::RunDumpCommand(rest, std::cout, std::cerr);
-    if (command == "trace") return zvarne::cli::RunTraceCommand(rest, std::cout, std::cerr);
-    if (command == "reevaluate") return zvarne::cli::RunReevaluateCommand(rest, std::cout, std::cerr);
-    if (command == "recover") return zvarne::cli::RunRecoverCommand(rest, std::cout, std::cerr);
-    if (command == "export") return zvarne::cli::RunExportCommand(rest, std::cout, std::cerr);
-    if (command == "stats") return zvarne::cli::RunStatsCommand(rest, std::cout, std::cerr);
-    if (command == "print") return runPrint(argc, argv, rest);
-    if (command == "subjects") {
-        // Only the club's server makes a subjects command wait.
-        if (std::find(rest.begin(), rest.end(), "--database") == rest.end())
-            return zvarne::cli::RunSubjectsCommand(rest, std::cout, std::cerr);
-        catchInterrupts();
-        return endedBySignal(zvarne::cli::RunInterruptibleSubjectsCommand(rest, interrupted, std::cout, std::cerr));
-    }
-    if (command == "club") {
-        catchInterrupts();
-        return endedBySignal(zvarne::cli::RunClubCommand(rest, interrupted, std::cout, std::cerr));
-    }
-    if (command == "devices") return zvarne::cli::RunDevicesCommand(rest, std::cout, std::cerr);
-    if (command == "record") {
-        catchInterrupts();
-        return interruptedStatus(zvarne::cli::RunRecordCommand(rest, interrupted, std::cout, std::cerr));
-    }
-    if (command == "monitor") {
-        catchInterrupts();
-        return zvarne::cli::RunMonitorCommand(rest, interrupted, std::cout, std::cerr);
-    }
-    std::cerr << "zvarne-cli: unknown command '" << command << "'\n";
-    zvarne::cli::PrintUsage(std::cerr);
-    return 2;
+    const int status = command->run({rest, std::cin, std::cout, std::cerr, interrupted, writePdf});
+    if (onSignal == OnSignal::EndsEarly) return interruptedStatus(status);
+    if (onSignal == OnSignal::EndsWait) return endedBySignal(status);
+    return status;
 }
 
 // What a command printed is part of its result: when standard output did not

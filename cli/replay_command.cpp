@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "control/parse_integer.h"
 #include "engine/action_code.h"
 #include "engine/response_state_machine.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::int32_t kHighestAction = 3;
 
-const char* usage() { return "usage: zvarne-cli replay --schedule DELAY:ACTION[,DELAY:ACTION...] [--foil] FILE"; }
+std::string usage() { return UsageOf("replay"); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
@@ -17,11 +18,8 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kExportUsage =
-    "usage: zvarne-cli export FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.xml"
-    " | export --csv [--traces] FILE.vrn -o OUT.csv   (-o - writes to standard output)";
-constexpr const char* kPrintUsage =
-    "usage: zvarne-cli print FILE.vrn [--report response|serie|sorted-reaction|sorted-total] [--serie N] -o OUT.pdf";
+const std::string kExportUsage = UsageOf("export");
+const std::string kPrintUsage = UsageOf("print");
 
 // A data file with one of its reports on show, as the list would show it.
 struct ShownReport {

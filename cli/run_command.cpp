@@ -13,6 +13,7 @@
 
 #include "cli/club_saving.h"
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
@@ -32,7 +33,6 @@ namespace zvarne::cli {
 namespace {
 
 // The data file was written, but the club's server will not get the session.
-constexpr int kClubNotKept = 1;
 
 struct RunOptions {
     engine::TrainerChoice trainer;
@@ -48,11 +48,7 @@ struct RunOptions {
     bool discardJournal = false;            // --discard-journal: an earlier run's journal is kept aside
 };
 
-const char* usage() {
-    return "usage: zvarne-cli run [--simulate[=virtual]] [--seed S] [--series K] [--protocol FILE | --count N] "
-           "[--foil] [--save FILE.vrn [--subject ID [--database URL]] [--data-dir DIR] [--no-journal | "
-           "--discard-journal]]";
-}
+std::string usage() { return UsageOf("run"); }
 
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
     const auto line = CommandLine::parse("run", usage(), arguments,
@@ -218,7 +214,7 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
     if (options->database) {
         station = std::make_unique<club::ClubStation>(*options->database, options->dataFolder);
         // Ctrl+C or SIGTERM ends a wait on the club at once; a session then waits in the outbox.
-        station->database().connection().setInterrupt(&interrupted);
+        station->database().setInterrupt(&interrupted);
     }
     if (options->subjectId) {
         // The subject is current as if chosen in the window: the saved session joins its history.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/stream_prompt.h"
 #include "control/session/protocol_files.h"
 #include "files/atomic_file.h"
@@ -14,7 +15,7 @@
 namespace zvarne::cli {
 namespace {
 
-const char* usage() { return "usage: zvarne-cli schedule [--config FILE] [--protocol FILE] [--count N] [--series K]"; }
+std::string usage() { return UsageOf("schedule"); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "files/atomic_file.h"
 #include "files/utf8_text.h"
@@ -13,7 +14,7 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kStatsUsage = "usage: zvarne-cli stats FILE.vrn [-o OUT.json]   (- or no -o: standard output)";
+const std::string kStatsUsage = UsageOf("stats");
 
 std::string number(const std::optional<double>& value) {
     if (!value) return "null";

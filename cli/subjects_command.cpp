@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "cli/terminal_text.h"
 #include "club/club_station.h"
@@ -16,10 +17,7 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zvarne-cli subjects list | add --name NAME [--sex 0|1] [--age N] [--weight N] [--comment1 TEXT] "
-    "[--comment2 TEXT] | edit ID [the same options] | remove ID | sessions ID   (each with [--data-dir DIR] "
-    "[--database URL])";
+const std::string kUsage = UsageOf("subjects");
 
 // The record's fields from the options given; false after a message when one is bad.
 bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
@@ -35,11 +33,9 @@ void PrintSubject(std::ostream& out, std::int64_t id, const engine::SubjectRecor
 }
 
 // The server cannot be reached or refused; nothing was written.
-constexpr int kClubProblem = 1;
-
 int ClubProblem(const CommandLine& line, const std::string& why) {
     line.refuse(why);
-    return kClubProblem;
+    return kServerProblem;
 }
 
 // The same actions on the club's server. The station's copy of the club's
@@ -48,7 +44,7 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
               std::ostream& out, std::ostream& err, const std::atomic<bool>& interrupted) {
     const std::string folder = DataFolderOf(line);
     club::ClubStation station(url, folder);
-    station.database().connection().setInterrupt(&interrupted);
+    station.database().setInterrupt(&interrupted);
     subjects::SqliteSubjectLibrary copy(station.folder());
     std::error_code ignored;
     std::filesystem::create_directories(station.folder(), ignored);

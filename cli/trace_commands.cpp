@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
+#include "control/session/session_files.h"
 #include "engine/sample_bits.h"
 #include "engine/trace_judge.h"
 #include "files/atomic_file.h"
@@ -13,10 +15,8 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kTraceUsage =
-    "usage: zvarne-cli trace FILE.vrn --serie N --test K [-o OUT.csv]   (- or no -o: standard output)";
-constexpr const char* kReevaluateUsage = "usage: zvarne-cli reevaluate FILE.vrn [--foil|--epee] [-o NEW.vrn]";
-constexpr int kSomeDiffer = 1;
+const std::string kTraceUsage = UsageOf("trace");
+const std::string kReevaluateUsage = UsageOf("reevaluate");
 
 std::string testName(std::int32_t serie, std::int32_t test) {
     return "serie " + std::to_string(serie + 1) + " test " + std::to_string(test + 1);
@@ -148,10 +148,8 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
     if (!out) return kOutputFailed;
 
     if (output) {
-        // The traces first, as every save does: a data file is never left without them.
-        const files::DataFileResult traces = files::WriteSessionTraces(*output, judged, retraced);
-        if (!traces.ok()) return line->refuse(traces.message);
-        const files::DataFileResult written = files::WriteDataFile(*output, judged);
+        // A new file of its own: no journal, no subject's history, written as every save writes its files.
+        const files::DataFileResult written = control::WriteSessionFiles(*output, judged, retraced);
         if (!written.ok()) return line->refuse(written.message);
         out << "wrote the re-evaluated session to " << *output << '\n';
     }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/data_commands.h"
 #include "cli/output_checks.h"
 #include "cli/terminal_text.h"
@@ -20,10 +21,9 @@
 namespace zvarne::cli {
 namespace {
 
-constexpr const char* kDevicesUsage = "usage: zvarne-cli devices [--simulate]";
-constexpr const char* kRecordUsage =
-    "usage: zvarne-cli record [--simulate] --seconds N FILE (N at most 86400, 24 hours)";
-constexpr const char* kMonitorUsage = "usage: zvarne-cli monitor [--simulate] [--foil] [--seconds N]";
+const std::string kDevicesUsage = UsageOf("devices");
+const std::string kRecordUsage = UsageOf("record");
+const std::string kMonitorUsage = UsageOf("monitor");
 
 // What the commands need to talk to the trainer.
 struct Session {

@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace zvarne::cli {
+#include "cli/exit_status.h"
 
-// Exit status when the trainer cannot be reached or fails during the command.
-inline constexpr int kTrainerProblem = 3;
-// Exit status of a command ended early by Ctrl-C: 128 + SIGINT, as a shell
-// reports a program that the signal ended.
-inline constexpr int kInterrupted = 130;
+namespace zvarne::cli {
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 // The longest capture `record` accepts, in seconds: 24 hours.

@@ -247,6 +247,15 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
     return unreachable_ ? SendResult::Unreachable : SendResult::Refused;
 }
 
+std::optional<std::string> ClubDatabase::describe() {
+    const auto found = counts();
+    if (!found) return std::nullopt;
+    const std::int64_t subjects = found->subjects;
+    return connection_.serverDescription() + ": " + std::to_string(subjects) +
+           (subjects == 1 ? " subject, " : " subjects, ") + std::to_string(found->sessions) +
+           (found->sessions == 1 ? " session" : " sessions");
+}
+
 std::optional<std::vector<ClubSessionMean>> ClubDatabase::sessionMeans(std::int64_t subjectId) {
     PgResult result = connection_.query(
         "SELECT extract(epoch FROM c.start_time)::bigint,"

@@ -4,6 +4,8 @@
 // revision it started from), every session each station saved with one row
 // per test, and the figures the coach reads across stations.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,7 +68,18 @@ public:
     bool open(const std::string& url);
     [[nodiscard]] const std::string& lastError() const { return lastError_; }
     [[nodiscard]] bool unreachable() const { return unreachable_; }
+    // The connection itself, for the club layer's own statements: the
+    // program's other parts use what this class offers.
     [[nodiscard]] PgConnection& connection() { return connection_; }
+    // How long a statement may take before the server counts as away, and a
+    // flag (a signal's) that ends any wait at once.
+    void setDeadline(std::chrono::milliseconds deadline) { connection_.setDeadline(deadline); }
+    void setInterrupt(const std::atomic<bool>* flag) { connection_.setInterrupt(flag); }
+    [[nodiscard]] bool isOpen() const { return connection_.isOpen(); }
+    void close() { connection_.close(); }
+    // The server and what it holds, read now: "SERVER: 2 subjects, 1 session";
+    // none when the counts cannot be read (lastError says why).
+    [[nodiscard]] std::optional<std::string> describe();
     // The club's id, read when connecting.
     [[nodiscard]] const std::string& clubId() const { return clubId_; }
     // Ends the connection, keeping `why` as the reason (not a network problem).

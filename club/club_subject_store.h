@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::vector<subjects::StoredSubject> list(const std::string& search = {}) override;
 
     // How long one wait for the server may take.
-    void setDeadline(std::chrono::milliseconds deadline) { station_.database().connection().setDeadline(deadline); }
+    void setDeadline(std::chrono::milliseconds deadline) { station_.database().setDeadline(deadline); }
     // After the server did not answer, lists come from the copy for this long: a
     // dialog that reads again after every edit would otherwise wait each time.
     static constexpr std::chrono::seconds kQuietAfterAway{10};

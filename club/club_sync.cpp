@@ -88,7 +88,7 @@ void ClubSync::pushSoon() {
 
 void ClubSync::run() {
     ClubStation station(url_, dataFolder_);  // its connection lives on this thread only
-    station.database().connection().setInterrupt(&stopNow_);
+    station.database().setInterrupt(&stopNow_);
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         // A save or the user wakes it; otherwise it looks every few seconds, so that
@@ -102,7 +102,7 @@ void ClubSync::run() {
         State next;
         // Nothing to send asks the server nothing: a connection kept from before is asked whether it is still there.
         const bool there = !sent.unreachable && (sent.sent > 0 || sent.waiting > 0 || station.stillThere());
-        next.link = there && station.database().connection().isOpen() ? State::Link::Connected
+        next.link = there && station.database().isOpen() ? State::Link::Connected
                     : sent.unreachable || station.unreachable()       ? State::Link::Unreachable
                                                                       : State::Link::Refused;
         if (next.link != State::Link::Connected) {

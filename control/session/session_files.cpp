@@ -120,6 +120,15 @@ bool SessionFiles::save() {
     return written.ok();
 }
 
+files::DataFileResult WriteSessionFiles(const std::string& path, const files::SessionData& session,
+                                        const files::SessionTraces& traces, files::Existing existing) {
+    // The traces first: a save that cannot keep them fails whole (the journal keeps everything). A data file
+    // that then fails leaves traces that speak only for the tests whose results they were kept with.
+    files::DataFileResult written = files::WriteSessionTraces(path, session, traces, existing);
+    if (written.ok()) written = files::WriteDataFile(path, session, existing);
+    return written;
+}
+
 files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     const files::SessionData session = files::SessionOf(context_.store);
     // One name for the session from its first save on, in its history and in a club, whatever file it goes to.
@@ -137,10 +146,7 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
         copy = context_.copySavedSession(session, context_.sessionIdentity, path, why);
         if (!copy) copyProblem = why;
     }
-    // The traces first: a save that cannot keep them fails whole and the journal keeps everything. A data file
-    // that then fails leaves traces that speak only for the tests whose results they were kept with.
-    files::DataFileResult written = files::WriteSessionTraces(path, session, context_.traces, existing);
-    if (written.ok()) written = files::WriteDataFile(path, session, existing);
+    const files::DataFileResult written = WriteSessionFiles(path, session, context_.traces, existing);
     if (!written.ok()) {
         context_.journal.originChanged(context_.store, before);  // the file it names was not written
         return written;

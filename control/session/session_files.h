@@ -8,6 +8,7 @@
 #include "control/prompt.h"
 #include "control/zvarne_context.h"
 #include "files/data_file.h"
+#include "files/session_traces.h"
 #include "files/subject_library.h"
 
 namespace zvarne::control {
@@ -56,6 +57,13 @@ private:
     ZvarneContext& context_;
     Prompt& prompt_;
 };
+
+// The files of one session, as every save writes them: its traces, then the
+// data file with its series' starts. On failure an older data file stays
+// whole, and the traces written speak only for the results they were kept with.
+files::DataFileResult WriteSessionFiles(const std::string& path, const files::SessionData& session,
+                                        const files::SessionTraces& traces,
+                                        files::Existing existing = files::Existing::Replace);
 
 // A subject's name as the start of a file name: its letters and digits in any
 // alphabet, every run of other characters one '_'; "session" for no name.

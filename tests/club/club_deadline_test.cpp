@@ -137,7 +137,7 @@ TEST_F(ClubDeadlineTest, ConnectingToAServerThatDoesNotAnswerEndsAtTheDeadline) 
     EXPECT_TRUE(connection.lastFailureWasTimeout());
 
     ClubDatabase database;
-    database.connection().setDeadline(kShort);
+    database.setDeadline(kShort);
     EXPECT_FALSE(database.open(url()));
     EXPECT_TRUE(database.unreachable());
     EXPECT_EQ(database.lastError(), Answered("the club database cannot be reached: "));
@@ -200,7 +200,7 @@ TEST_F(ClubDeadlineTest, EveryReadAndSendOfTheClubGivesUpAsTheServerAway) {
     };
     for (const Case& c : cases) {
         ClubDatabase database;
-        database.connection().setDeadline(kShort);
+        database.setDeadline(kShort);
         ASSERT_TRUE(database.open(url())) << database.lastError();
         const Held backend(BackendOf(database.connection()));
         ASSERT_TRUE(backend.held()) << c.what;

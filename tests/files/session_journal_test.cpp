@@ -68,7 +68,7 @@ TEST_F(Journal, DamagedSerieStartsCostOnlyThemselves) {
     }
     Bytes damaged = bytes();
     // The starts' frame follows the session's (after the journal's 8-byte tag).
-    const std::size_t sessionLength = damaged[8 + kLengthAt] | (damaged[8 + kLengthAt + 1] << 8);
+    const std::size_t sessionLength = damaged[8 + kLengthAt] + std::size_t{damaged[8 + kLengthAt + 1]} * 256;
     const std::size_t startsAt = 8 + kPayloadAt + sessionLength;
     ASSERT_EQ(damaged.at(startsAt + kPayloadAt), 'P');
     damaged[startsAt + kPayloadAt + 12] ^= 0x10;
