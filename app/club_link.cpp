@@ -6,8 +6,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/c_main_frame.h"
-#include "app/statistics_window.h"
+#include "app/main_frame.h"
+#include "app/windows/statistics_window.h"
 #include "club/club_database.h"
 #include "club/club_import.h"
 #include "club/club_subject_store.h"

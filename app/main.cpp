@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_app.h"
 #include "app/command_line.h"
+#include "app/main_frame.h"
+#include "app/zvarne_app.h"
 #include "control/zvarne_context.h"
 #include "files/atomic_file.h"
 #include "resources/command_icons.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-#include "dialogs/subject_list_dlg.h"
+#include "dialogs/subject_list_dialog.h"
 #include "subjects/subject_database.h"
 #include "tests/support/scripted_dialog_prompt.h"
 

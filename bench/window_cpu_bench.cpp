@@ -20,12 +20,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_app.h"
-#include "app/c_zvarne_view.h"
+#include "app/main_frame.h"
+#include "app/zvarne_app.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_input_dlg.h"
+#include "dialogs/input_dialog.h"
 #include "files/config_file.h"
 #include "tests/support/scripted_dialog_prompt.h"
 

@@ -1,7 +1,5 @@
 #include "cli/data_commands.h"
 
-#include "cli/command_table.h"
-
 #include <ctime>
 #include <filesystem>
 #include <memory>

@@ -75,8 +75,8 @@ int runCommand(int& argc, char* argv[], const std::string& name, const std::vect
     }
     OnSignal onSignal = command->onSignal;
     if (onSignal == OnSignal::EndsServerWait)
-        onSignal = std::find(rest.begin(), rest.end(), "--database") == rest.end() ? OnSignal::Killed
-                                                                                     : OnSignal::EndsWait;
+        onSignal =
+            std::find(rest.begin(), rest.end(), "--database") == rest.end() ? OnSignal::Killed : OnSignal::EndsWait;
     if (onSignal != OnSignal::Killed) catchInterrupts();
 #ifdef ZVARNE_CLI_PRINTS
     std::unique_ptr<QGuiApplication> application;

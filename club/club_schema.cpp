@@ -282,7 +282,8 @@ BEGIN
 END $$)sql",
     "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[]) FROM PUBLIC",
     "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_send_session(text, text, bigint, text, bigint, bytea,"
-    " bigint[]) OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass));"
+    " bigint[]) OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = "
+    "'public.sessions'::regclass));"
     " END $$",
     "UPDATE zvarne_schema SET version = 3",
 };

@@ -102,9 +102,9 @@ void ClubSync::run() {
         State next;
         // Nothing to send asks the server nothing: a connection kept from before is asked whether it is still there.
         const bool there = !sent.unreachable && (sent.sent > 0 || sent.waiting > 0 || station.stillThere());
-        next.link = there && station.database().isOpen() ? State::Link::Connected
-                    : sent.unreachable || station.unreachable()       ? State::Link::Unreachable
-                                                                      : State::Link::Refused;
+        next.link = there && station.database().isOpen()        ? State::Link::Connected
+                    : sent.unreachable || station.unreachable() ? State::Link::Unreachable
+                                                                : State::Link::Refused;
         if (next.link != State::Link::Connected) {
             next.problem = station.lastError();
         } else if (!sent.problems.empty()) {

@@ -1,7 +1,7 @@
 #include "dialogs/subject_dialogs.h"
 
-#include "dialogs/load_source_dlg.h"
-#include "dialogs/subject_list_dlg.h"
+#include "dialogs/load_source_dialog.h"
+#include "dialogs/subject_list_dialog.h"
 
 namespace zvarne::dialogs {
 

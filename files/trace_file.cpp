@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "files/byte_stream.h"
-#include "files/data_file.h"
 #include "files/crc32.h"
+#include "files/data_file.h"
 
 namespace zvarne::files {
 namespace {

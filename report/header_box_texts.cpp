@@ -22,7 +22,8 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
     if (!printed && store.shownSerie >= 0 && store.shownSerie < engine::kMaxSeries &&
         store.series[static_cast<std::size_t>(store.shownSerie)].startTime != 0)
         start = store.series[static_cast<std::size_t>(store.shownSerie)].startTime;
-    texts.date = "Date: " + files::LocalTimeText(start, "%d.%m.%Y") + "  at  " + files::LocalTimeText(start, "%H:%M:%S");
+    texts.date =
+        "Date: " + files::LocalTimeText(start, "%d.%m.%Y") + "  at  " + files::LocalTimeText(start, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
     } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "report/hit_value_text.h"
-#include "results/c_ml_header_ctrl.h"
+#include "results/two_line_header.h"
 
 namespace zvarne::results {
 

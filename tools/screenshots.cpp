@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_app.h"
-#include "app/c_zvarne_view.h"
+#include "app/main_frame.h"
+#include "app/zvarne_app.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_custom_dlg.h"
-#include "dialogs/c_input_dlg.h"
-#include "dialogs/c_perform_dlg.h"
+#include "dialogs/custom_setup_dialog.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/perform_dialog.h"
 #include "ui/dialog_prompt.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <fstream>
 #include <functional>
 
-#include "app/club_ranking_window.h"
+#include "app/windows/club_ranking_window.h"
 #include "control/command_ids.h"
 #include "control/texts.h"
-#include "dialogs/club_database_dlg.h"
+#include "dialogs/club_database_dialog.h"
 #include "subjects/subject_database.h"
 #include "tests/support/app_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/club_link.h"
-#include "app/club_ranking_window.h"
+#include "app/windows/club_ranking_window.h"
 #include "control/texts.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/club_server.h"

@@ -1,3 +1,5 @@
+#include "app/main_frame.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,8 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_app.h"
+#include "app/zvarne_app.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
 #include "files/in_memory_subject_library.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "report/printed_report.h"
 #include "tests/support/app_fixture.h"

@@ -5,11 +5,11 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "control/texts.h"
-#include "dialogs/c_check_dlg.h"
-#include "dialogs/c_protocol_dlg.h"
+#include "dialogs/check_dialog.h"
+#include "dialogs/protocol_dialog.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/recording_bridge.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "tests/support/app_fixture.h"
 

@@ -13,11 +13,11 @@
 
 #include <clocale>
 
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
-#include "dialogs/c_input_dlg.h"
-#include "dialogs/c_perform_dlg.h"
-#include "dialogs/c_protocol_dlg.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/perform_dialog.h"
+#include "dialogs/protocol_dialog.h"
 #include "engine/action_code.h"
 #include "engine/sample_bits.h"
 #include "engine/simulated_trainer.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
-#include "dialogs/c_custom_dlg.h"
+#include "dialogs/custom_setup_dialog.h"
 #include "files/atomic_file.h"
 #include "files/protocol_file.h"
 #include "tests/support/app_fixture.h"

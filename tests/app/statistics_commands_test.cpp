@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "app/c_zvarne_app.h"
+#include "app/zvarne_app.h"
 #include "control/command_ids.h"
 #include "report/statistics.h"
 #include "report/statistics_table.h"

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/c_main_frame.h"
+#include "app/main_frame.h"
 #include "control/command_ids.h"
-#include "dialogs/c_subject_dlg.h"
 #include "dialogs/dialog_controls.h"
-#include "dialogs/subject_list_dlg.h"
+#include "dialogs/subject_list_dialog.h"
+#include "dialogs/subject_record_dialog.h"
 #include "subjects/subject_database.h"
 #include "tests/support/app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/window_placement.h"
+#include "app/windows/window_placement.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -62,10 +62,11 @@ TEST_F(ClubSending, EachSeriesStartIsKeptWithItsSave) {
     ASSERT_TRUE(database.open(url()));
     const std::int64_t id = addSubject(database, "Anna");
     const auto startsOf = [](const std::string& identity) {
-        return coachQuery("SELECT CASE WHEN serie_starts IS NULL THEN 'none' ELSE array_to_string(ARRAY(SELECT"
-                          " coalesce(extract(epoch FROM t)::bigint::text, 'unknown') FROM unnest(serie_starts) t), ' ')"
-                          " END FROM sessions WHERE identity = '" +
-                          identity + "'");
+        return coachQuery(
+            "SELECT CASE WHEN serie_starts IS NULL THEN 'none' ELSE array_to_string(ARRAY(SELECT"
+            " coalesce(extract(epoch FROM t)::bigint::text, 'unknown') FROM unnest(serie_starts) t), ' ')"
+            " END FROM sessions WHERE identity = '" +
+            identity + "'");
     };
     // Sent with them; one serie's start is not known.
     ClubSession both = clubSession(makeSession(5, 2, 4, 2000), "s-5", id);

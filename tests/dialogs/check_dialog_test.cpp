@@ -1,3 +1,5 @@
+#include "dialogs/check_dialog.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -5,7 +7,6 @@
 #include <memory>
 
 #include "control/trainer/device_check.h"
-#include "dialogs/c_check_dlg.h"
 #include "dialogs/dialog_controls.h"
 #include "tests/support/dialog_control.h"
 

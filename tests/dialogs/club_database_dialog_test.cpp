@@ -1,10 +1,11 @@
 // Setup > Club database...: the URL kept, its test, and a URL with a password refused.
+#include "dialogs/club_database_dialog.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "dialogs/club_database_dlg.h"
 #include "dialogs/dialog_controls.h"
 #include "tests/support/dialog_control.h"
 #include "tests/support/scripted_dialog_prompt.h"

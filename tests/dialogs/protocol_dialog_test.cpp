@@ -1,4 +1,6 @@
 // "Protocol setup" as a user works it: fields, buttons, the list, OK, Save, Cancel.
+#include "dialogs/protocol_dialog.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "dialogs/c_protocol_dlg.h"
 #include "dialogs/dialog_controls.h"
 #include "files/protocol_file.h"
 #include "tests/support/dialog_control.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "dialogs/c_custom_dlg.h"
-#include "dialogs/c_input_dlg.h"
-#include "dialogs/c_perform_dlg.h"
+#include "dialogs/custom_setup_dialog.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/perform_dialog.h"
 #include "files/protocol_file.h"
 #include "tests/support/dialog_control.h"
 #include "tests/support/scripted_prompt.h"

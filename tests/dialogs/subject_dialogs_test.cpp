@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialogs/c_subject_dlg.h"
 #include "dialogs/dialog_controls.h"
-#include "dialogs/load_source_dlg.h"
-#include "dialogs/subject_list_dlg.h"
+#include "dialogs/load_source_dialog.h"
+#include "dialogs/subject_list_dialog.h"
+#include "dialogs/subject_record_dialog.h"
 #include "subjects/subject_database.h"
 #include "tests/support/damaged_subject_database.h"
 #include "tests/support/dialog_control.h"

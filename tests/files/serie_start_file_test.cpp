@@ -72,34 +72,33 @@ void put(const std::string& path, const Bytes& bytes) { ASSERT_TRUE(WriteFileAto
 
 INSTANTIATE_TEST_SUITE_P(
     SerieStarts, StartsNotTaken,
-    ::testing::Values(
-        NotTaken{"DataFileWrittenAgainWithoutThem",  // by an older program, a test removed
-                 [](const std::string& data, const std::string&, SessionData& s) {
-                     s.series[0].tests.clear();
-                     put(data, EncodeDataFile(s));
-                 }},
-        NotTaken{"StartFileMissing", [](const std::string&, const std::string& starts,
-                                        SessionData&) { fs::remove(starts); }},
-        NotTaken{"StartFileDamaged",
-                 [](const std::string&, const std::string& starts, SessionData&) {
-                     Bytes bytes = bytesOf(starts);
-                     bytes[20] ^= 0x01;
-                     put(starts, bytes);
-                 }},
-        NotTaken{"StartFileCut",
-                 [](const std::string&, const std::string& starts, SessionData&) {
-                     Bytes bytes = bytesOf(starts);
-                     bytes.resize(bytes.size() - 9);
-                     put(starts, bytes);
-                 }},
-        NotTaken{"StartFileForOtherSeries",
-                 [](const std::string& data, const std::string& starts, SessionData& s) {
-                     SessionData one = s;
-                     one.series.pop_back();  // written for these very bytes, but for one serie
-                     put(starts, EncodeSerieStarts(one, Crc32(bytesOf(data))));
-                 }},
-        NotTaken{"StartFileIsNoneAtAll", [](const std::string&, const std::string& starts,
-                                            SessionData&) { put(starts, Bytes(40, 'x')); }}),
+    ::testing::Values(NotTaken{"DataFileWrittenAgainWithoutThem",  // by an older program, a test removed
+                               [](const std::string& data, const std::string&, SessionData& s) {
+                                   s.series[0].tests.clear();
+                                   put(data, EncodeDataFile(s));
+                               }},
+                      NotTaken{"StartFileMissing",
+                               [](const std::string&, const std::string& starts, SessionData&) { fs::remove(starts); }},
+                      NotTaken{"StartFileDamaged",
+                               [](const std::string&, const std::string& starts, SessionData&) {
+                                   Bytes bytes = bytesOf(starts);
+                                   bytes[20] ^= 0x01;
+                                   put(starts, bytes);
+                               }},
+                      NotTaken{"StartFileCut",
+                               [](const std::string&, const std::string& starts, SessionData&) {
+                                   Bytes bytes = bytesOf(starts);
+                                   bytes.resize(bytes.size() - 9);
+                                   put(starts, bytes);
+                               }},
+                      NotTaken{"StartFileForOtherSeries",
+                               [](const std::string& data, const std::string& starts, SessionData& s) {
+                                   SessionData one = s;
+                                   one.series.pop_back();  // written for these very bytes, but for one serie
+                                   put(starts, EncodeSerieStarts(one, Crc32(bytesOf(data))));
+                               }},
+                      NotTaken{"StartFileIsNoneAtAll", [](const std::string&, const std::string& starts,
+                                                          SessionData&) { put(starts, Bytes(40, 'x')); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SerieStarts, AFailedSaveLeavesTheEarlierFileWithItsOwnStarts) {

@@ -7,11 +7,11 @@
 
 #include "printing/view_fonts.h"
 #include "report/hit_value_text.h"
-#include "results/c_ml_header_ctrl.h"
 #include "results/header_box.h"
 #include "results/live_display.h"
 #include "results/statistics_view.h"
 #include "results/trace_view.h"
+#include "results/two_line_header.h"
 #include "results/zvarne_list.h"
 #include "tests/support/recording_paint_device.h"
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_app.h"
+#include "app/main_frame.h"
+#include "app/zvarne_app.h"
 #include "control/zvarne_context.h"
 #include "files/config_file.h"
 #include "tests/support/scripted_dialog_prompt.h"

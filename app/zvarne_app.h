@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/c_zvarne_doc.h"
 #include "app/recent_file_list.h"
+#include "app/zvarne_doc.h"
 
 namespace zvarne::control {
 struct ZvarneContext;

@@ -1,4 +1,4 @@
-#include "app/c_zvarne_app.h"
+#include "app/zvarne_app.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -7,21 +7,21 @@
 
 #include <cstdio>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_view.h"
 #include "app/club_link.h"
 #include "app/command_line.h"
-#include "app/menu_commands.h"
-#include "app/setup_commands.h"
-#include "app/statistics_window.h"
+#include "app/commands/menu_commands.h"
+#include "app/commands/setup_commands.h"
+#include "app/main_frame.h"
+#include "app/windows/statistics_window.h"
+#include "app/zvarne_view.h"
 #include "control/app_paths.h"
 #include "control/command_ids.h"
 #include "control/session/recovery.h"
 #include "control/startup.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_subject_dlg.h"
 #include "dialogs/subject_dialogs.h"
+#include "dialogs/subject_record_dialog.h"
 #include "files/in_memory_subject_library.h"
 #include "files/protocol_file.h"
 #include "subjects/sqlite_subject_library.h"

@@ -29,6 +29,7 @@ struct ZvarneContext;
 namespace zvarne::app {
 
 class CZvarneDoc;
+class DialogBar;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -87,7 +88,7 @@ public:
     void ShowDialogBar(bool visible);
     [[nodiscard]] int GetBarComboSelection(int controlId) const;
     void FillBarCombo(int controlId, const QStringList& texts, int selection);
-    [[nodiscard]] QToolBar* dialogBar() const { return dialogBar_.data(); }
+    [[nodiscard]] QToolBar* dialogBar() const;
     // The control of the current dialog bar with this id, or nullptr.
     [[nodiscard]] QWidget* barControl(int controlId) const;
 
@@ -119,7 +120,7 @@ private:
     bool clubConfigured_ = false;
     const CZvarneDoc* document_ = nullptr;
     bool simulated_ = false;
-    QPointer<QToolBar> dialogBar_;
+    QPointer<DialogBar> dialogBar_;
     // What updateCommandStates last applied; stale once handlers, bars or the recent files change.
     std::vector<bool> appliedCommandStates_;
     bool commandStatesStale_ = true;

@@ -1,4 +1,4 @@
-#include "dialogs/c_subject_dlg.h"
+#include "dialogs/subject_record_dialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,16 +1,16 @@
-#include "app/menu_commands.h"
+#include "app/commands/menu_commands.h"
 
-#include "app/about_commands.h"
-#include "app/c_zvarne_view.h"
-#include "app/club_ranking_window.h"
-#include "app/exercise_commands.h"
-#include "app/file_commands.h"
-#include "app/report_printing.h"
-#include "app/setup_commands.h"
-#include "app/statistics_window.h"
-#include "app/subject_commands.h"
-#include "app/trace_window.h"
-#include "app/view_commands.h"
+#include "app/commands/about_commands.h"
+#include "app/commands/exercise_commands.h"
+#include "app/commands/file_commands.h"
+#include "app/commands/report_printing.h"
+#include "app/commands/setup_commands.h"
+#include "app/commands/subject_commands.h"
+#include "app/commands/view_commands.h"
+#include "app/windows/club_ranking_window.h"
+#include "app/windows/statistics_window.h"
+#include "app/windows/trace_window.h"
+#include "app/zvarne_view.h"
 
 namespace zvarne::app {
 

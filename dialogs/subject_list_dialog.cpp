@@ -1,4 +1,4 @@
-#include "dialogs/subject_list_dlg.h"
+#include "dialogs/subject_list_dialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "dialogs/c_subject_dlg.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/subject_record_dialog.h"
 
 namespace zvarne::dialogs {
 

@@ -1,4 +1,4 @@
-#include "dialogs/c_custom_dlg.h"
+#include "dialogs/custom_setup_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

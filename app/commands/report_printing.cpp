@@ -1,10 +1,10 @@
-#include "app/report_printing.h"
+#include "app/commands/report_printing.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
-#include "app/c_main_frame.h"
+#include "app/main_frame.h"
 #include "printing/report_pdf.h"
 #include "printing/report_printer.h"
 #include "report/report_export.h"

@@ -1,15 +1,15 @@
-#include "app/c_zvarne_view.h"
+#include "app/zvarne_view.h"
 
 #include <QPainter>
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_doc.h"
+#include "app/main_frame.h"
+#include "app/zvarne_doc.h"
 #include "control/command_ids.h"
 #include "control/command_state.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_input_dlg.h"
-#include "dialogs/c_perform_dlg.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/perform_dialog.h"
 #include "results/header_box.h"
 #include "results/live_display.h"
 #include "results/zvarne_list.h"

@@ -1,4 +1,4 @@
-#include "dialogs/c_protocol_dlg.h"
+#include "dialogs/protocol_dialog.h"
 
 #include <QButtonGroup>
 #include <QEvent>

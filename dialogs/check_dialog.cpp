@@ -1,4 +1,4 @@
-#include "dialogs/c_check_dlg.h"
+#include "dialogs/check_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

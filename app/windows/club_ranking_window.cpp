@@ -1,4 +1,4 @@
-#include "app/club_ranking_window.h"
+#include "app/windows/club_ranking_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +16,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "app/c_main_frame.h"
 #include "app/club_link.h"
-#include "app/window_placement.h"
+#include "app/main_frame.h"
+#include "app/windows/window_placement.h"
 #include "club/club_database.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"

@@ -1,8 +1,8 @@
-#include "app/file_commands.h"
+#include "app/commands/file_commands.h"
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_view.h"
-#include "app/report_printing.h"
+#include "app/commands/report_printing.h"
+#include "app/main_frame.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 #include "control/session/session_files.h"
 #include "control/zvarne_context.h"

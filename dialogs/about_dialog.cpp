@@ -1,4 +1,4 @@
-#include "dialogs/c_about_dlg.h"
+#include "dialogs/about_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

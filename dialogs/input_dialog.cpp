@@ -1,4 +1,4 @@
-#include "dialogs/c_input_dlg.h"
+#include "dialogs/input_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

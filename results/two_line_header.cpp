@@ -1,4 +1,4 @@
-#include "results/c_ml_header_ctrl.h"
+#include "results/two_line_header.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "dialogs/load_source_dlg.h"
+#include "dialogs/load_source_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

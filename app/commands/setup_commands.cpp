@@ -1,17 +1,17 @@
-#include "app/setup_commands.h"
+#include "app/commands/setup_commands.h"
 
 #include <QDateTime>
 #include <QSettings>
 
-#include "app/c_main_frame.h"
 #include "app/club_link.h"
+#include "app/main_frame.h"
 #include "control/command_ids.h"
 #include "control/session/protocol_files.h"
 #include "control/texts.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_custom_dlg.h"
-#include "dialogs/c_protocol_dlg.h"
-#include "dialogs/club_database_dlg.h"
+#include "dialogs/club_database_dialog.h"
+#include "dialogs/custom_setup_dialog.h"
+#include "dialogs/protocol_dialog.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {

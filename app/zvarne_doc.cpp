@@ -1,4 +1,4 @@
-#include "app/c_zvarne_doc.h"
+#include "app/zvarne_doc.h"
 
 #include "control/texts.h"
 

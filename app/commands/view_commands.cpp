@@ -1,12 +1,12 @@
-#include "app/view_commands.h"
+#include "app/commands/view_commands.h"
 
 #include <algorithm>
 
-#include "app/c_main_frame.h"
-#include "app/club_ranking_window.h"
-#include "app/report_printing.h"
-#include "app/statistics_window.h"
-#include "app/trace_window.h"
+#include "app/commands/report_printing.h"
+#include "app/main_frame.h"
+#include "app/windows/club_ranking_window.h"
+#include "app/windows/statistics_window.h"
+#include "app/windows/trace_window.h"
 #include "control/command_ids.h"
 #include "control/session/session_edits.h"
 #include "control/texts.h"

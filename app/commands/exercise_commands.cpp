@@ -1,11 +1,11 @@
-#include "app/exercise_commands.h"
+#include "app/commands/exercise_commands.h"
 
-#include "app/c_main_frame.h"
+#include "app/main_frame.h"
 #include "control/command_ids.h"
 #include "control/trainer/communication_error.h"
 #include "control/trainer/device_check.h"
 #include "control/trainer/serie_run_controller.h"
-#include "dialogs/c_check_dlg.h"
+#include "dialogs/check_dialog.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {

@@ -1,4 +1,4 @@
-#include "dialogs/c_perform_dlg.h"
+#include "dialogs/perform_dialog.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,10 +1,10 @@
-#include "app/about_commands.h"
+#include "app/commands/about_commands.h"
 
-#include "app/c_main_frame.h"
+#include "app/main_frame.h"
 #include "control/command_ids.h"
 #include "control/trainer/trainer_latency.h"
 #include "control/zvarne_context.h"
-#include "dialogs/c_about_dlg.h"
+#include "dialogs/about_dialog.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {

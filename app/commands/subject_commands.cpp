@@ -1,7 +1,7 @@
-#include "app/subject_commands.h"
+#include "app/commands/subject_commands.h"
 
-#include "app/c_main_frame.h"
-#include "app/c_zvarne_view.h"
+#include "app/main_frame.h"
+#include "app/zvarne_view.h"
 #include "control/command_ids.h"
 
 namespace zvarne::app {

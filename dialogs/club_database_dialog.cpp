@@ -1,4 +1,4 @@
-#include "dialogs/club_database_dlg.h"
+#include "dialogs/club_database_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/trace_window.h"
+#include "app/windows/trace_window.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "app/c_main_frame.h"
-#include "app/window_placement.h"
+#include "app/main_frame.h"
+#include "app/windows/window_placement.h"
 #include "control/command_ids.h"
 #include "control/session/session_files.h"
 #include "printing/pdf_file.h"

@@ -1,14 +1,11 @@
-#include "app/c_main_frame.h"
+#include "app/main_frame.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -16,7 +13,8 @@
 
 #include <algorithm>
 
-#include "app/c_zvarne_doc.h"
+#include "app/dialog_bar.h"
+#include "app/zvarne_doc.h"
 #include "control/command_ids.h"
 #include "control/command_state.h"
 #include "control/prompt.h"
@@ -31,29 +29,6 @@ namespace zvarne::app {
 
 using namespace control;
 namespace {
-
-// The dialog bars' font: the templates' positions are in units of its average
-// character width (a quarter) and height (an eighth).
-QFont dialogBarFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
-}
-
-struct DialogUnits {
-    int baseX;
-    int baseY;
-
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        baseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-        baseY = metrics.height();
-    }
-    [[nodiscard]] QRect toPixels(int x, int y, int width, int height) const {
-        return {x * baseX / 4, y * baseY / 8, width * baseX / 4, height * baseY / 8};
-    }
-};
 
 QString idName(int id) { return QString::number(id); }
 
@@ -265,56 +240,15 @@ void CMainFrame::updateCommandStates() {
     for (QAction* recent : recentFileActions_) recent->setEnabled(canOpen || recent->isSeparator());
     appliedCommandStates_ = std::move(states);
     commandStatesStale_ = false;
-    if (!dialogBar_) return;
-    for (QWidget* control : dialogBar_->findChildren<QWidget*>()) {
-        bool isId = false;
-        const int id = control->objectName().toInt(&isId);
-        if (isId) control->setEnabled(hasCommandHandler(id));
-    }
+    if (dialogBar_) dialogBar_->enableControls([this](int id) { return hasCommandHandler(id); });
 }
 
 void CMainFrame::CreateDialogBar(int templateId) {
     const resources::DialogTemplate* dialog = resources::FindDialogTemplate(templateId);
     if (dialog == nullptr || dialogBar_) return;
-
-    auto* content = new QWidget;
-    const QFont font = dialogBarFont();
-    content->setFont(font);
-    const DialogUnits units(font);
-    content->setFixedSize(units.toPixels(0, 0, dialog->width, dialog->height).size());
-    for (const resources::ControlTemplate& control : dialog->controls) {
-        QWidget* widget = nullptr;
-        if (control.kind == resources::ControlKind::DropDownList) {
-            auto* combo = new QComboBox(content);
-            connect(combo, &QComboBox::activated, this, [this, id = control.id] { executeCommand(id); });
-            widget = combo;
-        } else {
-            auto* button = new QPushButton(QString::fromLatin1(control.text), content);
-            connect(button, &QPushButton::clicked, this, [this, id = control.id] { executeCommand(id); });
-            widget = button;
-        }
-        widget->setObjectName(idName(control.id));
-        widget->setFont(font);
-        QRect geometry = units.toPixels(control.x, control.y, control.width, control.height);
-        // A drop-down list's template height includes its open list.
-        if (control.kind == resources::ControlKind::DropDownList) geometry.setHeight(widget->sizeHint().height());
-        // A caption never gets cut: the button grows to the right into the gap before its neighbour.
-        if (control.kind == resources::ControlKind::PushButton)
-            geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
-        widget->setGeometry(geometry);
-        if (!control.initiallyVisible) widget->hide();
-        widget->setEnabled(hasCommandHandler(control.id));
-    }
-    if (dialog->bordered) {
-        content->setObjectName(QStringLiteral("dialogBarContent"));
-        content->setStyleSheet(QStringLiteral("#dialogBarContent { border: 1px solid gray; }"));
-    }
-
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(idName(templateId));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->addWidget(content);
+    auto* bar = new DialogBar(
+        *dialog, templateId, [this](int id) { executeCommand(id); }, this);
+    bar->enableControls([this](int id) { return hasCommandHandler(id); });
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, bar);
     bar->show();
@@ -339,13 +273,12 @@ void CMainFrame::ResetSerieBar() {
     CreateDialogBar(control::IdSerieBar);
 }
 
-QWidget* CMainFrame::barControl(int controlId) const {
-    if (!dialogBar_) return nullptr;
-    return dialogBar_->findChild<QWidget*>(idName(controlId));
-}
+QToolBar* CMainFrame::dialogBar() const { return dialogBar_.data(); }
+
+QWidget* CMainFrame::barControl(int controlId) const { return dialogBar_ ? dialogBar_->control(controlId) : nullptr; }
 
 void CMainFrame::ShowBarControl(int controlId, bool visible) {
-    if (QWidget* control = barControl(controlId)) control->setVisible(visible);
+    if (dialogBar_) dialogBar_->showControl(controlId, visible);
 }
 
 void CMainFrame::ShowDialogBar(bool visible) {
@@ -353,16 +286,11 @@ void CMainFrame::ShowDialogBar(bool visible) {
 }
 
 int CMainFrame::GetBarComboSelection(int controlId) const {
-    const auto* combo = qobject_cast<QComboBox*>(barControl(controlId));
-    return combo ? combo->currentIndex() : -1;
+    return dialogBar_ ? dialogBar_->comboSelection(controlId) : -1;
 }
 
 void CMainFrame::FillBarCombo(int controlId, const QStringList& texts, int selection) {
-    auto* combo = qobject_cast<QComboBox*>(barControl(controlId));
-    if (combo == nullptr) return;
-    combo->clear();
-    combo->addItems(texts);
-    combo->setCurrentIndex(selection);
+    if (dialogBar_) dialogBar_->fillCombo(controlId, texts, selection);
 }
 
 void CMainFrame::EnterFullScreen() {
