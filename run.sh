@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build -DZVARNE_BUILD_TESTS=OFF
+scripts/build.sh release
 args=("$@")
 # Without a trainer on the USB bus, start on the simulated one, and say so.
 if ! printf '%s\n' "$@" | grep -qx -- '--simulate' &&

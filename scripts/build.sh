@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder. Usage: build.sh FOLDER [CMAKE ARGS...]
+# Configures and builds one of the presets of CMakePresets.json (release,
+# tests, tsan, asan, package) in its folder. Usage: build.sh PRESET [CMAKE ARGS...]
 # Options in ZVARNE_CMAKE_ARGS (for example -DZVARNE_WARNINGS_AS_ERRORS=ON) are
 # added to every configuration. A folder configured with other options than
 # these is configured afresh, so a changed option (or compiler) always takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folder="$1"; shift
+preset="$1"; shift
+case "$preset" in
+  release) folder=build ;;
+  tests) folder=build-test ;;
+  tsan | asan | package) folder="build-$preset" ;;
+  *) echo "build.sh: no preset '$preset' (release, tests, tsan, asan, package)" >&2; exit 2 ;;
+esac
 read -r -a extra <<< "${ZVARNE_CMAKE_ARGS:-}"
-args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" "${extra[@]}")
+args=(--preset "$preset" "$@" "${extra[@]}")
 stamp="$folder/zvarne-configure-args"
 if [ ! -f "$folder/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${args[*]}" ]; then
   rm -rf "$folder"
-  cmake -S . -B "$folder" "${args[@]}"
+  cmake "${args[@]}"
   printf '%s' "${args[*]}" > "$stamp"
 fi
-cmake --build "$folder" -j "$(nproc)"
+cmake --build --preset "$preset" -j "$(nproc)"

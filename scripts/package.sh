@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --packaging
-scripts/build.sh build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DZVARNE_PACKAGE=ON \
-  -DZVARNE_BUILD_TESTS=OFF
+scripts/build.sh package
 rm -f build-package/zvarne_*.deb
 (cd build-package && cpack -G DEB)
 rm -f zvarne_*.deb

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build-test
+scripts/build.sh tests
 mkdir -p docs/screenshots
 build-test/tools/zvarne-screenshots docs/screenshots
 ls docs/screenshots
