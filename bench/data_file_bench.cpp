@@ -46,8 +46,7 @@ BENCHMARK(BM_EncodeFullSession)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeFullSession(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = files::EncodeDataFile(fullSession());
-    std::string problem;
-    for (auto _ : state) benchmark::DoNotOptimize(files::DecodeDataFile(bytes, problem));
+    for (auto _ : state) benchmark::DoNotOptimize(files::DecodeDataFile(bytes));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodeFullSession)->Unit(benchmark::kMillisecond);

@@ -28,9 +28,9 @@ int main(int argc, char* argv[]) {
         for (int t = 0; t < engine::kMaxTests; ++t) serie.tests.push_back({200 + t % 100, 300, 5, 1 + t % 2, 0});
         session.series.push_back(std::move(serie));
     }
-    const files::DataFileResult written = files::WriteDataFile(argv[1], session);
+    const Status written = files::WriteDataFile(argv[1], session);
     if (!written.ok()) {
-        std::cerr << written.message << '\n';
+        std::cerr << written.error() << '\n';
         return 1;
     }
     return 0;

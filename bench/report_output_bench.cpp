@@ -43,7 +43,7 @@ void BM_ExportResponseList(benchmark::State& state) {
     FullSerie serie;
     const std::string path = scratch("noname.xml");
     for (auto _ : state) {
-        if (!report::WriteReportSheet(*serie.report, *serie.store, path).empty()) state.SkipWithError("not written");
+        if (!report::WriteReportSheet(*serie.report, *serie.store, path).ok()) state.SkipWithError("not written");
     }
     state.counters["rows"] = static_cast<double>(serie.report->rows().size());
 }
@@ -54,7 +54,7 @@ void BM_PrintResponseListToPdf(benchmark::State& state) {
     const auto printed = report::MakePrintedReport(*serie.report, *serie.store);
     const std::string path = scratch("report.pdf");
     for (auto _ : state) {
-        if (!printing::WriteReportPdf(*printed, path).empty()) state.SkipWithError("not written");
+        if (!printing::WriteReportPdf(*printed, path).ok()) state.SkipWithError("not written");
     }
     state.counters["pages"] = report::PrintedPageCount(printed->rows.size());
 }

@@ -62,9 +62,8 @@ int main(int argc, char* argv[]) {
 
     auto start = std::chrono::steady_clock::now();
     const std::vector<std::uint8_t> bytes = files::EncodeTraceFile(traces);
-    std::string why;
-    if (!files::WriteFileAtomically(path, bytes, &why)) {
-        std::fprintf(stderr, "trace_file_bench: cannot write %s: %s\n", path.c_str(), why.c_str());
+    if (const Status written = files::WriteFileAtomically(path, bytes); !written) {
+        std::fprintf(stderr, "trace_file_bench: cannot write %s: %s\n", path.c_str(), written.error().c_str());
         return 1;
     }
     const double written = secondsSince(start);

@@ -30,9 +30,9 @@ const std::string kRecoverUsage = UsageOf("recover");
 
 std::unique_ptr<engine::SessionStore> ReadSessionStore(const CommandLine& line, const std::string& path) {
     files::SessionData session;
-    const files::DataFileResult read = files::ReadDataFile(path, session);
+    const Status read = files::ReadDataFile(path, session);
     if (!read.ok()) {
-        line.refuse(read.message);
+        line.refuse(read.error());
         return nullptr;
     }
     auto store = std::make_unique<engine::SessionStore>();
@@ -43,9 +43,9 @@ std::unique_ptr<engine::SessionStore> ReadSessionStore(const CommandLine& line, 
 
 std::unique_ptr<SessionWithTraces> ReadSessionWithTraces(const CommandLine& line, const std::string& path) {
     auto read = std::make_unique<SessionWithTraces>();
-    const files::DataFileResult file = files::ReadDataFile(path, read->session);
+    const Status file = files::ReadDataFile(path, read->session);
     if (!file.ok()) {
-        line.refuse(file.message);
+        line.refuse(file.error());
         return nullptr;
     }
     const files::SessionTracesRead traces = files::ReadSessionTraces(path, read->session, read->traces);
@@ -157,10 +157,10 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     if (station) clubSaving.emplace(*context, *station, library.currentSubjectId());
     control::SessionFiles sessionFiles(*context, prompt);
     // Without --force not even a file that appears meanwhile is replaced.
-    const files::DataFileResult written =
+    const Status written =
         sessionFiles.saveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);
     if (!written.ok())
-        return line->refuse(written.message + "; the journal keeps the session" +
+        return line->refuse(written.error() + "; the journal keeps the session" +
                             (aside ? ", and the journal as it was is kept as " + *aside : std::string()));
     const files::SessionData& session = *recovered.session;
     out << "recovered " << session.series.size() << " series, " << control::TestsIn(session) << " tests to " << *output

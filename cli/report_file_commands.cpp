@@ -134,8 +134,8 @@ int exportCsv(const CommandLine& line, std::ostream& out) {
         });
         return written ? 0 : kOutputFailed;
     }
-    const std::string problem = report::WriteSessionCsv(*store, *output);
-    if (!problem.empty()) return line.refuse(problem);
+    const Status written = report::WriteSessionCsv(*store, *output);
+    if (!written) return line.refuse(written.error());
     out << "exported the tests to " << *output << '\n';
     return 0;
 }
@@ -157,8 +157,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
         out << files::SpreadsheetXml(report::ReportSheet(*shown->report, *shown->store));
         return out ? 0 : kOutputFailed;
     }
-    const std::string problem = report::WriteReportSheet(*shown->report, *shown->store, shown->output);
-    if (!problem.empty()) return line->refuse(problem);
+    const Status written = report::WriteReportSheet(*shown->report, *shown->store, shown->output);
+    if (!written) return line->refuse(written.error());
     out << "exported " << shown->report->rows().size() << " rows to " << shown->output << '\n';
     return 0;
 }
@@ -172,8 +172,8 @@ int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWr
     if (!shown) return kBadUsage;
     const auto printed = report::MakePrintedReport(*shown->report, *shown->store);
     if (!printed) return line->refuse("the report has no rows to print");
-    const std::string problem = writePdf(*printed, shown->output);
-    if (!problem.empty()) return line->refuse(problem);
+    const Status written = writePdf(*printed, shown->output);
+    if (!written) return line->refuse(written.error());
     const int pages = report::PrintedPageCount(printed->rows.size());
     out << "printed " << pages << (pages == 1 ? " page to " : " pages to ") << shown->output << '\n';
     return 0;

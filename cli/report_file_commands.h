@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "report/printed_report.h"
 
 namespace zvarne::cli {
 
-// Writes the pages as a PDF file; empty on success, otherwise why not.
-using ReportPdfWriter = std::function<std::string(const report::PrintedReport&, const std::string& path)>;
+// Writes the pages as a PDF file; on failure the message says why not.
+using ReportPdfWriter = std::function<Status(const report::PrintedReport&, const std::string& path)>;
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 // Without a writer (a build without Qt) the command says it cannot print.

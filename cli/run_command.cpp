@@ -282,9 +282,9 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
         std::optional<ClubSaving> clubSaving;
         if (station) clubSaving.emplace(*context, *station, options->subjectId);
         control::SessionFiles sessionFiles(*context, prompt);
-        const files::DataFileResult written = sessionFiles.saveTo(*options->savePath);
+        const Status written = sessionFiles.saveTo(*options->savePath);
         if (!written.ok()) {
-            prompt.message(written.message + (options->noJournal
+            prompt.message(written.error() + (options->noJournal
                                                   ? "; the results are only in the lists printed above"
                                                   : "; the results stay in the journal: zvarne-cli recover"));
             return kBadUsage;

@@ -91,9 +91,9 @@ int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out
         out << json;
         return out ? 0 : kOutputFailed;
     }
-    std::string reason;
-    if (!files::WriteFileAtomically(output, std::vector<std::uint8_t>(json.begin(), json.end()), &reason))
-        return line->refuse("cannot write '" + output + "': " + reason);
+    if (const Status written = files::WriteFileAtomically(output, std::vector<std::uint8_t>(json.begin(), json.end()));
+        !written)
+        return line->refuse("cannot write '" + output + "': " + written.error());
     out << "wrote the statistics to " << output << '\n';
     return 0;
 }

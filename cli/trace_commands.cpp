@@ -149,8 +149,8 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
 
     if (output) {
         // A new file of its own: no journal, no subject's history, written as every save writes its files.
-        const files::DataFileResult written = control::WriteSessionFiles(*output, judged, retraced);
-        if (!written.ok()) return line->refuse(written.message);
+        const Status written = control::WriteSessionFiles(*output, judged, retraced);
+        if (!written.ok()) return line->refuse(written.error());
         out << "wrote the re-evaluated session to " << *output << '\n';
     }
     return differ == 0 ? 0 : kSomeDiffer;

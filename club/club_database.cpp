@@ -222,9 +222,8 @@ ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id, std::int32
 
 ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
     // Checked here too, so that a damaged save is named without the server; the server decodes it again.
-    std::string problem;
-    if (!files::DecodeDataFile(session.data, problem)) {
-        lastError_ = "the session " + session.identity + " is no whole data file: " + problem;
+    if (const auto decoded = files::DecodeDataFile(session.data); !decoded) {
+        lastError_ = "the session " + session.identity + " is no whole data file: " + decoded.error();
         return SendResult::Refused;
     }
     bool stored = false;

@@ -61,9 +61,9 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
                                       own.lastError());
         for (const subjects::SessionEntry& entry : sessions) {
             files::SessionData session;
-            const files::DataFileResult read = files::ReadDataFile(entry.path, session);
+            const Status read = files::ReadDataFile(entry.path, session);
             if (!read.ok()) {
-                result.problems.push_back(entry.path + " is not sent: " + read.message);
+                result.problems.push_back(entry.path + " is not sent: " + read.error());
                 continue;
             }
             // A session the history has not named gets a name from its file, the same at every import.

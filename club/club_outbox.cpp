@@ -219,9 +219,8 @@ std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& byte
     session.data.resize(size);
     if (!body.bytes(session.data.data(), size)) return Refused(why, "its data file is cut");
     // The data file inside must be the one the item speaks of.
-    std::string problem;
-    const auto data = files::DecodeDataFile(session.data, problem);
-    if (!data) return Refused(why, "the data file inside is damaged: " + problem);
+    const auto data = files::DecodeDataFile(session.data);
+    if (!data) return Refused(why, "the data file inside is damaged: " + data.error());
     if (data->subject.name != session.subjectName)
         return Refused(why, "its data file measured " + data->subject.name + ", not " + session.subjectName);
     if (!session.serieStarts.empty() && session.serieStarts.size() != data->series.size())
@@ -237,7 +236,10 @@ bool ClubOutbox::add(const ClubSession& session, std::string& why) {
         why = "cannot make the outbox folder " + folder_ + ": " + error.message();
         return false;
     }
-    return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem({session, {}}), &why);
+    const Status written =
+        files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem({session, {}}));
+    if (!written) why = written.error();
+    return written.ok();
 }
 
 std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& session, const std::string& dataFilePath,
@@ -269,7 +271,8 @@ std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& sessi
     const std::string pending = item + kPendingExtension;
     std::error_code absolute;
     const std::string file = dataFilePath.empty() ? std::string() : fs::absolute(dataFilePath, absolute).string();
-    if (!files::WriteFileAtomically(pending, EncodeOutboxItem({session, file}), &why)) {
+    if (const Status written = files::WriteFileAtomically(pending, EncodeOutboxItem({session, file})); !written) {
+        why = written.error();
         ::close(lock);
         return nullptr;
     }

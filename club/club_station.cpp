@@ -30,7 +30,7 @@ std::string ClaimedLine(const std::string& file, const std::string& line) {
     std::error_code ignored;  // a folder that cannot be made fails the write, which is then tried again next time
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
     const std::string written = line + "\n";
-    (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(written.begin(), written.end()), nullptr,
+    (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(written.begin(), written.end()),
                                      files::Existing::Keep);
     const std::string kept = FirstLine(file);
     return kept.empty() ? line : kept;
@@ -95,7 +95,7 @@ bool ClubStation::belongsHere() {
         std::error_code ignored;  // a folder that cannot be made fails the write, and the read after it says so
         std::filesystem::create_directories(folder_, ignored);
         const std::string line = database_.clubId() + "\n";
-        (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(line.begin(), line.end()), nullptr,
+        (void)files::WriteFileAtomically(file, std::vector<std::uint8_t>(line.begin(), line.end()),
                                          files::Existing::Keep);
         read = files::ReadWholeFile(file, kMaxClubIdBytes);
     }

@@ -196,12 +196,10 @@ void AtomicFile::discard() {
     slot_ = -1;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason,
-                         Existing existing) {
+Status WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, Existing existing) {
     AtomicFile file(path, existing);
-    if (file.open() && file.append(bytes.data(), bytes.size()) && file.commit()) return true;
-    if (reason) *reason = file.failure();
-    return false;
+    if (file.open() && file.append(bytes.data(), bytes.size()) && file.commit()) return {};
+    return Fail(file.failure());
 }
 
 void RemoveUnfinishedFiles() noexcept {

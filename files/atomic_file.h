@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace zvarne::files {
 
 enum class ReadProblem {
@@ -112,9 +114,9 @@ private:
 };
 
 // Writes `bytes` through an AtomicFile. On failure an older file stays whole,
-// and `reason` (when given) says why.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                                       std::string* reason = nullptr, Existing existing = Existing::Replace);
+// and the failure says why, in the system's words.
+[[nodiscard]] Status WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                         Existing existing = Existing::Replace);
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of unfinished
 // AtomicFiles before they end the program as they would have. For programs

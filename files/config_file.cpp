@@ -88,7 +88,7 @@ std::vector<std::uint8_t> EncodeConfigFile(const engine::CustomSetup& setup, eng
 }
 
 bool WriteConfigFile(const std::string& path, const engine::CustomSetup& setup, engine::SetupKind setupKind) {
-    return WriteFileAtomically(path, EncodeConfigFile(setup, setupKind));
+    return WriteFileAtomically(path, EncodeConfigFile(setup, setupKind)).ok();
 }
 
 }  // namespace zvarne::files

@@ -127,36 +127,31 @@ std::vector<std::uint8_t> EncodeDataFile(const SessionData& session) {
     return out.take();
 }
 
-std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem) {
+Result<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes) {
     ByteReader in(bytes);
     const auto tag = ReadText(in);
     if (!tag || *tag != kDataFileTag) {
-        problem = "it is not a Zvarne data file";
-        return std::nullopt;
+        return Fail("it is not a Zvarne data file");
     }
     SessionData session;
     auto setupName = ReadText(in);
     std::int32_t last = 0;
     if (!setupName || !in.block(session.activeCustomSetup) || !in.block(session.activeProtocol) || !in.i32(last)) {
-        problem = "it ends inside its setup";
-        return std::nullopt;
+        return Fail("it ends inside its setup");
     }
     session.setupName = std::move(*setupName);
     if (last < -1 || last >= engine::kMaxSeries) {
-        problem = "it names serie " + std::to_string(std::int64_t{last} + 1) + "; a session holds 0 to 20 series";
-        return std::nullopt;
+        return Fail("it names serie " + std::to_string(std::int64_t{last} + 1) + "; a session holds 0 to 20 series");
     }
     const std::int32_t stepCount = session.activeProtocol.stepCount;
     if (stepCount < 0 || stepCount > engine::kMaxTests) {
-        problem = "its protocol has " + std::to_string(stepCount) + " steps; a protocol holds 0 to 1200";
-        return std::nullopt;
+        return Fail("its protocol has " + std::to_string(stepCount) + " steps; a protocol holds 0 to 1200");
     }
     session.series.resize(static_cast<std::size_t>(last + 1));
     for (SerieData& serie : session.series) {
         auto assignment = ReadText(in);
         if (!assignment) {
-            problem = "it ends inside the assignment texts";
-            return std::nullopt;
+            return Fail("it ends inside the assignment texts");
         }
         serie.assignment = std::move(*assignment);
     }
@@ -166,8 +161,7 @@ std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes
     auto name = std::optional<std::string>();
     if (!in.i32(subject.sex) || !in.i32(subject.age) || !in.i32(subject.weight) || !(comment1 = ReadText(in)) ||
         !(comment2 = ReadText(in)) || !(name = ReadText(in))) {
-        problem = "it ends inside the subject";
-        return std::nullopt;
+        return Fail("it ends inside the subject");
     }
     subject.comment1 = std::move(*comment1);
     subject.comment2 = std::move(*comment2);
@@ -175,25 +169,21 @@ std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes
     for (std::size_t s = 0; s < session.series.size(); ++s) {
         std::int32_t count = 0;
         if (!readCount(in, 0, engine::kMaxTests, count)) {
-            problem = "serie " + std::to_string(s + 1) + " is cut short or holds more than 1200 tests";
-            return std::nullopt;
+            return Fail("serie " + std::to_string(s + 1) + " is cut short or holds more than 1200 tests");
         }
         if (in.remaining() / sizeof(engine::TestRecord) < static_cast<std::size_t>(count)) {
-            problem = "it ends inside the tests of serie " + std::to_string(s + 1);
-            return std::nullopt;
+            return Fail("it ends inside the tests of serie " + std::to_string(s + 1));
         }
         std::vector<engine::TestRecord>& tests = session.series[s].tests;
         tests.resize(static_cast<std::size_t>(count));
         for (engine::TestRecord& test : tests) in.block(test);
     }
     if (!in.i32(session.startTime)) {
-        problem = "it ends before the start time";
-        return std::nullopt;
+        return Fail("it ends before the start time");
     }
     if (in.remaining() > 0) {
         if (in.remaining() / sizeof(engine::ProtocolStep) < static_cast<std::size_t>(stepCount)) {
-            problem = "it ends inside the protocol's steps";
-            return std::nullopt;
+            return Fail("it ends inside the protocol's steps");
         }
         session.steps.emplace(static_cast<std::size_t>(stepCount));
         for (engine::ProtocolStep& step : *session.steps) in.block(step);
@@ -211,11 +201,11 @@ std::string CompanionPathOf(const std::string& dataFilePath, const char* extensi
     return dataFilePath + "." + extension;
 }
 
-DataFileResult WriteDataFile(const std::string& path, const SessionData& session, Existing existing) {
+Status WriteDataFile(const std::string& path, const SessionData& session, Existing existing) {
     const std::vector<std::uint8_t> bytes = EncodeDataFile(session);
     const std::string startPath = SerieStartPathOf(path);
     const auto failed = [](const std::string& file, const std::string& why) {
-        return DataFileResult{"File Save Error\n\n" + file + ": " + why};
+        return Fail("File Save Error\n\n" + file + ": " + why);
     };
     // The starts are whole on disk before the data file is put in place, and
     // take their place after it: a save that fails leaves the earlier file
@@ -237,19 +227,19 @@ DataFileResult WriteDataFile(const std::string& path, const SessionData& session
     return {};
 }
 
-DataFileResult ReadDataFile(const std::string& path, SessionData& session) {
+Status ReadDataFile(const std::string& path, SessionData& session) {
     const FileRead file = ReadWholeFile(path, kMaxDataFileSize);
     switch (file.problem) {
     case ReadProblem::None: break;
-    case ReadProblem::TooLarge: return {"Incompatible data\n\n" + path + ": it is far larger than a data file can be"};
-    case ReadProblem::Missing: return {"Error opening file\n\n" + path + ": there is no such file"};
-    case ReadProblem::NotARegularFile: return {"Error opening file\n\n" + path + ": it is not a file"};
+    case ReadProblem::TooLarge:
+        return Fail("Incompatible data\n\n" + path + ": it is far larger than a data file can be");
+    case ReadProblem::Missing: return Fail("Error opening file\n\n" + path + ": there is no such file");
+    case ReadProblem::NotARegularFile: return Fail("Error opening file\n\n" + path + ": it is not a file");
     case ReadProblem::CannotOpen:
-    case ReadProblem::ReadFailed: return {"Error opening file\n\n" + path + ": it cannot be read"};
+    case ReadProblem::ReadFailed: return Fail("Error opening file\n\n" + path + ": it cannot be read");
     }
-    std::string problem;
-    auto decoded = DecodeDataFile(file.bytes, problem);
-    if (!decoded) return {"Incompatible data\n\n" + path + ": " + problem};
+    auto decoded = DecodeDataFile(file.bytes);
+    if (!decoded) return Fail("Incompatible data\n\n" + path + ": " + decoded.error());
     // The starts come with their own file; without it, or with one written for other bytes, they are not known.
     const FileRead starts = ReadWholeFile(SerieStartPathOf(path), 4096);
     if (starts.ok()) ApplySerieStarts(starts.bytes, Crc32(file.bytes), *decoded);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/session_store.h"
 #include "files/atomic_file.h"
 #include "setup/protocol.h"
@@ -63,16 +64,11 @@ void ApplySession(const SessionData& session, engine::SessionStore& store, const
 [[nodiscard]] std::int32_t HitPolarityOf(const engine::SessionStore& store);
 
 [[nodiscard]] std::vector<std::uint8_t> EncodeDataFile(const SessionData& session);
-// Nothing, with what is wrong in `problem`, when the bytes are not a whole data file.
-[[nodiscard]] std::optional<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes, std::string& problem);
+// What is wrong, when the bytes are not a whole data file.
+[[nodiscard]] Result<SessionData> DecodeDataFile(const std::vector<std::uint8_t>& bytes);
 
-// How a data file operation ended: ok, or the message the user is shown (its
-// first line the fixed text, then the file and what is wrong).
-struct [[nodiscard]] DataFileResult {
-    std::string message;  // empty when it worked
-
-    [[nodiscard]] bool ok() const noexcept { return message.empty(); }
-};
+// A data file operation fails with the message the user is shown: its first
+// line the fixed text, then the file and what is wrong.
 
 // A file kept beside a data file under its name: "a/b.vrn" -> "a/b.EXT"; a
 // name without the data files' extension keeps its own: "a/b.bak" -> "a/b.bak.EXT".
@@ -81,11 +77,10 @@ struct [[nodiscard]] DataFileResult {
 // Writes the series' starts beside `path` (files/serie_start_file.h), then the
 // session to a temporary file beside `path`, flushed to disk, then renamed
 // over it: "File Save Error" on failure, and an older file stays whole.
-DataFileResult WriteDataFile(const std::string& path, const SessionData& session,
-                             Existing existing = Existing::Replace);
+Status WriteDataFile(const std::string& path, const SessionData& session, Existing existing = Existing::Replace);
 // Reads and checks the whole file, and the series' starts beside it where they
 // belong to these very bytes: "Error opening file" or "Incompatible data",
 // and `session` is left as it was, on failure.
-DataFileResult ReadDataFile(const std::string& path, SessionData& session);
+Status ReadDataFile(const std::string& path, SessionData& session);
 
 }  // namespace zvarne::files

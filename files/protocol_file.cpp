@@ -38,18 +38,18 @@ std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t
     return decoded;
 }
 
-ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Protocol& protocol) {
+Status WriteProtocolFile(const std::string& path, const setup::Protocol& protocol) {
     if (WriteFileAtomically(path, EncodeProtocolFile(protocol))) return {};
-    return {"File Save Error"};
+    return Fail("File Save Error");
 }
 
-ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol) {
+Status ReadProtocolFile(const std::string& path, setup::Protocol& protocol) {
     const FileRead file = ReadWholeFile(path, kMaxProtocolFileSize);
-    if (!file.ok() && file.problem != ReadProblem::TooLarge) return {"Error opening file"};
+    if (!file.ok() && file.problem != ReadProblem::TooLarge) return Fail("Error opening file");
     auto decoded = file.ok() ? DecodeProtocolFile(file.bytes) : std::nullopt;
-    if (!decoded) return {"Incompatible protocol"};
+    if (!decoded) return Fail("Incompatible protocol");
     // A protocol without steps would run series of no tests.
-    if (decoded->header.stepCount <= 0) return {"Incompatible protocol\n\n" + path + ": it has no steps"};
+    if (decoded->header.stepCount <= 0) return Fail("Incompatible protocol\n\n" + path + ": it has no steps");
     protocol.name = std::move(decoded->name);
     protocol.header = decoded->header;
     std::copy(decoded->steps.begin(), decoded->steps.end(), protocol.steps.begin());  // later entries keep theirs

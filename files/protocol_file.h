@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/session_store.h"
 #include "setup/protocol.h"
 
@@ -29,21 +30,14 @@ struct DecodedProtocol {
 // outside 0..1200, or an end before the last step.
 [[nodiscard]] std::optional<DecodedProtocol> DecodeProtocolFile(const std::vector<std::uint8_t>& bytes);
 
-// How a protocol file operation ended: ok, or the message the user is shown.
-struct [[nodiscard]] ProtocolFileResult {
-    std::string message;  // empty when it worked
-
-    [[nodiscard]] bool ok() const noexcept { return message.empty(); }
-};
-
 // Writes the protocol in memory; "File Save Error" when that fails, and an
 // older file stays whole.
-ProtocolFileResult WriteProtocolFile(const std::string& path, const setup::Protocol& protocol);
+Status WriteProtocolFile(const std::string& path, const setup::Protocol& protocol);
 // Replaces the protocol in memory, or leaves it exactly as it was with
 // "Error opening file" (also for a folder, FIFO or device) or "Incompatible
 // protocol" (also for a file far larger than a protocol can be, or one
 // without steps).
-ProtocolFileResult ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
+Status ReadProtocolFile(const std::string& path, setup::Protocol& protocol);
 
 // The file name Save Protocol proposes: the protocol's name without what could
 // leave the folder or confuse a file system, with the extension; "protocol"

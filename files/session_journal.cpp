@@ -131,10 +131,9 @@ bool SessionBuilder::apply(std::span<const std::uint8_t> payload) {
     if (payload[0] == kTraceFrame) return applyTrace(payload);
     if (payload[0] == kStartsFrame) return applyStarts(payload);
     if (payload[0] != kSessionFrame) return applyTests(payload);
-    std::string why;
-    auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()}, why);
+    auto decoded = DecodeDataFile({payload.begin() + 1, payload.end()});
     if (!decoded) return false;
-    session = std::move(decoded);
+    session = std::move(*decoded);
     sessionCheck_ = Crc32(payload.subspan(1));
     origin = {};      // until the origin frame after it says otherwise
     traces_.clear();  // the session's own traces follow it

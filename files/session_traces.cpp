@@ -134,19 +134,17 @@ std::string TraceProblemText(const std::string& dataFilePath, const SessionTrace
     return {};
 }
 
-DataFileResult WriteSessionTraces(const std::string& dataFilePath, const SessionData& session,
-                                  const SessionTraces& traces, Existing existing) {
+Status WriteSessionTraces(const std::string& dataFilePath, const SessionData& session, const SessionTraces& traces,
+                          Existing existing) {
     const std::string path = TraceFilePathOf(dataFilePath);
-    const auto failed = [&path](const std::string& why) {
-        return DataFileResult{"File Save Error\n\n" + path + ": " + why};
-    };
+    const auto failed = [&path](const std::string& why) { return Fail("File Save Error\n\n" + path + ": " + why); };
     std::vector<PackedTrace> kept;
     for (const PackedTrace& trace : traces.all())
         if (belongsTo(trace, session)) kept.push_back(trace);
     if (!kept.empty()) {
-        std::string why;
-        if (WriteFileAtomically(path, EncodeTraceFile(kept), &why, existing)) return {};
-        return failed(why);
+        const Status written = WriteFileAtomically(path, EncodeTraceFile(kept), existing);
+        if (written) return {};
+        return failed(written.error());
     }
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);

@@ -55,7 +55,7 @@ SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const Sessi
 // before the data file is written. None at all removes an older trace file
 // there, which belongs to another session. `existing` as for the data file:
 // Keep refuses to replace or remove one. "File Save Error" on failure.
-DataFileResult WriteSessionTraces(const std::string& dataFilePath, const SessionData& session,
-                                  const SessionTraces& traces, Existing existing = Existing::Replace);
+Status WriteSessionTraces(const std::string& dataFilePath, const SessionData& session, const SessionTraces& traces,
+                          Existing existing = Existing::Replace);
 
 }  // namespace zvarne::files

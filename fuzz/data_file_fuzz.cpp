@@ -27,13 +27,12 @@ void normaliseSteps(zvarne::files::SessionData& session) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    std::string problem;
-    auto decoded = zvarne::files::DecodeDataFile(bytes, problem);
+    auto decoded = zvarne::files::DecodeDataFile(bytes);
     if (!decoded) {
-        if (problem.empty()) std::abort();  // every refusal says why
+        if (decoded.error().empty()) std::abort();  // every refusal says why
         return 0;
     }
-    auto again = zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*decoded), problem);
+    auto again = zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*decoded));
     if (!again) std::abort();
     normaliseSteps(*decoded);
     normaliseSteps(*again);

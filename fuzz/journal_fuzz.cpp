@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (recovered.session->series.size() > 20) std::abort();
     for (const auto& serie : recovered.session->series)
         if (serie.tests.size() > 1200) std::abort();
-    std::string again;
-    if (!zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*recovered.session), again)) std::abort();
+    if (!zvarne::files::DecodeDataFile(zvarne::files::EncodeDataFile(*recovered.session))) std::abort();
     return 0;
 }

@@ -10,9 +10,9 @@
 
 namespace zvarne::printing {
 
-PdfWritten WritePdfFile(const std::string& path, const QString& title, QPageLayout::Orientation orientation,
-                        const std::function<bool(QPdfWriter&)>& draw) {
-    PdfWritten written;
+Status WritePdfFile(const std::string& path, const QString& title, QPageLayout::Orientation orientation,
+                    const std::function<bool(QPdfWriter&)>& draw) {
+    bool drawn = false;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -21,13 +21,12 @@ PdfWritten WritePdfFile(const std::string& path, const QString& title, QPageLayo
         writer.setTitle(title);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        written.drawn = draw(writer);
+        drawn = draw(writer);
     }  // the writer ends the document here
-    if (!written.drawn) return written;
+    if (!drawn) return Fail(kPdfNotDrawn);
     const QByteArray& bytes = pdf.data();
-    if (!files::WriteFileAtomically(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &written.reason) &&
-        written.reason.empty())
-        written.reason = "it could not be written";
+    const Status written = files::WriteFileAtomically(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    if (!written && written.error().empty()) return Fail("it could not be written");
     return written;
 }
 

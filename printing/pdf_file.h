@@ -8,18 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "base/result.h"
+
 class QPdfWriter;
 
 namespace zvarne::printing {
 
-struct PdfWritten {
-    bool drawn = false;  // `draw` painted every page
-    std::string reason;  // why the file could not be written; empty when it was
-    [[nodiscard]] bool ok() const { return drawn && reason.empty(); }
-};
+// The pages could not be drawn: a failure of WritePdfFile that no file system caused.
+inline constexpr const char* kPdfNotDrawn = "it could not be drawn";
 
-// `draw` paints the pages on the writer and says whether it could.
-PdfWritten WritePdfFile(const std::string& path, const QString& title, QPageLayout::Orientation orientation,
-                        const std::function<bool(QPdfWriter&)>& draw);
+// `draw` paints the pages on the writer and says whether it could. On
+// failure the message is kPdfNotDrawn or why the file could not be written.
+Status WritePdfFile(const std::string& path, const QString& title, QPageLayout::Orientation orientation,
+                    const std::function<bool(QPdfWriter&)>& draw);
 
 }  // namespace zvarne::printing

@@ -7,13 +7,13 @@
 
 namespace zvarne::printing {
 
-std::string WriteReportPdf(const report::PrintedReport& report, const std::string& path) {
-    const PdfWritten written =
+Status WriteReportPdf(const report::PrintedReport& report, const std::string& path) {
+    const Status written =
         WritePdfFile(path, QString::fromStdString(report.title), QPageLayout::Portrait,
                      [&report](QPdfWriter& writer) { return PrintReport(writer, report, ViewFonts()); });
-    if (!written.drawn) return "The PDF of the report could not be drawn.";
-    if (!written.reason.empty()) return "The PDF could not be written to " + path + ": " + written.reason;
-    return {};
+    if (written) return {};
+    if (written.error() == kPdfNotDrawn) return Fail("The PDF of the report could not be drawn.");
+    return Fail("The PDF could not be written to " + path + ": " + written.error());
 }
 
 }  // namespace zvarne::printing

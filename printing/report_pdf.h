@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "report/printed_report.h"
 
 namespace zvarne::printing {
 
-// Writes the PDF whole or not at all: an older file stays as it was. Empty
-// on success, otherwise why not. Needs a QGuiApplication (for the fonts).
-[[nodiscard]] std::string WriteReportPdf(const report::PrintedReport& report, const std::string& path);
+// Writes the PDF whole or not at all: an older file stays as it was; on
+// failure the message says why not. Needs a QGuiApplication (for the fonts).
+[[nodiscard]] Status WriteReportPdf(const report::PrintedReport& report, const std::string& path);
 
 }  // namespace zvarne::printing

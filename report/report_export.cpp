@@ -32,11 +32,11 @@ files::Sheet ReportSheet(const ReportModel& report, const engine::SessionStore& 
     return sheet;
 }
 
-std::string WriteReportSheet(const ReportModel& report, const engine::SessionStore& store, const std::string& path) {
+Status WriteReportSheet(const ReportModel& report, const engine::SessionStore& store, const std::string& path) {
     const std::string xml = files::SpreadsheetXml(ReportSheet(report, store));
-    std::string reason;
-    if (files::WriteFileAtomically(path, std::vector<std::uint8_t>(xml.begin(), xml.end()), &reason)) return {};
-    return "The report could not be written to " + path + ": " + reason;
+    const Status written = files::WriteFileAtomically(path, std::vector<std::uint8_t>(xml.begin(), xml.end()));
+    if (written) return {};
+    return Fail("The report could not be written to " + path + ": " + written.error());
 }
 
 }  // namespace zvarne::report

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "engine/session_store.h"
 #include "files/spreadsheet_xml.h"
 #include "report/report_model.h"
@@ -15,8 +16,8 @@ inline constexpr const char* kExportFileName = "noname.xml";
 [[nodiscard]] files::Sheet ReportSheet(const ReportModel& report, const engine::SessionStore& store);
 
 // Writes the sheet to `path` whole or not at all (an older file stays as it
-// was). Empty on success, otherwise why not.
-[[nodiscard]] std::string WriteReportSheet(const ReportModel& report, const engine::SessionStore& store,
-                                           const std::string& path);
+// was); on failure the message says why not.
+[[nodiscard]] Status WriteReportSheet(const ReportModel& report, const engine::SessionStore& store,
+                                      const std::string& path);
 
 }  // namespace zvarne::report

@@ -45,12 +45,12 @@ std::string SessionCsv(const engine::SessionStore& store) {
     return csv;
 }
 
-std::string WriteSessionCsv(const engine::SessionStore& store, const std::string& path) {
+Status WriteSessionCsv(const engine::SessionStore& store, const std::string& path) {
     files::AtomicFile file(path);
     if (file.open() && StreamSessionCsv(store, [&file](std::string_view piece) { return file.append(piece); }) &&
         file.commit())
         return {};
-    return "The table could not be written to " + path + ": " + file.failure();
+    return Fail("The table could not be written to " + path + ": " + file.failure());
 }
 
 }  // namespace zvarne::report

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "engine/session_store.h"
 
 namespace zvarne::report {
@@ -21,7 +22,7 @@ inline constexpr const char* kCsvHeader =
 [[nodiscard]] bool StreamSessionCsv(const engine::SessionStore& store,
                                     const std::function<bool(std::string_view)>& write);
 [[nodiscard]] std::string SessionCsv(const engine::SessionStore& store);
-// Written whole or not at all; empty on success, otherwise why not.
-[[nodiscard]] std::string WriteSessionCsv(const engine::SessionStore& store, const std::string& path);
+// Written whole or not at all; on failure the message says why not.
+[[nodiscard]] Status WriteSessionCsv(const engine::SessionStore& store, const std::string& path);
 
 }  // namespace zvarne::report

@@ -36,8 +36,8 @@ void FileCommands::OnFileExportCsv() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const std::string problem = report::WriteSessionCsv(context_.store, *path);
-    if (!problem.empty()) prompt_.message(problem);
+    const Status written = report::WriteSessionCsv(context_.store, *path);
+    if (!written) prompt_.message(written.error());
 }
 
 }  // namespace zvarne::app

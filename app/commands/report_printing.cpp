@@ -81,15 +81,15 @@ void ReportPrinting::OnFileExportPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const std::string problem = printing::WriteReportPdf(*printed, *path);
-    if (!problem.empty()) prompt_.message(problem);
+    const Status written = printing::WriteReportPdf(*printed, *path);
+    if (!written) prompt_.message(written.error());
 }
 
 void ReportPrinting::OnExportXml() {
     const std::string path = context_.paths.dataFolder + "/" + report::kExportFileName;
-    const std::string problem = report::WriteReportSheet(report_, context_.store, path);
-    if (!problem.empty()) {
-        prompt_.message(problem);  // and no program is started on an older file
+    const Status written = report::WriteReportSheet(report_, context_.store, path);
+    if (!written) {
+        prompt_.message(written.error());  // and no program is started on an older file
         return;
     }
     if (!prompt_.openInSpreadsheetProgram(path))

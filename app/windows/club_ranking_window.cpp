@@ -254,14 +254,14 @@ void ClubRankingWindow::exportPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const printing::PdfWritten written = printing::WritePdfFile(*path, QStringLiteral("Club ranking"),
-                                                                QPageLayout::Portrait, [this](QPdfWriter& writer) {
-                                                                    QTextDocument document;
-                                                                    fillDocument(document);
-                                                                    document.print(&writer);
-                                                                    return true;
-                                                                });
-    if (!written.ok()) prompt_.message("The club ranking could not be written to " + *path + ": " + written.reason);
+    const Status written = printing::WritePdfFile(*path, QStringLiteral("Club ranking"), QPageLayout::Portrait,
+                                                  [this](QPdfWriter& writer) {
+                                                      QTextDocument document;
+                                                      fillDocument(document);
+                                                      document.print(&writer);
+                                                      return true;
+                                                  });
+    if (!written.ok()) prompt_.message("The club ranking could not be written to " + *path + ": " + written.error());
 }
 
 }  // namespace zvarne::app

@@ -72,14 +72,13 @@ void StatisticsWindow::exportViewPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const printing::PdfWritten written =
+    const Status written =
         printing::WritePdfFile(*path, results::StatisticsHeading(context_.store, view_->split()),
                                QPageLayout::Landscape, [this](QPdfWriter& writer) {
                                    return results::PrintStatistics(writer, context_.store, history(), view_->split());
                                });
     if (written.ok()) return;
-    prompt_.message("The statistics could not be written to " + *path + ": " +
-                    (written.drawn ? written.reason : std::string("it could not be drawn")));
+    prompt_.message("The statistics could not be written to " + *path + ": " + written.error());
 }
 
 results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library) {

@@ -113,12 +113,11 @@ void TraceWindow::exportViewPdf() {
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const printing::PdfWritten written =
+    const Status written =
         printing::WritePdfFile(*path, QString::fromStdString(figure.heading), QPageLayout::Landscape,
                                [&](QPdfWriter& writer) { return PaintTracePage(writer, figure, shownSpan()); });
     if (written.ok()) return;
-    prompt_.message("The trace could not be written to " + *path + ": " +
-                    (written.drawn ? written.reason : std::string("it could not be drawn")));
+    prompt_.message("The trace could not be written to " + *path + ": " + written.error());
 }
 
 }  // namespace zvarne::app

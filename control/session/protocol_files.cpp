@@ -21,8 +21,8 @@ ProtocolFiles::Opened ProtocolFiles::open(setup::Protocol& protocol, const Proto
 }
 
 bool ProtocolFiles::openFile(const std::string& path, setup::Protocol& protocol) {
-    const files::ProtocolFileResult read = files::ReadProtocolFile(path, protocol);
-    if (!read.ok()) prompt_.message(read.message);
+    const Status read = files::ReadProtocolFile(path, protocol);
+    if (!read.ok()) prompt_.message(read.error());
     return read.ok();
 }
 
@@ -35,9 +35,9 @@ ProtocolFiles::Saved ProtocolFiles::save(const setup::Protocol& protocol, const 
     if (text.proposesName) spec.initialName = files::ProposedProtocolFileName(protocol.name);
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return Saved::Cancelled;
-    const files::ProtocolFileResult written = files::WriteProtocolFile(*path, protocol);
+    const Status written = files::WriteProtocolFile(*path, protocol);
     if (written.ok()) return Saved::Written;
-    prompt_.message(written.message);
+    prompt_.message(written.error());
     return Saved::Failed;
 }
 

@@ -115,21 +115,21 @@ bool SessionFiles::save() {
     if (!path) return false;
     if (!IsInFolder(*path, folder)) prompt_.message(kOutsideDataFolder);
 
-    const files::DataFileResult written = saveTo(*path);
-    if (!written.ok()) prompt_.message(written.message);
+    const Status written = saveTo(*path);
+    if (!written.ok()) prompt_.message(written.error());
     return written.ok();
 }
 
-files::DataFileResult WriteSessionFiles(const std::string& path, const files::SessionData& session,
-                                        const files::SessionTraces& traces, files::Existing existing) {
+Status WriteSessionFiles(const std::string& path, const files::SessionData& session, const files::SessionTraces& traces,
+                         files::Existing existing) {
     // The traces first: a save that cannot keep them fails whole (the journal keeps everything). A data file
     // that then fails leaves traces that speak only for the tests whose results they were kept with.
-    files::DataFileResult written = files::WriteSessionTraces(path, session, traces, existing);
+    Status written = files::WriteSessionTraces(path, session, traces, existing);
     if (written.ok()) written = files::WriteDataFile(path, session, existing);
     return written;
 }
 
-files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Existing existing) {
+Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     const files::SessionData session = files::SessionOf(context_.store);
     // One name for the session from its first save on, in its history and in a club, whatever file it goes to.
     if (context_.sessionIdentity.empty()) context_.sessionIdentity = NewSessionIdentity();
@@ -146,7 +146,7 @@ files::DataFileResult SessionFiles::saveTo(const std::string& path, files::Exist
         copy = context_.copySavedSession(session, context_.sessionIdentity, path, why);
         if (!copy) copyProblem = why;
     }
-    const files::DataFileResult written = WriteSessionFiles(path, session, context_.traces, existing);
+    const Status written = WriteSessionFiles(path, session, context_.traces, existing);
     if (!written.ok()) {
         context_.journal.originChanged(context_.store, before);  // the file it names was not written
         return written;
@@ -210,9 +210,9 @@ bool SessionFiles::openNamedFile(const std::string& path) {
 
 bool SessionFiles::openFile(const std::string& path, const std::string& subjectFolder) {
     files::SessionData session;
-    const files::DataFileResult read = files::ReadDataFile(path, session);
+    const Status read = files::ReadDataFile(path, session);
     if (!read.ok()) {
-        prompt_.message(read.message);
+        prompt_.message(read.error());
         return false;
     }
     engine::SessionStore& store = context_.store;

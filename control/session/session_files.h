@@ -23,7 +23,7 @@ public:
     // Save without a dialog, the one way both front ends keep a session: the
     // file (an older one stays whole on failure), the saved flag, the journal
     // let go, and the session recorded in the current subject's history.
-    files::DataFileResult saveTo(const std::string& path, files::Existing existing = files::Existing::Replace);
+    Status saveTo(const std::string& path, files::Existing existing = files::Existing::Replace);
     // "Open": offers to save unsaved results, then reads the chosen file. True
     // when the file replaced the session; on any failure the session, the
     // subject and the title stay as they were.
@@ -61,9 +61,8 @@ private:
 // The files of one session, as every save writes them: its traces, then the
 // data file with its series' starts. On failure an older data file stays
 // whole, and the traces written speak only for the results they were kept with.
-files::DataFileResult WriteSessionFiles(const std::string& path, const files::SessionData& session,
-                                        const files::SessionTraces& traces,
-                                        files::Existing existing = files::Existing::Replace);
+Status WriteSessionFiles(const std::string& path, const files::SessionData& session, const files::SessionTraces& traces,
+                         files::Existing existing = files::Existing::Replace);
 
 // A subject's name as the start of a file name: its letters and digits in any
 // alphabet, every run of other characters one '_'; "session" for no name.

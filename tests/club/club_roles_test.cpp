@@ -236,8 +236,7 @@ std::vector<std::string> ServerReads(PgConnection& coach, const std::vector<std:
 }
 
 std::string ProgramReads(const std::vector<std::uint8_t>& bytes) {
-    std::string problem;
-    const auto session = files::DecodeDataFile(bytes, problem);
+    const auto session = files::DecodeDataFile(bytes);
     if (!session) return "none";
     std::string counts;
     for (const files::SerieData& serie : session->series)
@@ -279,9 +278,8 @@ TEST_F(ClubRoles, TheServerReadsEachDataFileAsTheProgramDoesAndStoresItsOwnTests
     int sent = 0;
     for (const auto& file : cases) {
         SCOPED_TRACE(file.what);
-        std::string problem;
-        const auto session = files::DecodeDataFile(file.bytes, problem);
-        ASSERT_TRUE(session) << problem;
+        const auto session = files::DecodeDataFile(file.bytes);
+        ASSERT_TRUE(session) << session.error();
 
         // Whole, cut short anywhere, or any byte changed: read alike, or refused alike.
         std::vector<std::vector<std::uint8_t>> variants = {file.bytes};

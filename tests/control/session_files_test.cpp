@@ -417,8 +417,8 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
     context->store.saved = false;
     context->journal.sessionChanged(context->store);
     fs::create_directory(subjectFile("b.vrntrace"));  // in the way of the trace file
-    const files::DataFileResult saved = files.saveTo(subjectFile("b.vrn"));
-    EXPECT_EQ(saved.message.rfind("File Save Error\n\n" + subjectFile("b.vrntrace") + ": ", 0), 0u) << saved.message;
+    const Status saved = files.saveTo(subjectFile("b.vrn"));
+    EXPECT_EQ(saved.error().rfind("File Save Error\n\n" + subjectFile("b.vrntrace") + ": ", 0), 0u) << saved.error();
     EXPECT_FALSE(fs::exists(subjectFile("b.vrn")));
     EXPECT_FALSE(context->store.saved);
     EXPECT_TRUE(fs::exists(context->journal.path()));

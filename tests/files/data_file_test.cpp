@@ -58,9 +58,8 @@ TEST(DataFile, WorkedExampleIsWrittenByteForByteAndReadBack) {
     const Bytes bytes = EncodeDataFile(workedExample());
     ASSERT_EQ(bytes.size(), 173u);
     EXPECT_EQ(bytes, workedExampleBytes());
-    std::string problem;
-    const auto decoded = DecodeDataFile(bytes, problem);
-    ASSERT_TRUE(decoded) << problem;
+    const auto decoded = DecodeDataFile(bytes);
+    ASSERT_TRUE(decoded) << decoded.error();
     SessionData expected = workedExample();
     expected.steps.reset();  // a file that ends after the start time carries no steps
     EXPECT_EQ(*decoded, expected);
@@ -95,9 +94,8 @@ TEST(DataFile, WholeSessionRoundTripsThroughTheStore) {
     const SessionData session = SessionOf(*store);
     EXPECT_EQ(session.steps->at(0), (engine::ProtocolStep{1500, 1}));
 
-    std::string problem;
-    const auto decoded = DecodeDataFile(EncodeDataFile(session), problem);
-    ASSERT_TRUE(decoded) << problem;
+    const auto decoded = DecodeDataFile(EncodeDataFile(session));
+    ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(*decoded, session);
 
     auto loaded = std::make_unique<engine::SessionStore>();
@@ -114,8 +112,7 @@ TEST(DataFile, FileWithoutStepsLeavesTheStepTableAsItWas) {
     auto store = std::make_unique<engine::SessionStore>();
     auto protocol = std::make_unique<setup::Protocol>();
     protocol->steps[0] = {777, 2};
-    std::string problem;
-    const auto decoded = DecodeDataFile(workedExampleBytes(), problem);
+    const auto decoded = DecodeDataFile(workedExampleBytes());
     ASSERT_TRUE(decoded);
     ApplySession(*decoded, *store, *protocol);
     EXPECT_EQ(protocol->steps[0], (engine::ProtocolStep{777, 2}));
@@ -157,9 +154,9 @@ class DamagedDataFiles : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedDataFiles, AreRefusedWithTheirProblem) {
     Bytes bytes = workedExampleBytes();
     GetParam().damage(bytes);
-    std::string problem;
-    EXPECT_FALSE(DecodeDataFile(bytes, problem));
-    EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
+    const auto decoded = DecodeDataFile(bytes);
+    EXPECT_FALSE(decoded);
+    EXPECT_NE(decoded.error().find(GetParam().problem), std::string::npos) << decoded.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,11 +190,11 @@ TEST_F(DataFileOnDisk, FailedReadLeavesTheSessionAsItWasAndSaysWhy) {
     SessionData session = workedExample();
     session.subject.name = "untouched";
     const SessionData before = session;
-    const DataFileResult cut = ReadDataFile(path("cut.vrn"), session);
-    EXPECT_EQ(cut.message.rfind("Incompatible data\n", 0), 0u) << cut.message;
-    EXPECT_NE(cut.message.find(path("cut.vrn")), std::string::npos) << "the message names the file";
-    const DataFileResult missing = ReadDataFile(path("none.vrn"), session);
-    EXPECT_EQ(missing.message.rfind("Error opening file\n", 0), 0u) << missing.message;
+    const Status cut = ReadDataFile(path("cut.vrn"), session);
+    EXPECT_EQ(cut.error().rfind("Incompatible data\n", 0), 0u) << cut.error();
+    EXPECT_NE(cut.error().find(path("cut.vrn")), std::string::npos) << "the message names the file";
+    const Status missing = ReadDataFile(path("none.vrn"), session);
+    EXPECT_EQ(missing.error().rfind("Error opening file\n", 0), 0u) << missing.error();
     EXPECT_EQ(session, before);
 }
 
@@ -206,9 +203,9 @@ TEST_F(DataFileOnDisk, FailedSaveSaysWhyAndKeepsTheEarlierFile) {
     fs::permissions(path("kept.vrn"), fs::perms::owner_read);
     SessionData other = workedExample();
     other.setupName = "Protocol";
-    const DataFileResult result = WriteDataFile(path("kept.vrn"), other);
-    EXPECT_EQ(result.message.rfind("File Save Error\n", 0), 0u) << result.message;
-    EXPECT_NE(result.message.find("write-protected"), std::string::npos) << result.message;
+    const Status result = WriteDataFile(path("kept.vrn"), other);
+    EXPECT_EQ(result.error().rfind("File Save Error\n", 0), 0u) << result.error();
+    EXPECT_NE(result.error().find("write-protected"), std::string::npos) << result.error();
     SessionData read;
     ASSERT_TRUE(ReadDataFile(path("kept.vrn"), read).ok());
     EXPECT_EQ(read.setupName, "Custom");

@@ -98,7 +98,7 @@ TEST_P(DamagedProtocolFiles, AreRefusedAndChangeNothing) {
     loaded->steps[0] = {700, 2};
     loaded->name = "kept";
     const setup::Protocol before = *loaded;
-    EXPECT_EQ(ReadProtocolFile(path("damaged.vrnprt"), *loaded).message, "Incompatible protocol");
+    EXPECT_EQ(ReadProtocolFile(path("damaged.vrnprt"), *loaded).error(), "Incompatible protocol");
     EXPECT_EQ(loaded->name, "kept");
     EXPECT_EQ(loaded->header, before.header);
     EXPECT_EQ(loaded->steps, before.steps);
@@ -160,14 +160,14 @@ TEST_F(ProtocolFiles, AProtocolWithoutStepsIsRefused) {
     auto loaded = std::make_unique<setup::Protocol>();
     loaded->name = "Footwork";
     loaded->header.stepCount = 3;
-    const ProtocolFileResult read = ReadProtocolFile(path("empty.vrnprt"), *loaded);
-    EXPECT_EQ(read.message, "Incompatible protocol\n\n" + path("empty.vrnprt") + ": it has no steps");
+    const Status read = ReadProtocolFile(path("empty.vrnprt"), *loaded);
+    EXPECT_EQ(read.error(), "Incompatible protocol\n\n" + path("empty.vrnprt") + ": it has no steps");
     EXPECT_EQ(loaded->name, "Footwork");
     EXPECT_EQ(loaded->header.stepCount, 3);
 }
 
 TEST_F(ProtocolFiles, MissingFileIsAnOpeningError) {
-    EXPECT_EQ(ReadProtocolFile(path("none.vrnprt"), *protocol).message, "Error opening file");
+    EXPECT_EQ(ReadProtocolFile(path("none.vrnprt"), *protocol).error(), "Error opening file");
 }
 
 // What is no protocol file is refused before anything is read: nothing waits
@@ -190,14 +190,14 @@ TEST_F(ProtocolFiles, OnlyARegularFileOfProtocolSizeIsRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.make(path(c.name));
-        EXPECT_EQ(ReadProtocolFile(path(c.name), *protocol).message, c.message);
+        EXPECT_EQ(ReadProtocolFile(path(c.name), *protocol).error(), c.message);
         EXPECT_EQ(protocol->name, "Demo") << "nothing changed";
     }
 }
 
 TEST_F(ProtocolFiles, FailedSaveReportsAndLeavesTheTargetAsItWas) {
     fs::create_directories(folder / "taken" / "inside");  // a target that cannot be replaced
-    EXPECT_EQ(WriteProtocolFile(path("taken"), *protocol).message, "File Save Error");
+    EXPECT_EQ(WriteProtocolFile(path("taken"), *protocol).error(), "File Save Error");
     EXPECT_TRUE(fs::is_directory(folder / "taken" / "inside"));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename(), "taken") << "no temporary file is left behind";

@@ -37,8 +37,8 @@ protected:
     }
     SessionData read() const {
         SessionData read;
-        const DataFileResult result = ReadDataFile(file(), read);
-        EXPECT_TRUE(result.ok()) << result.message;
+        const Status result = ReadDataFile(file(), read);
+        EXPECT_TRUE(result.ok()) << result.error();
         return read;
     }
 
@@ -107,8 +107,8 @@ TEST_F(SerieStarts, AFailedSaveLeavesTheEarlierFileWithItsOwnStarts) {
     fs::permissions(file(), fs::perms::owner_read);
     session.series[1].startTime = 1700009999;
     session.series[1].tests.push_back({300, 500, 2, 1, 0});
-    const DataFileResult failed = WriteDataFile(file(), session);
-    EXPECT_EQ(failed.message.rfind("File Save Error\n", 0), 0u) << failed.message;
+    const Status failed = WriteDataFile(file(), session);
+    EXPECT_EQ(failed.error().rfind("File Save Error\n", 0), 0u) << failed.error();
     EXPECT_EQ(read(), earlier);
     EXPECT_EQ(entries(), (std::vector<std::string>{"Anna_2023-11-14_22-13.vrn", "Anna_2023-11-14_22-13.vrnstart"}))
         << "nothing half-written stays";

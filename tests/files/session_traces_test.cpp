@@ -432,9 +432,9 @@ TEST_F(SessionTraceFile, NoTraceOfTheSessionWritesNothing) {
 }
 
 TEST_F(SessionTraceFile, AFailedWriteSaysWhy) {
-    const DataFileResult written = WriteSessionTraces(path("missing/s.vrn"), session, kept);
-    EXPECT_EQ(written.message.rfind("File Save Error\n\n" + path("missing/s.vrntrace") + ": ", 0), 0u)
-        << written.message;
+    const Status written = WriteSessionTraces(path("missing/s.vrn"), session, kept);
+    EXPECT_EQ(written.error().rfind("File Save Error\n\n" + path("missing/s.vrntrace") + ": ", 0), 0u)
+        << written.error();
 }
 
 }  // namespace

@@ -163,14 +163,14 @@ TEST_F(PrintedPage, SerieReportHasNoAssignmentInItsBox) {
 TEST_F(PrintedPage, PdfHoldsEveryPage) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("report.pdf")).toStdString();
-    ASSERT_EQ(WriteReportPdf(responses(60), path), "");  // 62 rows: 3 pages
+    ASSERT_TRUE(WriteReportPdf(responses(60), path));  // 62 rows: 3 pages
     QFile pdf(QString::fromStdString(path));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), 3)
         << "three page objects";
-    EXPECT_NE(WriteReportPdf(responses(1), folder.filePath(QStringLiteral("no/such/folder.pdf")).toStdString()), "");
+    EXPECT_FALSE(WriteReportPdf(responses(1), folder.filePath(QStringLiteral("no/such/folder.pdf")).toStdString()));
 
     // A range of pages: pages 2 and 3 of a four-page report.
     QBuffer range;

@@ -167,16 +167,16 @@ TEST(SpreadsheetCells, CleaningAndNumbers) {
 TEST_F(ReportOutput, ASecondExportReplacesTheFirst) {
     const std::string path = ::testing::TempDir() + "zvarne-noname-" + std::to_string(::getpid()) + ".xml";
     showResponses();
-    ASSERT_EQ(WriteReportSheet(report, *store, path), "");
+    ASSERT_TRUE(WriteReportSheet(report, *store, path));
     store->subject.name = "Bea";
-    ASSERT_EQ(WriteReportSheet(report, *store, path), "");
+    ASSERT_TRUE(WriteReportSheet(report, *store, path));
     const files::FileRead written = files::ReadWholeFile(path, 1 << 20);
     ASSERT_TRUE(written.ok());
     const std::string text(written.bytes.begin(), written.bytes.end());
     EXPECT_NE(text.find("Name: Bea"), std::string::npos);
     EXPECT_EQ(text.find("Name: Anna"), std::string::npos);
     std::remove(path.c_str());
-    EXPECT_NE(WriteReportSheet(report, *store, "/nonexistent-folder/noname.xml"), "");
+    EXPECT_FALSE(WriteReportSheet(report, *store, "/nonexistent-folder/noname.xml"));
 }
 
 TEST(PrintedPages, RowsFallOnPagesOf24Then27) {
