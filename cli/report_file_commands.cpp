@@ -4,9 +4,9 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/spreadsheet_xml.h"

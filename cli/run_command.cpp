@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "cli/club_saving.h"
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
 #include "cli/trainer_commands.h"

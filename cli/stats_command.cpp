@@ -5,9 +5,9 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "files/atomic_file.h"
 #include "files/utf8_text.h"
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "cli/terminal_text.h"
 #include "club/club_station.h"
 #include "control/parse_integer.h"

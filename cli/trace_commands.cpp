@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "control/session/session_files.h"
 #include "engine/sample_bits.h"
 #include "engine/trace_judge.h"

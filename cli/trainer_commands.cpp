@@ -7,9 +7,9 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/data_commands.h"
 #include "cli/output_checks.h"
 #include "cli/terminal_text.h"
 #include "engine/bridge_factory.h"

@@ -22,7 +22,7 @@ void InMemorySubjectLibrary::KelsaNaplnSDA(engine::SubjectRecord& record) {
 
 bool InMemorySubjectLibrary::KelsaPlatny() { return hasCurrent_; }
 
-void InMemorySubjectLibrary::KelsaDataNameA(std::int32_t, std::string& folder) { folder = folder_; }
+void InMemorySubjectLibrary::KelsaDataNameA(std::string& folder) { folder = folder_; }
 
 int InMemorySubjectLibrary::KLoadDialog() { return kLoadFromSubjectFolder; }
 

@@ -24,7 +24,7 @@ public:
     bool KSubjectDialog() override;
     void KelsaNaplnSDA(engine::SubjectRecord& record) override;
     bool KelsaPlatny() override;
-    void KelsaDataNameA(std::int32_t startTime, std::string& folder) override;
+    void KelsaDataNameA(std::string& folder) override;
     int KLoadDialog() override;
     void KelsaDirA(std::string& folder) override;
     void KelsaPodlaDatA(const std::string& dataFilePath) override;

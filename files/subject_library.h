@@ -18,17 +18,23 @@ public:
 
     virtual ~SubjectLibrary() = default;
 
+    // Opens the library on the subjects' folder and its database; no subject is current yet.
     virtual void KelsaInicA(const std::string& subjectDataRoot, const std::string& databaseName) = 0;
-    // True when the user confirmed a subject.
+    // The subject dialog ("Subject Info"); true when the user confirmed a subject, which is then current.
     virtual bool KSubjectDialog() = 0;
+    // Fills `record` with the current subject; leaves it as it is without one.
     virtual void KelsaNaplnSDA(engine::SubjectRecord& record) = 0;
     // True while a current subject is selected.
     virtual bool KelsaPlatny() = 0;
-    virtual void KelsaDataNameA(std::int32_t startTime, std::string& folder) = 0;
-    // 0 cancel; kLoadFromSubjectFolder; anything else: the application's data folder.
+    // The folder the current subject's new data files go to.
+    virtual void KelsaDataNameA(std::string& folder) = 0;
+    // Where Open looks: 0 cancel; kLoadFromSubjectFolder; anything else: the application's data folder.
     virtual int KLoadDialog() = 0;
+    // The current subject's folder, for Open.
     virtual void KelsaDirA(std::string& folder) = 0;
+    // The data file about to be opened, so that the library can find whose it is.
     virtual void KelsaPodlaDatA(const std::string& dataFilePath) = 0;
+    // Makes the subject a data file names current, adding it to the library when it is new.
     virtual void KelsaKonvertSDA(const engine::SubjectRecord& record) = 0;
 
     // The current subject's name; empty without one.

@@ -77,7 +77,7 @@ std::string SqliteSubjectLibrary::folderOfCurrent() {
     return folder;
 }
 
-void SqliteSubjectLibrary::KelsaDataNameA(std::int32_t, std::string& folder) { folder = folderOfCurrent(); }
+void SqliteSubjectLibrary::KelsaDataNameA(std::string& folder) { folder = folderOfCurrent(); }
 
 int SqliteSubjectLibrary::KLoadDialog() {
     const auto subject = currentSubject();

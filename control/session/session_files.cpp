@@ -95,7 +95,7 @@ bool SessionFiles::save() {
     }
 
     std::string folder;
-    subjects.KelsaDataNameA(store.startTime, folder);
+    subjects.KelsaDataNameA(folder);
     std::error_code ignored;  // a folder that cannot be made is the file dialog's to show
     std::filesystem::create_directories(folder, ignored);
     FileDialogSpec spec;

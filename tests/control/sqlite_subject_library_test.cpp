@@ -1,5 +1,7 @@
 // The subject library on the database, through Save, Open and "Subject Info"
 // as the application runs them.
+#include "subjects/sqlite_subject_library.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 
 #include "control/session/session_files.h"
 #include "files/data_file.h"
-#include "subjects/sqlite_subject_library.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
 
@@ -258,7 +259,7 @@ TEST_F(SubjectLibraryFlows, ARenamedSubjectKeepsItsFolder) {
     chooses(anna);
     files.subjectInfo();
     std::string before;
-    library->KelsaDataNameA(0, before);
+    library->KelsaDataNameA(before);
     ASSERT_TRUE(library->database().update(anna, named("Anna Nováková")));
     std::string after;
     library->KelsaDirA(after);
@@ -329,7 +330,7 @@ TEST_F(SubjectLibraryFlows, NoNameLeadsOutOfTheDataFolder) {
         chooses(add(name));
         files.subjectInfo();
         std::string subjectFolder;
-        library->KelsaDataNameA(0, subjectFolder);
+        library->KelsaDataNameA(subjectFolder);
         const fs::path made = fs::weakly_canonical(subjectFolder);
         EXPECT_EQ(made.parent_path(), fs::weakly_canonical(data));
         EXPECT_TRUE(fs::is_directory(made));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "files/in_memory_subject_library.h"
+
+#include <gtest/gtest.h>
 
 namespace zvarne::files {
 namespace {
@@ -24,7 +24,7 @@ TEST(InMemorySubjectLibrary, KeepsOneSubjectAndOneFolder) {
     EXPECT_EQ(filled.age, 21);
 
     std::string folder;
-    library.KelsaDataNameA(123, folder);
+    library.KelsaDataNameA(folder);
     EXPECT_EQ(folder, "/x/DATA");
     folder.clear();
     library.KelsaDirA(folder);
