@@ -190,11 +190,8 @@ void CMainFrame::setClubStatus(const std::optional<QString>& status) {
 }
 
 bool CMainFrame::isCommandAvailable(int commandId) const {
-    if (commandId == control::IdClubRanking && !clubConfigured_) return false;  // no club to rank
-    // A command without a handler would do nothing: it is offered only once it has one.
-    if (commandId == control::IdSaveProtocol && context_.protocol.header.stepCount <= 0)
-        return false;  // nothing to keep
-    return hasCommandHandler(commandId) && IsCommandEnabled(commandId, context_.store);
+    return IsCommandAvailable(commandId, context_.store,
+                              {hasCommandHandler(commandId), clubConfigured_, context_.protocol.header.stepCount});
 }
 
 void CMainFrame::setRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {

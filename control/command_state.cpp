@@ -53,6 +53,13 @@ bool IsCommandEnabled(int commandId, const engine::SessionStore& store) {
     }
 }
 
+bool IsCommandAvailable(int commandId, const engine::SessionStore& store, const CommandSurroundings& around) {
+    if (!around.hasHandler) return false;
+    if (commandId == IdClubRanking && !around.clubConfigured) return false;
+    if (commandId == IdSaveProtocol && around.protocolSteps <= 0) return false;  // nothing to keep
+    return IsCommandEnabled(commandId, store);
+}
+
 std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie, bool serieRuns) {
     if (serieRuns) {
         std::string progress = report::SerieProgress(store, serie);

@@ -106,5 +106,23 @@ TEST(StatusMessage, SaysWhereTheSerieStandsAndWhatEndsTheSession) {
     }
 }
 
+// Beside the session: a command without a handler, the ranking without a club
+// and Save Protocol without steps would do nothing, so none is offered.
+TEST(CommandState, ACommandIsOfferedOnlyWhenItWouldDoSomething) {
+    const auto store = std::make_unique<engine::SessionStore>();
+    const struct {
+        int id;
+        CommandSurroundings around;
+        bool offered;
+    } cases[] = {
+        {IdAppAbout, {true, false, 0}, true},     {IdAppAbout, {false, true, 5}, false},
+        {IdClubRanking, {true, true, 0}, true},   {IdClubRanking, {true, false, 0}, false},
+        {IdSaveProtocol, {true, false, 3}, true}, {IdSaveProtocol, {true, true, 0}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCommandAvailable(c.id, *store, c.around), c.offered) << c.id;
+    store->sessionActive = true;  // and the session's own rule still holds
+    EXPECT_FALSE(IsCommandAvailable(IdSaveProtocol, *store, {true, true, 3}));
+}
+
 }  // namespace
 }  // namespace zvarne::control
