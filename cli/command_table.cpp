@@ -140,7 +140,7 @@ constexpr CliCommand kCommands[] = {
      [](const Invocation& call) {
          // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
          // ending as if the stream were complete. Nothing was read or written through it before.
-         std::ios::sync_with_stdio(false);
+         if (&call.in == &std::cin) std::ios::sync_with_stdio(false);
          return RunReplayCommand(call.arguments, call.in, call.out, call.err);
      }},
     {"schedule", kScheduleForms, OnSignal::Killed,

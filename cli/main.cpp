@@ -51,20 +51,6 @@ int interruptedStatus(int status) {
 // concluded from the wait ending.
 int endedBySignal(int status) { return interrupted.load() ? 128 + interruptSignal.load() : status; }
 
-#ifdef ZVARNE_CLI_PRINTS
-// The pages need fonts, not a display: the application is made when the first page is drawn, and lives
-// as long as `application`.
-zvarne::cli::ReportPdfWriter pdfWriter(int& argc, char* argv[], std::unique_ptr<QGuiApplication>& application) {
-    return [&argc, argv, &application](const zvarne::report::PrintedReport& report, const std::string& path) {
-        if (!application) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        }
-        return zvarne::printing::WriteReportPdf(report, path);
-    };
-}
-#endif
-
 int runCommand(int& argc, char* argv[], const std::string& name, const std::vector<std::string>& rest) {
     using zvarne::cli::OnSignal;
     const zvarne::cli::CliCommand* command = zvarne::cli::FindCommand(name);
@@ -79,8 +65,14 @@ int runCommand(int& argc, char* argv[], const std::string& name, const std::vect
             std::find(rest.begin(), rest.end(), "--database") == rest.end() ? OnSignal::Killed : OnSignal::EndsWait;
     if (onSignal != OnSignal::Killed) catchInterrupts();
 #ifdef ZVARNE_CLI_PRINTS
+    // `print` draws its pages with the fonts, not a display. The application is there before the report is
+    // built: it sets the locale, and with it the numbers' decimal mark, as the window's printout has it.
     std::unique_ptr<QGuiApplication> application;
-    const zvarne::cli::ReportPdfWriter writePdf = pdfWriter(argc, argv, application);
+    if (name == "print") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    const zvarne::cli::ReportPdfWriter writePdf = zvarne::printing::WriteReportPdf;
 #else
     (void)argc;
     (void)argv;

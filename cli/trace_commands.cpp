@@ -10,6 +10,7 @@
 #include "engine/sample_bits.h"
 #include "engine/trace_judge.h"
 #include "files/atomic_file.h"
+#include "files/serie_start_file.h"
 #include "report/trace_csv.h"
 
 namespace zvarne::cli {
@@ -94,8 +95,9 @@ int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream
     if (output) {
         if (*output == "-") return line->refuse("a data file is binary: give a file, not standard output");
         // Neither the new file nor the traces beside it may take the place of the session read.
-        const std::vector<std::string> inputs{file, files::TraceFilePathOf(file)};
-        if (!CheckOutput(*line, *output, inputs) || !CheckOutput(*line, files::TraceFilePathOf(*output), inputs))
+        const std::vector<std::string> inputs{file, files::TraceFilePathOf(file), files::SerieStartPathOf(file)};
+        if (!CheckOutput(*line, *output, inputs) || !CheckOutput(*line, files::TraceFilePathOf(*output), inputs) ||
+            !CheckOutput(*line, files::SerieStartPathOf(*output), inputs))
             return kBadUsage;
     }
     const auto read = ReadSessionWithTraces(*line, file);

@@ -54,7 +54,7 @@ bool GetStarts(files::ByteReader& in, std::vector<std::int64_t>& starts) {
     if (!in.u32(count) || count > engine::kMaxSeries) return false;
     starts.resize(count);
     for (std::int64_t& start : starts)
-        if (!in.i64(start) || start < 0) return false;
+        if (!in.i64(start) || start < 0 || start > files::kLatestSerieStart) return false;
     return true;
 }
 

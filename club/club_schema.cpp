@@ -268,9 +268,10 @@ BEGIN
     stored := public.zvarne_send_session(sent_identity, sent_station, sent_subject_id, sent_subject_name,
         sent_saved_at_ms, sent_data);
     IF sent_serie_starts IS NULL OR cardinality(sent_serie_starts) = 0 THEN RETURN stored; END IF;
-    IF array_ndims(sent_serie_starts) <> 1 OR EXISTS (SELECT 1 FROM unnest(sent_serie_starts) s WHERE s < 0) THEN
-        RAISE EXCEPTION 'the serie starts of the session % are no list of times', sent_identity
-            USING ERRCODE = 'invalid_parameter_value';
+    -- Starts that are no list of times are not kept; the save itself stands.
+    IF array_ndims(sent_serie_starts) <> 1
+        OR EXISTS (SELECT 1 FROM unnest(sent_serie_starts) s WHERE s IS NULL OR s < 0 OR s > 253402300799) THEN
+        RETURN stored;
     END IF;
     -- The owner was checked above: this is the sender's own save.
     UPDATE public.sessions AS s

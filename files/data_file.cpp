@@ -213,14 +213,18 @@ Status WriteDataFile(const std::string& path, const SessionData& session, Existi
     std::optional<AtomicFile> starts;
     if (KnowsSerieStarts(session)) {
         const std::vector<std::uint8_t> encoded = EncodeSerieStarts(session, Crc32(bytes));
-        starts.emplace(startPath);
+        starts.emplace(startPath, existing);
         if (!starts->open() || !starts->append(encoded.data(), encoded.size()) || !starts->flush())
             return failed(startPath, starts->failure());
     }
     AtomicFile data(path, existing);
     if (!data.open() || !data.append(bytes.data(), bytes.size()) || !data.commit()) return failed(path, data.failure());
-    if (starts && !starts->commit()) return failed(startPath, starts->failure());
-    if (!starts) {
+    // The data file is saved. Should the starts, whole on disk already, still not take their place (a rename in
+    // the folder that just took one), the file reads with the session's start for every serie: nothing measured
+    // is lost, and the save is not called failed when its results are in place.
+    if (starts) {
+        (void)starts->commit();
+    } else if (existing == Existing::Replace) {
         std::error_code ignored;  // an older session's; left there, it would still never be taken
         std::filesystem::remove(startPath, ignored);
     }

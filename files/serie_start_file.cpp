@@ -42,7 +42,7 @@ bool ApplySerieStarts(std::span<const std::uint8_t> bytes, std::uint32_t dataFil
         return false;
     std::vector<std::int64_t> starts(count);
     for (std::int64_t& start : starts)
-        if (!in.i64(start) || start < 0) return false;
+        if (!in.i64(start) || start < 0 || start > kLatestSerieStart) return false;
     for (std::size_t s = 0; s < starts.size(); ++s) session.series[s].startTime = starts[s];
     return true;
 }

@@ -19,6 +19,8 @@
 namespace zvarne::files {
 
 inline constexpr const char* kSerieStartFileExtension = "vrnstart";
+// The latest start a file or a club takes: the end of the year 9999, in seconds since 1970.
+inline constexpr std::int64_t kLatestSerieStart = 253402300799;
 
 [[nodiscard]] std::string SerieStartPathOf(const std::string& dataFilePath);
 

@@ -19,7 +19,8 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
     }
     // On screen the serie shown started then, where its own start is known; paper keeps the session's.
     std::int64_t start = store.startTime;
-    if (!printed && store.shownSerie >= 0 && store.shownSerie < engine::kMaxSeries &&
+    if (!printed && store.shownSerie >= 0 && store.shownSerie <= store.currentSerie.load() &&
+        store.shownSerie < engine::kMaxSeries &&
         store.series[static_cast<std::size_t>(store.shownSerie)].startTime != 0)
         start = store.series[static_cast<std::size_t>(store.shownSerie)].startTime;
     texts.date =

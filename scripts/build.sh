@@ -3,7 +3,8 @@
 # tests, tsan, asan, package) in its folder. Usage: build.sh PRESET [CMAKE ARGS...]
 # Options in ZVARNE_CMAKE_ARGS (for example -DZVARNE_WARNINGS_AS_ERRORS=ON) are
 # added to every configuration. A folder configured with other options than
-# these is configured afresh, so a changed option (or compiler) always takes.
+# these, or from another CMakePresets.json, is configured afresh, so a changed
+# option (or compiler) always takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="$1"; shift
@@ -15,10 +16,11 @@ case "$preset" in
 esac
 read -r -a extra <<< "${ZVARNE_CMAKE_ARGS:-}"
 args=(--preset "$preset" "$@" "${extra[@]}")
+configured="${args[*]} presets:$(sha256sum CMakePresets.json | cut -d' ' -f1)"
 stamp="$folder/zvarne-configure-args"
-if [ ! -f "$folder/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${args[*]}" ]; then
+if [ ! -f "$folder/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$configured" ]; then
   rm -rf "$folder"
   cmake "${args[@]}"
-  printf '%s' "${args[*]}" > "$stamp"
+  printf '%s' "$configured" > "$stamp"
 fi
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -17,6 +17,7 @@
 #include "club/club_station.h"
 #include "club_fixture.h"
 #include "files/byte_stream.h"
+#include "files/crc32.h"
 
 namespace zvarne::club {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(ClubOutboxTest, ADamagedItemStaysWithAMessageAndIsNeverSent) {
         {"its check itself", [](std::vector<std::uint8_t>& b) { b.back() ^= 0x80; }, false},
         {"cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 3); }, false},
         {"an older item, whole", [&](std::vector<std::uint8_t>& b) { b = VersionOneItem(session); }, true},
+        {"an item of version 2, without the series' starts, whole",
+         [&](std::vector<std::uint8_t>& b) {
+             // Version 3 less the count of starts (none here) after the empty data file path, checked anew.
+             const std::size_t startsAt = subjectIdAt + 8 + 4 + session.subjectName.size() + 8 + 4;
+             b.erase(b.begin() + static_cast<std::ptrdiff_t>(startsAt),
+                     b.begin() + static_cast<std::ptrdiff_t>(startsAt) + 4);
+             b.resize(b.size() - 4);
+             b[7] = '2';
+             files::ByteWriter check;
+             check.u32(files::Crc32(b));
+             b.insert(b.end(), check.data().begin(), check.data().end());
+         },
+         true},
         {"an older item naming another subject than its data file",
          [&](std::vector<std::uint8_t>& b) {
              ClubSession other = session;

@@ -122,6 +122,16 @@ TEST_F(SerieStarts, ASessionWithoutAnyLeavesNoStartFile) {
     EXPECT_EQ(read(), withoutStarts());
 }
 
+TEST_F(SerieStarts, AStartFileThatMayNotBeReplacedStopsOnlyAKeepingSave) {
+    // A start file without its data file: a save that keeps what exists leaves it and writes nothing.
+    ASSERT_TRUE(WriteFileAtomically(starts(), Bytes(40, 'x')));
+    EXPECT_FALSE(WriteDataFile(file(), session, Existing::Keep).ok());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(ReadWholeFile(starts(), 1 << 10).bytes, Bytes(40, 'x'));
+    EXPECT_TRUE(WriteDataFile(file(), session).ok());
+    EXPECT_EQ(read(), session);
+}
+
 TEST_F(SerieStarts, AFileThatMayNotBeReplacedKeepsItsStarts) {
     ASSERT_TRUE(WriteDataFile(file(), session).ok());
     SessionData other = session;

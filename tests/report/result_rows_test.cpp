@@ -158,6 +158,11 @@ TEST_F(Rows, TheBoxOnScreenShowsTheShownSeriesOwnStart) {
     store->series[0].startTime = 0;  // a file saved before series' starts were kept
     store->shownSerie = 0;
     EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, false).date, "Date: 01.01.1970  at  02:00:00");
+    store->series[0].startTime = 3600;
+    store->series[1].startTime = 5000;  // an earlier session's second serie, beyond this session's one
+    store->currentSerie = 0;
+    store->shownSerie = 1;
+    EXPECT_EQ(MakeHeaderBoxTexts(*store, DisplayMode::ResponseList, false).date, "Date: 01.01.1970  at  02:00:00");
 }
 
 }  // namespace
