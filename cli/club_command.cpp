@@ -166,14 +166,7 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, 
 int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
                    std::ostream& err) {
     const std::atomic<bool>* interrupt = &interrupted;
-    const auto line = CommandLine::parse("club", kUsage, arguments,
-                                         {{"--database", true},
-                                          {"--data-dir", true},
-                                          {"--csv", false},
-                                          {"--since", true},
-                                          {"--until", true},
-                                          {"--stimulus", true}},
-                                         err);
+    const auto line = ParseCommand("club", arguments, err);
     if (!line) return kBadUsage;
     const std::vector<std::string>& words = line->positional();
     static const std::vector<std::string> kActions = {"init", "status", "push", "sessions", "ranking", "import"};

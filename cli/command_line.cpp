@@ -9,7 +9,7 @@ namespace zvarne::cli {
 
 std::optional<CommandLine> CommandLine::parse(const std::string& command, const std::string& usage,
                                               const std::vector<std::string>& arguments,
-                                              std::initializer_list<OptionSpec> accepted, std::ostream& err) {
+                                              std::span<const OptionSpec> accepted, std::ostream& err) {
     CommandLine line(command, err);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     // Nothing, after one line on err, when an argument is not one the command accepts.
     static std::optional<CommandLine> parse(const std::string& command, const std::string& usage,
                                             const std::vector<std::string>& arguments,
-                                            std::initializer_list<OptionSpec> accepted, std::ostream& err);
+                                            std::span<const OptionSpec> accepted, std::ostream& err);
 
     [[nodiscard]] bool has(const std::string& name) const { return given_.count(name) > 0; }
     [[nodiscard]] std::optional<std::string> value(const std::string& name) const;

@@ -127,6 +127,30 @@ constexpr CommandForm kMonitorForms[] = {
     {"monitor [--simulate] [--foil] [--seconds N]", "show the trainer's sensors as they change, until interrupted"},
 };
 
+constexpr OptionSpec kClubOptions[] = {{"--database", true}, {"--data-dir", true}, {"--csv", false},
+                                       {"--since", true},    {"--until", true},    {"--stimulus", true}};
+constexpr OptionSpec kRecoverOptions[] = {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}};
+constexpr OptionSpec kReplayOptions[] = {{"--schedule", true}, {"--foil", false}};
+constexpr OptionSpec kExportOptions[] = {
+    {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}, {"--traces", false}};
+constexpr OptionSpec kPrintOptions[] = {{"--report", true}, {"--serie", true}, {"-o", true}};
+constexpr OptionSpec kRunOptions[] = {
+    {"--simulate", false},       {"--simulate=virtual", false}, {"--seed", true},     {"--series", true},
+    {"--count", true},           {"--protocol", true},          {"--foil", false},    {"--save", true},
+    {"--data-dir", true},        {"--subject", true},           {"--database", true}, {"--no-journal", false},
+    {"--discard-journal", false}};
+constexpr OptionSpec kScheduleOptions[] = {
+    {"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}};
+constexpr OptionSpec kStatsOptions[] = {{"-o", true}};
+constexpr OptionSpec kSubjectsOptions[] = {{"--data-dir", true}, {"--database", true}, {"--name", true},
+                                           {"--sex", true},      {"--age", true},      {"--weight", true},
+                                           {"--comment1", true}, {"--comment2", true}};
+constexpr OptionSpec kTraceOptions[] = {{"--serie", true}, {"--test", true}, {"-o", true}};
+constexpr OptionSpec kReevaluateOptions[] = {{"--foil", false}, {"--epee", false}, {"-o", true}};
+constexpr OptionSpec kDevicesOptions[] = {{"--simulate", false}};
+constexpr OptionSpec kRecordOptions[] = {{"--simulate", false}, {"--seconds", true}};
+constexpr OptionSpec kMonitorOptions[] = {{"--simulate", false}, {"--foil", false}, {"--seconds", true}};
+
 int RunSubjects(const Invocation& call) {
     const std::vector<std::string>& arguments = call.arguments;
     // Only the club's server makes a subjects command wait.
@@ -136,39 +160,39 @@ int RunSubjects(const Invocation& call) {
 }
 
 constexpr CliCommand kCommands[] = {
-    {"replay", kReplayForms, OnSignal::Killed,
+    {"replay", kReplayForms, kReplayOptions, OnSignal::Killed,
      [](const Invocation& call) {
          // Unsynchronised, standard input reports a read error (a folder, a failing device) instead of
          // ending as if the stream were complete. Nothing was read or written through it before.
          if (&call.in == &std::cin) std::ios::sync_with_stdio(false);
          return RunReplayCommand(call.arguments, call.in, call.out, call.err);
      }},
-    {"schedule", kScheduleForms, OnSignal::Killed,
+    {"schedule", kScheduleForms, kScheduleOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunScheduleCommand(call.arguments, call.out, call.err); }},
-    {"run", kRunForms, OnSignal::EndsEarly,
+    {"run", kRunForms, kRunOptions, OnSignal::EndsEarly,
      [](const Invocation& call) { return RunSessionCommand(call.arguments, call.interrupted, call.out, call.err); }},
-    {"dump", kDumpForms, OnSignal::Killed,
+    {"dump", kDumpForms, std::span<const OptionSpec>{}, OnSignal::Killed,
      [](const Invocation& call) { return RunDumpCommand(call.arguments, call.out, call.err); }},
-    {"export", kExportForms, OnSignal::Killed,
+    {"export", kExportForms, kExportOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunExportCommand(call.arguments, call.out, call.err); }},
-    {"trace", kTraceForms, OnSignal::Killed,
+    {"trace", kTraceForms, kTraceOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunTraceCommand(call.arguments, call.out, call.err); }},
-    {"reevaluate", kReevaluateForms, OnSignal::Killed,
+    {"reevaluate", kReevaluateForms, kReevaluateOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunReevaluateCommand(call.arguments, call.out, call.err); }},
-    {"stats", kStatsForms, OnSignal::Killed,
+    {"stats", kStatsForms, kStatsOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunStatsCommand(call.arguments, call.out, call.err); }},
-    {"print", kPrintForms, OnSignal::Killed,
+    {"print", kPrintForms, kPrintOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunPrintCommand(call.arguments, call.writePdf, call.out, call.err); }},
-    {"recover", kRecoverForms, OnSignal::Killed,
+    {"recover", kRecoverForms, kRecoverOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunRecoverCommand(call.arguments, call.out, call.err); }},
-    {"subjects", kSubjectsForms, OnSignal::EndsServerWait, RunSubjects},
-    {"club", kClubForms, OnSignal::EndsWait,
+    {"subjects", kSubjectsForms, kSubjectsOptions, OnSignal::EndsServerWait, RunSubjects},
+    {"club", kClubForms, kClubOptions, OnSignal::EndsWait,
      [](const Invocation& call) { return RunClubCommand(call.arguments, call.interrupted, call.out, call.err); }},
-    {"devices", kDevicesForms, OnSignal::Killed,
+    {"devices", kDevicesForms, kDevicesOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunDevicesCommand(call.arguments, call.out, call.err); }},
-    {"record", kRecordForms, OnSignal::EndsEarly,
+    {"record", kRecordForms, kRecordOptions, OnSignal::EndsEarly,
      [](const Invocation& call) { return RunRecordCommand(call.arguments, call.interrupted, call.out, call.err); }},
-    {"monitor", kMonitorForms, OnSignal::EndsEarly,
+    {"monitor", kMonitorForms, kMonitorOptions, OnSignal::EndsEarly,
      [](const Invocation& call) { return RunMonitorCommand(call.arguments, call.interrupted, call.out, call.err); }},
 };
 
@@ -180,6 +204,13 @@ const CliCommand* FindCommand(std::string_view name) {
     const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
                                     [name](const CliCommand& command) { return name == command.name; });
     return found == std::end(kCommands) ? nullptr : &*found;
+}
+
+std::optional<CommandLine> ParseCommand(std::string_view name, const std::vector<std::string>& arguments,
+                                        std::ostream& err) {
+    const CliCommand* command = FindCommand(name);
+    const std::span<const OptionSpec> options = command != nullptr ? command->options : std::span<const OptionSpec>{};
+    return CommandLine::parse(std::string(name), UsageOf(name), arguments, options, err);
 }
 
 std::string UsageOf(std::string_view name) {

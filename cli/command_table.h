@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/report_file_commands.h"
 
 namespace zvarne::cli {
@@ -43,6 +45,7 @@ enum class OnSignal {
 struct CliCommand {
     const char* name;
     std::span<const CommandForm> forms;
+    std::span<const OptionSpec> options;  // every option its forms name
     OnSignal onSignal;
     int (*run)(const Invocation& invocation);
 };
@@ -52,5 +55,9 @@ struct CliCommand {
 [[nodiscard]] const CliCommand* FindCommand(std::string_view name);
 // "usage: zvarne-cli FORM | FORM ...", on one line, as a refusal ends.
 [[nodiscard]] std::string UsageOf(std::string_view name);
+// The command's arguments read against its options in the table; nothing,
+// after one line ending in its usage on err, when one is not among them.
+[[nodiscard]] std::optional<CommandLine> ParseCommand(std::string_view name, const std::vector<std::string>& arguments,
+                                                      std::ostream& err);
 
 }  // namespace zvarne::cli

@@ -29,7 +29,7 @@ const std::string kRecoverUsage = UsageOf("recover");
 }  // namespace
 
 int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("dump", kDumpUsage, arguments, {}, err);
+    const auto line = ParseCommand("dump", arguments, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) {
         err << kDumpUsage << '\n';
@@ -47,9 +47,7 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line =
-        CommandLine::parse("recover", kRecoverUsage, arguments,
-                           {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}}, err);
+    const auto line = ParseCommand("recover", arguments, err);
     if (!line) return kBadUsage;
     const auto output = line->value("-o");
     if (!output || !line->positional().empty()) {

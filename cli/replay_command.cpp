@@ -90,7 +90,7 @@ bool ReplayStream(const std::vector<ScheduledTest>& schedule, bool foil, std::is
 
 int RunReplayCommand(const std::vector<std::string>& arguments, std::istream& standardInput, std::ostream& out,
                      std::ostream& err) {
-    const auto line = CommandLine::parse("replay", usage(), arguments, {{"--schedule", true}, {"--foil", false}}, err);
+    const auto line = ParseCommand("replay", arguments, err);
     if (!line) return kBadUsage;
     if (line->positional().size() > 1) return line->refuse("more than one FILE given");
     const std::optional<std::string> scheduleText = line->value("--schedule");

@@ -18,9 +18,6 @@
 namespace zvarne::cli {
 namespace {
 
-const std::string kExportUsage = UsageOf("export");
-const std::string kPrintUsage = UsageOf("print");
-
 // A data file with one of its reports on show, as the list would show it.
 struct ShownReport {
     std::unique_ptr<engine::SessionStore> store;
@@ -140,14 +137,10 @@ int exportCsv(const CommandLine& line, std::ostream& out) {
     return 0;
 }
 
-constexpr std::initializer_list<OptionSpec> kReportOptions = {{"--report", true}, {"--serie", true}, {"-o", true}};
-constexpr std::initializer_list<OptionSpec> kExportOptions = {
-    {"--report", true}, {"--serie", true}, {"-o", true}, {"--csv", false}, {"--traces", false}};
-
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("export", kExportUsage, arguments, kExportOptions, err);
+    const auto line = ParseCommand("export", arguments, err);
     if (!line) return kBadUsage;
     if (line->has("--csv")) return exportCsv(*line, out);
     if (line->has("--traces")) return line->refuse("--traces goes with --csv");
@@ -165,7 +158,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
 int RunPrintCommand(const std::vector<std::string>& arguments, const ReportPdfWriter& writePdf, std::ostream& out,
                     std::ostream& err) {
-    const auto line = CommandLine::parse("print", kPrintUsage, arguments, kReportOptions, err);
+    const auto line = ParseCommand("print", arguments, err);
     if (!line) return kBadUsage;
     if (!writePdf) return line->refuse("this zvarne-cli is built without printing");
     const auto shown = showReport(*line, false);

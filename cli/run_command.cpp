@@ -48,24 +48,8 @@ struct RunOptions {
     bool discardJournal = false;            // --discard-journal: an earlier run's journal is kept aside
 };
 
-std::string usage() { return UsageOf("run"); }
-
 std::optional<RunOptions> parse(const std::vector<std::string>& arguments, std::ostream& err) {
-    const auto line = CommandLine::parse("run", usage(), arguments,
-                                         {{"--simulate", false},
-                                          {"--simulate=virtual", false},
-                                          {"--seed", true},
-                                          {"--series", true},
-                                          {"--count", true},
-                                          {"--protocol", true},
-                                          {"--foil", false},
-                                          {"--save", true},
-                                          {"--data-dir", true},
-                                          {"--subject", true},
-                                          {"--database", true},
-                                          {"--no-journal", false},
-                                          {"--discard-journal", false}},
-                                         err);
+    const auto line = ParseCommand("run", arguments, err);
     if (!line) return std::nullopt;
     RunOptions options;
     auto seed = static_cast<std::int32_t>(options.trainer.fencer.seed);  // the modelled fencer's own unless given

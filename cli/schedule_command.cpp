@@ -13,16 +13,8 @@
 #include "setup/schedule_generator.h"
 
 namespace zvarne::cli {
-namespace {
-
-std::string usage() { return UsageOf("schedule"); }
-
-}  // namespace
-
 int RunScheduleCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line =
-        CommandLine::parse("schedule", usage(), arguments,
-                           {{"--config", true}, {"--protocol", true}, {"--count", true}, {"--series", true}}, err);
+    const auto line = ParseCommand("schedule", arguments, err);
     if (!line) return kBadUsage;
     const std::optional<std::string> configPath = line->value("--config");
     const std::optional<std::string> protocolPath = line->value("--protocol");

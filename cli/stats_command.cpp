@@ -14,8 +14,6 @@
 namespace zvarne::cli {
 namespace {
 
-const std::string kStatsUsage = UsageOf("stats");
-
 std::string number(const std::optional<double>& value) {
     if (!value) return "null";
     char text[32];
@@ -79,7 +77,7 @@ std::string StatisticsJson(const report::SessionStatistics& statistics) {
 }
 
 int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("stats", kStatsUsage, arguments, {{"-o", true}}, err);
+    const auto line = ParseCommand("stats", arguments, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) return line->refuse("one data file is needed");
     const std::string output = line->value("-o").value_or("-");

@@ -116,16 +116,7 @@ int RunSubjectsCommand(const std::vector<std::string>& arguments, std::ostream& 
 
 int RunInterruptibleSubjectsCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                                     std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("subjects", kUsage, arguments,
-                                         {{"--data-dir", true},
-                                          {"--database", true},
-                                          {"--name", true},
-                                          {"--sex", true},
-                                          {"--age", true},
-                                          {"--weight", true},
-                                          {"--comment1", true},
-                                          {"--comment2", true}},
-                                         err);
+    const auto line = ParseCommand("subjects", arguments, err);
     if (!line) return kBadUsage;
     const std::vector<std::string>& words = line->positional();
     if (words.empty()) {

@@ -31,8 +31,7 @@ std::string resultText(const engine::TestRecord& r) {
 }  // namespace
 
 int RunTraceCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line =
-        CommandLine::parse("trace", kTraceUsage, arguments, {{"--serie", true}, {"--test", true}, {"-o", true}}, err);
+    const auto line = ParseCommand("trace", arguments, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1 || !line->has("--serie") || !line->has("--test")) {
         err << kTraceUsage << '\n';
@@ -82,8 +81,7 @@ int RunTraceCommand(const std::vector<std::string>& arguments, std::ostream& out
 }
 
 int RunReevaluateCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("reevaluate", kReevaluateUsage, arguments,
-                                         {{"--foil", false}, {"--epee", false}, {"-o", true}}, err);
+    const auto line = ParseCommand("reevaluate", arguments, err);
     if (!line) return kBadUsage;
     if (line->positional().size() != 1) {
         err << kReevaluateUsage << '\n';

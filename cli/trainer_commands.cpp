@@ -21,7 +21,6 @@
 namespace zvarne::cli {
 namespace {
 
-const std::string kDevicesUsage = UsageOf("devices");
 const std::string kRecordUsage = UsageOf("record");
 const std::string kMonitorUsage = UsageOf("monitor");
 
@@ -70,7 +69,7 @@ private:
 }  // namespace
 
 int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("devices", kDevicesUsage, arguments, {{"--simulate", false}}, err);
+    const auto line = ParseCommand("devices", arguments, err);
     if (!line) return kBadUsage;
     if (!line->positional().empty()) return line->refuse("takes no FILE");
     Session session(line->has("--simulate"));
@@ -89,8 +88,7 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
 
 int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
                      std::ostream& err) {
-    const auto line =
-        CommandLine::parse("record", kRecordUsage, arguments, {{"--simulate", false}, {"--seconds", true}}, err);
+    const auto line = ParseCommand("record", arguments, err);
     if (!line) return kBadUsage;
     std::optional<std::int32_t> seconds;
     if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;
@@ -140,8 +138,7 @@ int RunRecordCommand(const std::vector<std::string>& arguments, const std::atomi
 
 int RunMonitorCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted,
                       std::ostream& out, std::ostream& err) {
-    const auto line = CommandLine::parse("monitor", kMonitorUsage, arguments,
-                                         {{"--simulate", false}, {"--foil", false}, {"--seconds", true}}, err);
+    const auto line = ParseCommand("monitor", arguments, err);
     if (!line) return kBadUsage;
     std::optional<std::int32_t> seconds;
     if (!line->readInteger("--seconds", 1, INT32_MAX, seconds)) return kBadUsage;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "cli/exit_status.h"
@@ -53,6 +55,28 @@ TEST(CommandTable, EveryCommandRefusesAnUnknownOptionWithItsOwnUsageFromTheTable
         EXPECT_EQ(said.substr(said.size() - usage.size() - 1), usage + "\n") << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
         EXPECT_TRUE(out.str().empty());
+    }
+}
+
+// The options a command accepts are the ones its forms show: none taken that
+// --help does not name, none named that the command would refuse.
+TEST(CommandTable, EveryCommandAcceptsExactlyTheOptionsItsFormsName) {
+    // An option stands at the start of a word: "[--foil|--epee]", "--simulate[=virtual]", never "bounce-and-lunge".
+    const std::regex option(R"((?:^|[\s\[|(])(-{1,2}[a-z][a-z0-9-]*)(\[=([a-z]+)\])?)");
+    for (const CliCommand& command : Commands()) {
+        SCOPED_TRACE(command.name);
+        std::set<std::string> named;
+        for (const CommandForm& form : command.forms) {
+            const std::string synopsis = form.synopsis;
+            for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), option); it != std::sregex_iterator();
+                 ++it) {
+                named.insert((*it)[1].str());
+                if ((*it)[3].matched) named.insert((*it)[1].str() + "=" + (*it)[3].str());
+            }
+        }
+        std::set<std::string> accepted;
+        for (const OptionSpec& spec : command.options) accepted.insert(spec.name);
+        EXPECT_EQ(accepted, named);
     }
 }
 
