@@ -13,13 +13,13 @@
 #include "club/club_subject_store.h"
 #include "club/club_sync.h"
 #include "control/prompt.h"
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
 #include "subjects/sqlite_subject_library.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::app {
 
-ClubLink::ClubLink(control::ZvarneContext& context) : context_(context) {}
+ClubLink::ClubLink(control::SessionState& session) : session_(session) {}
 
 ClubLink::~ClubLink() { stop(); }
 
@@ -55,10 +55,10 @@ void ClubLink::start(CMainFrame& frame) {
         QMetaObject::invokeMethod(
             receiver, [this] { showState(); }, Qt::QueuedConnection);
     });
-    context_.copySavedSession = [this](const files::SessionData& session, const std::string& identity,
+    session_.copySavedSession = [this](const files::SessionData& session, const std::string& identity,
                                        const std::string& dataFilePath,
                                        std::string& why) -> std::unique_ptr<files::SessionCopy> {
-        const auto subject = context_.subjects->currentSubjectId();
+        const auto subject = session_.subjects->currentSubjectId();
         if (!subject) {
             why = "The session has no subject of the club and is not sent to the club database.";
             return nullptr;
@@ -69,7 +69,7 @@ void ClubLink::start(CMainFrame& frame) {
 }
 
 void ClubLink::stop() {
-    context_.copySavedSession = nullptr;
+    session_.copySavedSession = nullptr;
     historyDatabase_.reset();
     cachedHistory_ = {};
     sync_.reset();  // waits for a send in progress

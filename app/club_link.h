@@ -20,7 +20,7 @@ class ClubSync;
 }  // namespace zvarne::club
 namespace zvarne::control {
 class Prompt;
-struct ZvarneContext;
+struct SessionState;
 }  // namespace zvarne::control
 namespace zvarne::subjects {
 class SqliteSubjectLibrary;
@@ -33,7 +33,7 @@ class CMainFrame;
 
 class ClubLink {
 public:
-    explicit ClubLink(control::ZvarneContext& context);
+    explicit ClubLink(control::SessionState& session);
     ~ClubLink();
     ClubLink(const ClubLink&) = delete;
     ClubLink& operator=(const ClubLink&) = delete;
@@ -69,7 +69,7 @@ public:
 private:
     void showState();
 
-    control::ZvarneContext& context_;
+    control::SessionState& session_;
     std::string url_;
     std::string dataFolder_;
     std::unique_ptr<club::ClubSubjectStore> store_;

@@ -164,7 +164,7 @@ void CMainFrame::executeCommand(int commandId) {
 
 void CMainFrame::updateSubjectPane() {
     if (subjectPane_ == nullptr) return;
-    const QString name = QString::fromStdString(context_.subjects->currentSubjectName());
+    const QString name = QString::fromStdString(context_.session.subjects->currentSubjectName());
     subjectPane_->setText(QStringLiteral("Subject: ") + name);
     subjectPane_->setVisible(!name.isEmpty());
 }
@@ -190,8 +190,9 @@ void CMainFrame::setClubStatus(const std::optional<QString>& status) {
 }
 
 bool CMainFrame::isCommandAvailable(int commandId) const {
-    return IsCommandAvailable(commandId, context_.store,
-                              {hasCommandHandler(commandId), clubConfigured_, context_.protocol.header.stepCount});
+    return IsCommandAvailable(
+        commandId, context_.session.store,
+        {hasCommandHandler(commandId), clubConfigured_, context_.setup.protocol.header.stepCount});
 }
 
 void CMainFrame::setRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {
@@ -304,7 +305,7 @@ void CMainFrame::LeaveFullScreen() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    const bool accept = ConfirmMainWindowClose(context_.store, prompt_, offerToSave_);
+    const bool accept = ConfirmMainWindowClose(context_.session.store, prompt_, offerToSave_);
     if (accept) {
         event->accept();
     } else {

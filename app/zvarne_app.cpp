@@ -36,7 +36,8 @@ CZvarneApp::CZvarneApp(control::ZvarneContext& context, ui::DialogPrompt& prompt
 
 CZvarneApp::~CZvarneApp() {
     // The library may outlive the dialogs it shows.
-    if (subjectLibrary_ != nullptr && context_.subjects.get() == subjectLibrary_) subjectLibrary_->setChooser(nullptr);
+    if (subjectLibrary_ != nullptr && context_.session.subjects.get() == subjectLibrary_)
+        subjectLibrary_->setChooser(nullptr);
 }
 
 bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& programFile, const QString& userDataFolder) {
@@ -75,7 +76,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     frame_->updateCommandStates();  // now that every command that exists has its handler
     frame_->show();
     // Results a crash left unsaved come first; a file named on the command line after them.
-    if (control::OfferRecovery(context_, prompt_)) {
+    if (control::OfferRecovery(context_.session, context_.setup.protocol, prompt_)) {
         frame_->executeCommand(control::IdClearResultView);
     } else if (!fileRequested_.empty()) {
         openRequestedFile();
@@ -86,8 +87,8 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
 }
 
 void CZvarneApp::noteRecentFile() {
-    if (context_.dataFilePath.empty()) return;
-    const QString path = QFileInfo(QString::fromStdString(context_.dataFilePath)).absoluteFilePath();
+    if (context_.session.dataFilePath.empty()) return;
+    const QString path = QFileInfo(QString::fromStdString(context_.session.dataFilePath)).absoluteFilePath();
     if (!recentFiles_->files().isEmpty() && recentFiles_->files().first() == path) return;
     recentFiles_->add(path);
     recentFiles_->save();  // kept at once: a crash later must not lose the list
@@ -106,7 +107,7 @@ void CZvarneApp::openRequestedFile() {
         if (commands_->setup().openProtocolFile(fileRequested_))
             frame_->statusBar()->showMessage(
                 QStringLiteral("Protocol \"%1\" is in force (from %2).")
-                    .arg(QString::fromStdString(context_.protocol.name), QString::fromStdString(fileRequested_)));
+                    .arg(QString::fromStdString(context_.setup.protocol.name), QString::fromStdString(fileRequested_)));
     } else if (view_->sessionFiles().openFile(fileRequested_)) {
         frame_->executeCommand(control::IdClearResultView);
     }
@@ -114,12 +115,12 @@ void CZvarneApp::openRequestedFile() {
 
 void CZvarneApp::useSubjectLibrary(const std::string& dataFolder) {
     subjectDialogs_ = std::make_unique<dialogs::SubjectDialogs>(prompt_);
-    if (!club_) club_ = std::make_unique<ClubLink>(context_);
+    if (!club_) club_ = std::make_unique<ClubLink>(context_.session);
     const std::string url =
         settings_->value(QString::fromLatin1(control::kClubDatabaseSetting)).toString().toStdString();
     auto library = club_->makeLibrary(url, dataFolder, subjectDialogs_.get());
     subjectLibrary_ = library.get();
-    context_.subjects = std::move(library);
+    context_.session.subjects = std::move(library);
 }
 
 void CZvarneApp::useClub(const std::string& url) {
@@ -127,7 +128,7 @@ void CZvarneApp::useClub(const std::string& url) {
     commands_->statistics().setHistory({});  // it reads the library about to be replaced
     useSubjectLibrary(context_.paths.dataFolder);
     subjectDialogs_->setParent(frame_.get());
-    context_.subjects->KelsaInicA(context_.paths.subjectDataRoot, control::kSubjectDatabaseName);
+    context_.session.subjects->KelsaInicA(context_.paths.subjectDataRoot, control::kSubjectDatabaseName);
     if (!subjectLibrary_->isOpen()) {
         keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
                              " cannot be opened: " + subjectLibrary_->openError());
@@ -151,7 +152,7 @@ void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {
         return prompt_.runModal(dialog);
     });
     library->KelsaInicA(context_.paths.dataFolder, control::kSubjectDatabaseName);
-    context_.subjects = std::move(library);
+    context_.session.subjects = std::move(library);
     subjectLibrary_ = nullptr;
 }
 

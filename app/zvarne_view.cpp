@@ -27,7 +27,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
       prompt_(prompt),
       document_(document),
       list_(new results::ZvarneList(this)),
-      files_(context, prompt),
+      files_(context.session, context.setup.protocol, context.paths, prompt),
       controller_(std::make_unique<control::SerieRunController>(context, *this, *this, prompt, std::move(clock))) {
     setObjectName(QStringLiteral("view"));
     setAutoFillBackground(true);
@@ -42,7 +42,7 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
     connect(&timer_, &QTimer::timeout, this, [this] { frame_.executeCommand(IdDisplayTick); });
     frame_.addAfterCommand([this](int) {
         const bool runs = controller_->isRunning();
-        const std::string message = control::StatusMessage(context_.store, context_.serieStatus, runs);
+        const std::string message = control::StatusMessage(context_.session.store, context_.trainer.serieStatus, runs);
         frame_.setStatusMessage(message, !runs && message == control::kSessionEndsWithExit);
     });
 }
@@ -56,8 +56,8 @@ void CZvarneView::EnterFullScreen() { frame_.EnterFullScreen(); }
 void CZvarneView::LeaveFullScreen() { frame_.LeaveFullScreen(); }
 
 bool CZvarneView::RunPerformDialog() {
-    dialogs::CPerformDlg dialog(context_.store, context_.protocol, context_.paths.moduleFolderNoSeparator, prompt_,
-                                &frame_);
+    dialogs::CPerformDlg dialog(context_.session.store, context_.setup.protocol, context_.paths.moduleFolderNoSeparator,
+                                prompt_, &frame_);
     return prompt_.runModal(dialog);
 }
 
@@ -94,11 +94,11 @@ bool CZvarneView::RunOpen() {
 
 void CZvarneView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const engine::SessionStore& store = context_.store;
+    const engine::SessionStore& store = context_.session.store;
     const report::ReportModel& report = controller_->report();
     // The data file's name joins the title once the data file is known; without a session, the program's own.
     const QString title = store.headerValid ? QString::fromLatin1(control::kDataFileTitle) +
-                                                  QString::fromStdString(context_.dataFileTitle)
+                                                  QString::fromStdString(context_.session.dataFileTitle)
                                             : QString::fromLatin1(control::kDocumentTitle);
     if (title != document_.title()) {
         document_.setTitle(title);
@@ -109,7 +109,7 @@ void CZvarneView::paintEvent(QPaintEvent*) {
                                report::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);
     }
     if (report.displayMode() == report::DisplayMode::Live) {
-        const auto frame = results::CurrentLiveFrame(store, context_.serieStatus, livePhase_);
+        const auto frame = results::CurrentLiveFrame(store, context_.trainer.serieStatus, livePhase_);
         results::DrawLiveDisplay(painter, rect(), frame, fonts_.liveFont);
     }
 }

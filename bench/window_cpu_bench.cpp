@@ -60,10 +60,10 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 
     auto context = std::make_unique<control::ZvarneContext>();
-    files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
-    context->customSetup.stimulusCount = 1200;  // longer than the measurement
-    files::WriteConfigFile(folder.filePath(QStringLiteral("default.vrncfg")).toStdString(), context->customSetup,
-                           context->store.setupKind);
+    files::ApplyConfigDefaults(context->setup.customSetup, context->session.store, context->setup.protocol);
+    context->setup.customSetup.stimulusCount = 1200;  // longer than the measurement
+    files::WriteConfigFile(folder.filePath(QStringLiteral("default.vrncfg")).toStdString(), context->setup.customSetup,
+                           context->session.store.setupKind);
     testing::ScriptedDialogPrompt prompt;
     prompt.onModal = [](QDialog& dialog) {
         if (dialog.objectName() == QString::number(dialogs::CInputDlg::kDialogId))
@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     const double cpu = cpuSeconds() - cpuBefore;
     const double window = threadCpuSeconds() - windowBefore;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const int tests = context->store.series[0].testCount.load();
+    const int tests = context->session.store.series[0].testCount.load();
     std::printf(
         "window during a serie: %.2f %% of a core (%.2f s CPU in %.1f s, %d tests finished; "
         "window thread %.2f %%, reader and simulated trainer %.2f %%)\n",

@@ -2,11 +2,11 @@
 
 namespace zvarne::cli {
 
-ClubSaving::ClubSaving(control::ZvarneContext& context, club::ClubStation& station,
+ClubSaving::ClubSaving(control::SessionState& session, club::ClubStation& station,
                        std::optional<std::int64_t> subjectId)
-    : context_(context), station_(station) {
-    context_.copySavedSession = [&station, subjectId, kept = kept_](
-                                    const files::SessionData& session, const std::string& identity,
+    : session_(session), station_(station) {
+    session_.copySavedSession = [&station, subjectId, kept = kept_](
+                                    const files::SessionData& saved, const std::string& identity,
                                     const std::string& dataFilePath,
                                     std::string& why) -> std::unique_ptr<files::SessionCopy> {
         *kept = false;
@@ -14,13 +14,13 @@ ClubSaving::ClubSaving(control::ZvarneContext& context, club::ClubStation& stati
             why = "the session's subject is not one of the club's subjects: it is not sent to the club database";
             return nullptr;
         }
-        auto copy = station.prepareCopy(session, identity, *subjectId, dataFilePath, why);
+        auto copy = station.prepareCopy(saved, identity, *subjectId, dataFilePath, why);
         *kept = copy != nullptr;
         return copy;
     };
 }
 
-ClubSaving::~ClubSaving() { context_.copySavedSession = nullptr; }
+ClubSaving::~ClubSaving() { session_.copySavedSession = nullptr; }
 
 club::ClubStation::Saved ClubSaving::push() const {
     club::ClubStation::Saved saved = station_.pushSaved();

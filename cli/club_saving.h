@@ -8,16 +8,16 @@
 #include <optional>
 
 #include "club/club_station.h"
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
 
 namespace zvarne::cli {
 
 class ClubSaving {
 public:
-    // From now on each save of `context` keeps a copy for the club, for
+    // From now on each save of `session` keeps a copy for the club, for
     // `subjectId` (none: the session has no subject of the club, and the
     // save says so).
-    ClubSaving(control::ZvarneContext& context, club::ClubStation& station, std::optional<std::int64_t> subjectId);
+    ClubSaving(control::SessionState& session, club::ClubStation& station, std::optional<std::int64_t> subjectId);
     ~ClubSaving();
     ClubSaving(const ClubSaving&) = delete;
     ClubSaving& operator=(const ClubSaving&) = delete;
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] club::ClubStation::Saved push() const;
 
 private:
-    control::ZvarneContext& context_;
+    control::SessionState& session_;
     club::ClubStation& station_;
     std::shared_ptr<bool> kept_ = std::make_shared<bool>(false);
 };

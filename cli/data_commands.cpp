@@ -16,6 +16,7 @@
 #include "control/session/recovery.h"
 #include "control/session/session_files.h"
 #include "control/session/unsaved_journal.h"
+#include "control/zvarne_context.h"
 #include "files/data_file.h"
 #include "files/time_text.h"
 #include "subjects/sqlite_subject_library.h"
@@ -72,15 +73,15 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     // Recovered and saved as the window does: the session joins its subject's history, once, and the
     // journal goes once the file holds it. A window measuring with the folder keeps its journal.
     auto context = std::make_unique<control::ZvarneContext>();
-    context->journal.setPath(journal);
-    if (!context->journal.isOwner())
+    context->session.journal.setPath(journal);
+    if (!context->session.journal.isOwner())
         return line->refuse("another program measures with " + journal + "; end it first, or recover there");
     std::unique_ptr<club::ClubStation> station;
     if (const auto url = line->value("--database")) station = std::make_unique<club::ClubStation>(*url, folder);
     // The database is opened only for a session to keep: its subject becomes current as in the window.
     auto owned = std::make_unique<subjects::SqliteSubjectLibrary>(station ? station->folder() : folder);
     subjects::SqliteSubjectLibrary& library = *owned;
-    context->subjects = std::move(owned);
+    context->session.subjects = std::move(owned);
     library.KelsaInicA({}, {});
     StreamPrompt prompt(err, "zvarne-cli recover: ");
     // A club's subject is found on the server, and one it does not know yet is added there, as in the window.
@@ -95,15 +96,15 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     // What could not be read stays on disk: the journal as it was goes aside under the file's name.
     std::optional<std::string> aside;
     if (recovered.skippedFrames > 0) {
-        aside = context->journal.keepAside("recovered-to-" +
-                                           control::FileNameStem(std::filesystem::path(*output).filename().string()) +
-                                           "-" + std::to_string(std::time(nullptr)));
+        aside = context->session.journal.keepAside(
+            "recovered-to-" + control::FileNameStem(std::filesystem::path(*output).filename().string()) + "-" +
+            std::to_string(std::time(nullptr)));
         if (!aside) return line->refuse("cannot keep the damaged journal " + journal + " aside: nothing was written");
     }
-    control::RecoverSession(*context, recovered);
+    control::RecoverSession(context->session, context->setup.protocol, recovered);
     std::optional<ClubSaving> clubSaving;
-    if (station) clubSaving.emplace(*context, *station, library.currentSubjectId());
-    control::SessionFiles sessionFiles(*context, prompt);
+    if (station) clubSaving.emplace(context->session, *station, library.currentSubjectId());
+    control::SessionFiles sessionFiles(context->session, context->setup.protocol, context->paths, prompt);
     // Without --force not even a file that appears meanwhile is replaced.
     const Status written =
         sessionFiles.saveTo(*output, line->has("--force") ? files::Existing::Replace : files::Existing::Keep);

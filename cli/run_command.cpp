@@ -109,13 +109,13 @@ public:
         : context_(context), options_(options) {}
 
     bool RunPerformDialog() override {
-        engine::SessionStore& store = context_.store;
+        engine::SessionStore& store = context_.session.store;
         store.setupKind = options_.protocolPath ? engine::SetupKind::Protocol : engine::SetupKind::Custom;
-        store.stimuliToFollow = options_.count.value_or(context_.customSetup.stimulusCount);
+        store.stimuliToFollow = options_.count.value_or(context_.setup.customSetup.stimulusCount);
         return true;
     }
     bool RunInputDialog(std::string& assignmentText) override {
-        assignmentText = "Serie " + std::to_string(context_.store.currentSerie.load() + 1);
+        assignmentText = "Serie " + std::to_string(context_.session.store.currentSerie.load() + 1);
         return true;
     }
 
@@ -142,7 +142,7 @@ bool startJournal(control::ZvarneContext& context, const RunOptions& options, co
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = folder + "/" + control::kJournalFileName;
-    control::UnsavedJournal& journal = context.journal;
+    control::UnsavedJournal& journal = context.session.journal;
     journal.setPath(path);
     if (!journal.isOwner()) {
         prompt.message("another program measures with the journal " + path +
@@ -183,17 +183,18 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
 
     // A freshly started application: default configuration, random source at its start.
     auto context = std::make_unique<control::ZvarneContext>();
-    files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
-    context->random.seed(0);
+    files::ApplyConfigDefaults(context->setup.customSetup, context->session.store, context->setup.protocol);
+    context->setup.random.seed(0);
     StreamPrompt prompt(err, "zvarne-cli run: ");
     if (options->protocolPath) {
-        if (!control::ProtocolFiles(prompt, {}).openFile(*options->protocolPath, context->protocol)) return kBadUsage;
+        if (!control::ProtocolFiles(prompt, {}).openFile(*options->protocolPath, context->setup.protocol))
+            return kBadUsage;
     }
     if (options->foil) {
-        context->customSetup.weapon = 1;
-        context->protocol.header.weapon = 1;
+        context->setup.customSetup.weapon = 1;
+        context->setup.protocol.header.weapon = 1;
     }
-    context->useTrainer(options->trainer);
+    context->trainer.useTrainer(options->trainer);
     std::unique_ptr<club::ClubStation> station;
     if (options->database) {
         station = std::make_unique<club::ClubStation>(*options->database, options->dataFolder);
@@ -225,8 +226,8 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
                                      (station ? " in the club" : ""));
             return kBadUsage;
         }
-        library->KelsaNaplnSDA(context->store.subject);
-        context->subjects = std::move(library);
+        library->KelsaNaplnSDA(context->session.store.subject);
+        context->session.subjects = std::move(library);
     }
     if (options->savePath && !options->noJournal && !startJournal(*context, *options, prompt)) return kBadUsage;
 
@@ -254,18 +255,18 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
             std::this_thread::sleep_for(tick);
             controller.DisplayTick();
         }
-        trainerFailed = context->link->hasFailed();
+        trainerFailed = context->trainer.link->hasFailed();
         if (interrupted.load()) break;
     }
-    if (context->store.sessionActive) controller.OnExit();
+    if (context->session.store.sessionActive) controller.OnExit();
 
-    PrintSession(out, context->store, controller.report());
-    if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->bridge.get()))
-        printLampLatency(out, context->store, trainer->truth());
+    PrintSession(out, context->session.store, controller.report());
+    if (const auto* trainer = dynamic_cast<const engine::SimulatedTrainer*>(context->trainer.bridge.get()))
+        printLampLatency(out, context->session.store, trainer->truth());
     if (options->savePath) {
         std::optional<ClubSaving> clubSaving;
-        if (station) clubSaving.emplace(*context, *station, options->subjectId);
-        control::SessionFiles sessionFiles(*context, prompt);
+        if (station) clubSaving.emplace(context->session, *station, options->subjectId);
+        control::SessionFiles sessionFiles(context->session, context->setup.protocol, context->paths, prompt);
         const Status written = sessionFiles.saveTo(*options->savePath);
         if (!written.ok()) {
             prompt.message(written.error() + (options->noJournal

@@ -28,7 +28,8 @@ std::string firstStartText(const AppPaths& paths) {
 
 void readConfiguration(ZvarneContext& context, Prompt& prompt) {
     const std::string path = configToRead(context.paths);
-    const auto outcome = files::ReadConfigFile(path, context.customSetup, context.store, context.protocol);
+    const auto outcome =
+        files::ReadConfigFile(path, context.setup.customSetup, context.session.store, context.setup.protocol);
     if (outcome == files::ConfigReadOutcome::Missing) {
         std::error_code ignored;
         if (!std::filesystem::exists(path, ignored)) prompt.inform(firstStartText(context.paths));
@@ -52,21 +53,21 @@ void readConfiguration(ZvarneContext& context, Prompt& prompt) {
 
 void RunStartupSequence(ZvarneContext& context, const AppPaths& paths, Prompt& prompt) {
     context.paths = paths;
-    context.random.seed(0);
+    context.setup.random.seed(0);
     readConfiguration(context, prompt);
     std::setlocale(LC_NUMERIC, "");
-    context.subjects->KelsaInicA(paths.subjectDataRoot, kSubjectDatabaseName);
+    context.session.subjects->KelsaInicA(paths.subjectDataRoot, kSubjectDatabaseName);
     // Later file operations report their own errors; a failure here is not one.
     std::error_code ignored;
     if (paths.inUserDataFolder) std::filesystem::create_directories(paths.moduleFolderNoSeparator, ignored);
     std::filesystem::create_directory(paths.dataFolder, ignored);
-    context.journal.setPath(paths.dataFolder + "/" + kJournalFileName);
+    context.session.journal.setPath(paths.dataFolder + "/" + kJournalFileName);
 }
 
 void RunExitSequence(const ZvarneContext& context) {
     // Nothing to report at exit: a configuration that cannot be written keeps the older file.
     if (!context.writeConfigAtExit) return;
-    files::WriteConfigFile(context.paths.configPath, context.customSetup, context.store.setupKind);
+    files::WriteConfigFile(context.paths.configPath, context.setup.customSetup, context.session.store.setupKind);
 }
 
 }  // namespace zvarne::control

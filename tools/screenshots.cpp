@@ -91,16 +91,17 @@ int main(int argc, char* argv[]) {
     choice.clock = engine::SimulationClock::Virtual;
     choice.fencer.seed = 4;
     choice.fencer.wrongAnswerRate = 0.2;
-    context->useTrainer(choice);
+    context->trainer.useTrainer(choice);
     app::CMainFrame& frame = *application.mainFrame();
     app::CZvarneView& view = *application.view();
     save(frame, output, "idle");
 
     // The two setup dialogs, as they open.
-    dialogs::CCustomDlg custom(context->customSetup, prompt);
+    dialogs::CCustomDlg custom(context->setup.customSetup, prompt);
     custom.adjustSize();
     custom.grab().save(output + QStringLiteral("/custom-setup.png"));
-    dialogs::CPerformDlg perform(context->store, context->protocol, context->paths.moduleFolderNoSeparator, prompt);
+    dialogs::CPerformDlg perform(context->session.store, context->setup.protocol,
+                                 context->paths.moduleFolderNoSeparator, prompt);
     perform.adjustSize();
     perform.grab().save(output + QStringLiteral("/perform-new-serie.png"));
 
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
                   {2, 1, "live-lunge"},
                   {2, 2, "live-bounce-and-lunge"}};
     for (const auto& p : phases) {
-        context->serieStatus.stimulusAction = p.action;
+        context->trainer.serieStatus.stimulusAction = p.action;
         view.DrawLive(p.phase);
         save(frame, output, p.name);
     }

@@ -11,7 +11,7 @@ namespace zvarne::app {
 
 void AboutCommands::registerHandlers() {
     frame_.setCommandHandler(control::IdAppAbout, [this] {
-        dialogs::CAboutDlg about(context_.paths, control::FindTrainerLatency(*context_.bridge), &frame_);
+        dialogs::CAboutDlg about(context_.paths, control::FindTrainerLatency(*context_.trainer.bridge), &frame_);
         prompt_.runModal(about);
     });
 }

@@ -26,9 +26,9 @@ void ExerciseCommands::registerHandlers() {
 }
 
 void ExerciseCommands::OnCheck() {
-    DeviceCheck check(context_);
+    DeviceCheck check(context_.trainer, context_.session.store, context_.setup.customSetup);
     if (!check.start()) {
-        prompt_.message(CommunicationErrorText(*context_.link));
+        prompt_.message(CommunicationErrorText(*context_.trainer.link));
         return;
     }
     dialogs::CCheckDlg dialog(check, &frame_);

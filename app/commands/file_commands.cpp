@@ -32,11 +32,11 @@ void FileCommands::OnFileExportCsv() {
     spec.filter = "CSV Files (*.csv)";
     spec.defaultExtension = "csv";
     spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = FileNameStem(context_.store.subject.name) + ".csv";
+    spec.initialName = FileNameStem(context_.session.store.subject.name) + ".csv";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const Status written = report::WriteSessionCsv(context_.store, *path);
+    const Status written = report::WriteSessionCsv(context_.session.store, *path);
     if (!written) prompt_.message(written.error());
 }
 

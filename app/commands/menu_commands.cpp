@@ -17,9 +17,9 @@ namespace zvarne::app {
 MenuCommands::MenuCommands(CMainFrame& frame, CZvarneView& view, control::ZvarneContext& context,
                            ui::DialogPrompt& prompt, QSettings& settings)
     : printing_(std::make_unique<ReportPrinting>(frame, view.controller().report(), context, prompt)),
-      statistics_(std::make_unique<StatisticsWindow>(frame, context, prompt)),
+      statistics_(std::make_unique<StatisticsWindow>(frame, context.session, context.paths, prompt)),
       ranking_(std::make_unique<ClubRankingWindow>(frame, context, prompt, settings)),
-      trace_(std::make_unique<TraceWindow>(frame, context, prompt)),
+      trace_(std::make_unique<TraceWindow>(frame, context.session, context.paths, prompt)),
       file_(std::make_unique<FileCommands>(frame, view, *printing_, context, prompt)),
       subject_(std::make_unique<SubjectCommands>(frame, view)),
       exercise_(std::make_unique<ExerciseCommands>(frame, view.controller(), context, prompt)),

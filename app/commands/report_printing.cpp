@@ -25,9 +25,10 @@ QPrinter& ReportPrinting::printer() {
 }
 
 std::optional<report::PrintedReport> ReportPrinting::reportToPrint() {
-    auto printed = context_.store.sessionActive ? std::nullopt : report::MakePrintedReport(report_, context_.store);
+    auto printed = context_.session.store.sessionActive ? std::nullopt
+                                                        : report::MakePrintedReport(report_, context_.session.store);
     if (!printed) {
-        const engine::SessionStore& store = context_.store;
+        const engine::SessionStore& store = context_.session.store;
         prompt_.message(store.sessionActive             ? report::kPrintAfterTheSession
                         : store.currentSerie.load() < 0 ? report::kNothingMeasuredToPrint
                                                         : report::kNothingToPrint);
@@ -87,7 +88,7 @@ void ReportPrinting::OnFileExportPdf() {
 
 void ReportPrinting::OnExportXml() {
     const std::string path = context_.paths.dataFolder + "/" + report::kExportFileName;
-    const Status written = report::WriteReportSheet(report_, context_.store, path);
+    const Status written = report::WriteReportSheet(report_, context_.session.store, path);
     if (!written) {
         prompt_.message(written.error());  // and no program is started on an older file
         return;

@@ -25,7 +25,7 @@ void SetupCommands::registerHandlers() {
     frame_.setCommandHandler(IdCreateNewProtocol, [this] { OnCreateNewProtocol(); });
     frame_.setCommandHandler(IdSaveProtocol, [this] { OnSaveProtocol(); });
     frame_.setCommandHandler(IdSimulatedTrainer, [this] {
-        const bool simulated = !context_.trainer.simulated;
+        const bool simulated = !context_.trainer.choice.simulated;
         settings_.setValue(QString::fromLatin1(kSimulatedTrainerSetting), simulated);
         useSimulatedTrainer(simulated);
     });
@@ -47,7 +47,7 @@ void SetupCommands::useSimulatedTrainer(bool simulated) {
     choice.simulated = simulated;
     // Each demonstration run gets a fencer of its own.
     choice.fencer.seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    context_.useTrainer(choice);
+    context_.trainer.useTrainer(choice);
     frame_.setSimulatedTrainer(simulated);
 }
 
@@ -56,31 +56,31 @@ ProtocolFiles SetupCommands::protocolFiles() const {
 }
 
 void SetupCommands::putProtocolInForce() {
-    setup::PutProtocolInForce(context_.store, context_.protocol);
+    setup::PutProtocolInForce(context_.session.store, context_.setup.protocol);
     frame_.executeCommand(IdClearResultView);
 }
 
 bool SetupCommands::openProtocolFile(const std::string& path) {
-    if (!protocolFiles().openFile(path, context_.protocol)) return false;
+    if (!protocolFiles().openFile(path, context_.setup.protocol)) return false;
     putProtocolInForce();
     return true;
 }
 
 void SetupCommands::OnCustomConfiguration() {
     frame_.DestroyDialogBar();
-    dialogs::CCustomDlg dialog(context_.customSetup, prompt_, &frame_);
+    dialogs::CCustomDlg dialog(context_.setup.customSetup, prompt_, &frame_);
     prompt_.runModal(dialog);
 }
 
 void SetupCommands::OnOpenProtocol() {
     frame_.DestroyDialogBar();
-    if (protocolFiles().open(context_.protocol, kOpenProtocolCommand) == ProtocolFiles::Opened::Read)
+    if (protocolFiles().open(context_.setup.protocol, kOpenProtocolCommand) == ProtocolFiles::Opened::Read)
         putProtocolInForce();
 }
 
 void SetupCommands::OnEditProtocol() {
     frame_.DestroyDialogBar();
-    dialogs::CProtocolDlg dialog(context_.protocol, context_.paths.moduleFolderNoSeparator, prompt_, &frame_);
+    dialogs::CProtocolDlg dialog(context_.setup.protocol, context_.paths.moduleFolderNoSeparator, prompt_, &frame_);
     prompt_.runModal(dialog);
     frame_.executeCommand(IdClearResultView);
 }
@@ -88,12 +88,12 @@ void SetupCommands::OnEditProtocol() {
 void SetupCommands::OnCreateNewProtocol() {
     // The session's series are dropped: unsaved ones are offered for saving first.
     if (!frame_.offerToSave()) return;
-    ProtocolFiles::newProtocol(context_.protocol);
-    context_.store.currentSerie = -1;
-    context_.forgetSessionOnScreen();
+    ProtocolFiles::newProtocol(context_.setup.protocol);
+    context_.session.store.currentSerie = -1;
+    context_.session.forgetSessionOnScreen();
     OnEditProtocol();
 }
 
-void SetupCommands::OnSaveProtocol() { protocolFiles().save(context_.protocol, kSaveProtocolCommand); }
+void SetupCommands::OnSaveProtocol() { protocolFiles().save(context_.setup.protocol, kSaveProtocolCommand); }
 
 }  // namespace zvarne::app

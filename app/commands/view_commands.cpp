@@ -32,7 +32,7 @@ ViewCommands::ViewCommands(CMainFrame& frame, const results::ZvarneList& list, r
       ranking_(ranking),
       trace_(trace),
       context_(context),
-      store_(context.store),
+      store_(context.session.store),
       prompt_(prompt) {
     QObject::connect(&list_, &QTableWidget::cellDoubleClicked, &frame_,
                      [this](int row, int) { OnRowDoubleClicked(row); });
@@ -106,7 +106,7 @@ void ViewCommands::OnDelete() {
         return;
     }
     if (!prompt_.askYesNo(control::kConfirmDelete)) return;
-    control::DeleteSelectedTests(context_, selected);
+    control::DeleteSelectedTests(context_.session, selected);
     report_.showResponseList(store_.shownSerie);
     show(ListPlace::Unchanged);
 }
@@ -134,7 +134,7 @@ void ViewCommands::ClearResultView() {
 bool ViewCommands::listsTests() const {
     // A serie's response list, also the one shown when a serie ends, and not while a serie runs.
     return report_.columns().data() == report::ResponseColumns().data() &&
-           !(context_.link && context_.link->isStarted());
+           !(context_.trainer.link && context_.trainer.link->isStarted());
 }
 
 void ViewCommands::OnTrace() {

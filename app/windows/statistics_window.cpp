@@ -18,12 +18,13 @@
 #include "subjects/sqlite_subject_library.h"
 
 namespace zvarne::app {
-StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
-    : frame_(frame), context_(context), prompt_(prompt) {
+StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
+                                   ui::DialogPrompt& prompt)
+    : frame_(frame), session_(session), paths_(paths), prompt_(prompt) {
     frame_.addAfterCommand([this](int commandId) {
         if (!view_ || !view_->isVisible()) return;
         // On the serie's 50 ms tick only when a test has finished: the live display comes first.
-        const engine::SessionStore& store = context_.store;
+        const engine::SessionStore& store = session_.store;
         const int serie = std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1);
         const std::array<int, 3> seen{store.currentSerie.load(),
                                       store.series[static_cast<std::size_t>(serie)].testCount.load(), store.shownSerie};
@@ -37,7 +38,7 @@ StatisticsWindow::~StatisticsWindow() { delete view_.data(); }
 
 void StatisticsWindow::show() {
     if (!view_) {
-        view_ = new results::StatisticsView(context_.store, history_, &frame_);
+        view_ = new results::StatisticsView(session_.store, history_, &frame_);
         QObject::connect(view_->printButton(), &QPushButton::clicked, view_, [this] { printView(); });
         QObject::connect(view_->pdfButton(), &QPushButton::clicked, view_, [this] { exportViewPdf(); });
         PlaceSideWindow(*view_, frame_, "statistics");
@@ -59,7 +60,7 @@ void StatisticsWindow::printView() {
     printer.setDocName(QStringLiteral("Zvarne statistics"));
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
-    if (!results::PrintStatistics(printer, context_.store, history(), view_->split()))
+    if (!results::PrintStatistics(printer, session_.store, history(), view_->split()))
         prompt_.message(control::kStatisticsNotPrinted);
 }
 
@@ -67,15 +68,15 @@ void StatisticsWindow::exportViewPdf() {
     control::FileDialogSpec spec;
     spec.filter = "PDF Files (*.pdf)";
     spec.defaultExtension = "pdf";
-    spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = control::FileNameStem(context_.store.subject.name) + "_statistics.pdf";
+    spec.initialFolder = paths_.dataFolder;
+    spec.initialName = control::FileNameStem(session_.store.subject.name) + "_statistics.pdf";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
     const Status written =
-        printing::WritePdfFile(*path, results::StatisticsHeading(context_.store, view_->split()),
+        printing::WritePdfFile(*path, results::StatisticsHeading(session_.store, view_->split()),
                                QPageLayout::Landscape, [this](QPdfWriter& writer) {
-                                   return results::PrintStatistics(writer, context_.store, history(), view_->split());
+                                   return results::PrintStatistics(writer, session_.store, history(), view_->split());
                                });
     if (written.ok()) return;
     prompt_.message("The statistics could not be written to " + *path + ": " + written.error());

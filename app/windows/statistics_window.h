@@ -6,7 +6,8 @@
 
 #include <array>
 
-#include "control/zvarne_context.h"
+#include "control/app_paths.h"
+#include "control/session/session_state.h"
 #include "results/statistics_view.h"
 #include "ui/dialog_prompt.h"
 
@@ -21,7 +22,8 @@ class CMainFrame;
 class StatisticsWindow {
 public:
     // Follows the frame's commands from now on, to refresh while it is shown.
-    StatisticsWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
+    StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
+                     ui::DialogPrompt& prompt);
     ~StatisticsWindow();
     // Where the subject's saved sessions come from; none keeps the progress chart empty.
     void setHistory(results::StatisticsView::History history) {
@@ -39,7 +41,8 @@ private:
     [[nodiscard]] std::vector<results::ProgressPoint> history() const;
 
     CMainFrame& frame_;
-    control::ZvarneContext& context_;
+    control::SessionState& session_;
+    const control::AppPaths& paths_;
     ui::DialogPrompt& prompt_;
     results::StatisticsView::History history_;
     QPointer<results::StatisticsView> view_;

@@ -32,8 +32,9 @@ bool PaintTracePage(QPagedPaintDevice& device, const report::TraceFigure& figure
 
 }  // namespace
 
-TraceWindow::TraceWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt)
-    : frame_(frame), context_(context), prompt_(prompt) {
+TraceWindow::TraceWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
+                         ui::DialogPrompt& prompt)
+    : frame_(frame), session_(session), paths_(paths), prompt_(prompt) {
     frame_.addAfterCommand([this](int commandId) {
         // Not on the serie's 50 ms tick: a finished test's trace never changes, and the live display comes first.
         if (commandId != control::IdDisplayTick && view_ && view_->isVisible()) refresh();
@@ -59,7 +60,7 @@ void TraceWindow::show(std::int32_t serie, std::int32_t test) {
 }
 
 void TraceWindow::step(int direction) {
-    const engine::SessionStore& store = context_.store;
+    const engine::SessionStore& store = session_.store;
     const std::int32_t last = std::min(store.currentSerie.load(), engine::kMaxSeries - 1);
     const auto testsIn = [&store](std::int32_t s) {
         return store.series[static_cast<std::size_t>(s)].testCount.load();
@@ -81,11 +82,11 @@ void TraceWindow::step(int direction) {
 void TraceWindow::refresh() {
     if (!view_) return;
     // Another file, or removed tests, may hold fewer: the window stays on a test there is.
-    const engine::SessionStore& store = context_.store;
+    const engine::SessionStore& store = session_.store;
     serie_ = std::clamp(serie_, 0, std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1));
     const std::int32_t tests = store.series[static_cast<std::size_t>(serie_)].testCount.load();
     test_ = std::clamp(test_, 0, std::max(tests - 1, 0));
-    view_->setFigure(report::MakeTraceFigure(store, context_.traces, serie_, test_));
+    view_->setFigure(report::MakeTraceFigure(store, session_.traces, serie_, test_));
 }
 
 results::TraceSpan TraceWindow::shownSpan() const {
@@ -107,8 +108,8 @@ void TraceWindow::exportViewPdf() {
     control::FileDialogSpec spec;
     spec.filter = "PDF Files (*.pdf)";
     spec.defaultExtension = "pdf";
-    spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = control::FileNameStem(context_.store.subject.name) + "_serie" +
+    spec.initialFolder = paths_.dataFolder;
+    spec.initialName = control::FileNameStem(session_.store.subject.name) + "_serie" +
                        std::to_string(figure.serie + 1) + "_test" + std::to_string(figure.test + 1) + "_trace.pdf";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);

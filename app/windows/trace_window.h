@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "control/zvarne_context.h"
+#include "control/app_paths.h"
+#include "control/session/session_state.h"
 #include "results/trace_drawing.h"
 #include "results/trace_view.h"
 #include "ui/dialog_prompt.h"
@@ -19,7 +20,8 @@ class CMainFrame;
 
 class TraceWindow {
 public:
-    TraceWindow(CMainFrame& frame, control::ZvarneContext& context, ui::DialogPrompt& prompt);
+    TraceWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
+                ui::DialogPrompt& prompt);
     ~TraceWindow();
 
     // Opens the window on a test (counted from 0), or brings it to the front there.
@@ -36,7 +38,8 @@ private:
     void exportViewPdf();
 
     CMainFrame& frame_;
-    control::ZvarneContext& context_;
+    control::SessionState& session_;
+    const control::AppPaths& paths_;
     ui::DialogPrompt& prompt_;
     QPointer<results::TraceView> view_;
     std::int32_t serie_ = 0;

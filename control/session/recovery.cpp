@@ -19,12 +19,12 @@ std::string unreadableParts(std::size_t skipped) {
 
 }  // namespace
 
-bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
-    UnsavedJournal& journal = context.journal;
+bool OfferRecovery(SessionState& session, setup::Protocol& protocol, Prompt& prompt) {
+    UnsavedJournal& journal = session.journal;
     if (journal.path().empty() || !journal.isOwner()) return false;  // another Zvarne's journal
     const files::RecoveredJournal recovered = files::RecoverJournal(journal.path());
-    const auto& session = recovered.session;
-    if (!session) {
+    const auto& found = recovered.session;
+    if (!found) {
         if (recovered.problem == files::JournalProblem::Missing) return false;
         const auto aside = journal.keepAside("unreadable-" + std::to_string(std::time(nullptr)));
         prompt.message("A journal of unsaved results cannot be read (" + recovered.why + "). It is kept as " +
@@ -32,17 +32,17 @@ bool OfferRecovery(ZvarneContext& context, Prompt& prompt) {
         return false;
     }
 
-    const std::size_t tests = TestsIn(*session);
-    const std::string who = session->subject.name.empty() ? std::string("no subject chosen") : session->subject.name;
+    const std::size_t tests = TestsIn(*found);
+    const std::string who = found->subject.name.empty() ? std::string("no subject chosen") : found->subject.name;
     const std::string question = "The last session was not saved (" + who + ", " +
-                                 std::to_string(session->series.size()) + " series, " + std::to_string(tests) +
+                                 std::to_string(found->series.size()) + " series, " + std::to_string(tests) +
                                  " tests).\n" + unreadableParts(recovered.skippedFrames) + "Recover it?";
     if (!prompt.askYesNo(question)) {
         if (const auto aside = journal.keepAside("declined-" + std::to_string(std::time(nullptr))))
             prompt.message("The unsaved session is kept in " + *aside + ".");
         return false;
     }
-    RecoverSession(context, recovered);
+    RecoverSession(session, protocol, recovered);
     return true;
 }
 
@@ -52,26 +52,27 @@ std::size_t TestsIn(const files::SessionData& session) {
     return tests;
 }
 
-void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recovered) {
+void RecoverSession(SessionState& session, setup::Protocol& protocol, const files::RecoveredJournal& recovered) {
     if (!recovered.session) return;
-    engine::SessionStore& store = context.store;
-    files::ApplySession(*recovered.session, store, context.protocol);
+    engine::SessionStore& store = session.store;
+    files::ApplySession(*recovered.session, store, protocol);
     store.shownSerie = std::max(store.currentSerie.load(), 0);  // its last serie, as after Open
-    context.traces.replace(recovered.traces, *recovered.session);
+    session.traces.replace(recovered.traces, *recovered.session);
     // The journal knows whom the session measured: that subject is current again, as after Open.
-    if (!context.subjects->KelsaPlatny()) context.subjects->KelsaKonvertSDA(store.subject);
+    if (!session.subjects->KelsaPlatny()) session.subjects->KelsaKonvertSDA(store.subject);
     store.saved = false;
     // The file it came from and its entry in the history: saving it goes back there, counted once.
-    context.dataFilePath = recovered.origin.dataFilePath;
-    context.sessionIdentity = recovered.origin.identity;
-    context.dataFileTitle = kRecoveredTitle;
-    context.journal.setOrigin(recovered.origin);
-    context.journal.adoptRecovered(store);
+    session.dataFilePath = recovered.origin.dataFilePath;
+    session.sessionIdentity = recovered.origin.identity;
+    session.dataFileTitle = kRecoveredTitle;
+    session.journal.setOrigin(recovered.origin);
+    session.journal.adoptRecovered(store);
 }
 
-files::RecoveredJournal RecoverSession(ZvarneContext& context, const std::string& journalPath) {
+files::RecoveredJournal RecoverSession(SessionState& session, setup::Protocol& protocol,
+                                       const std::string& journalPath) {
     files::RecoveredJournal recovered = files::RecoverJournal(journalPath);
-    RecoverSession(context, recovered);
+    RecoverSession(session, protocol, recovered);
     return recovered;
 }
 

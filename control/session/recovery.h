@@ -3,8 +3,9 @@
 // a kill, a power cut) are offered back from their journal.
 
 #include "control/prompt.h"
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
 #include "files/session_journal.h"
+#include "setup/protocol.h"
 
 namespace zvarne::control {
 
@@ -14,15 +15,16 @@ inline constexpr const char* kRecoveredTitle = "recovered";
 // Asks whether to recover the journal's session. Yes: it becomes the session,
 // unsaved, titled "recovered", and its journal goes on. No: the journal is
 // kept aside under another name, never deleted. True when recovered.
-bool OfferRecovery(ZvarneContext& context, Prompt& prompt);
+bool OfferRecovery(SessionState& session, setup::Protocol& protocol, Prompt& prompt);
 
-// The journal's session becomes the session in `context`, unsaved, with its
-// subject, the file it came from and its entry in the history; the context's
+// The journal's session becomes the session in `session`, unsaved, with its
+// subject, the file it came from and its entry in the history; the session's
 // journal (when it has one) goes on from it. Both front ends recover this way.
-void RecoverSession(ZvarneContext& context, const files::RecoveredJournal& recovered);
+void RecoverSession(SessionState& session, setup::Protocol& protocol, const files::RecoveredJournal& recovered);
 // Reads the journal at `journalPath` and, when it holds a session, recovers it
-// into `context` as above. What the journal gave (the problem when nothing).
-files::RecoveredJournal RecoverSession(ZvarneContext& context, const std::string& journalPath);
+// into `session` as above. What the journal gave (the problem when nothing).
+files::RecoveredJournal RecoverSession(SessionState& session, setup::Protocol& protocol,
+                                       const std::string& journalPath);
 
 // How many tests the recovered session holds.
 [[nodiscard]] std::size_t TestsIn(const files::SessionData& session);

@@ -4,8 +4,8 @@
 
 namespace zvarne::control {
 
-int DeleteSelectedTests(ZvarneContext& context, const std::vector<int>& selectedRows) {
-    engine::SessionStore& store = context.store;
+int DeleteSelectedTests(SessionState& session, const std::vector<int>& selectedRows) {
+    engine::SessionStore& store = session.store;
     // A row shows the test of its place; the removed tests take their traces along.
     const int serie = store.shownSerie;
     const int tests =
@@ -14,10 +14,10 @@ int DeleteSelectedTests(ZvarneContext& context, const std::vector<int>& selected
     for (const int row : selectedRows)
         if (row >= 0 && row < tests) removedTests.push_back(row);
     const int removed = report::DeleteTestsOfRows(store, serie, selectedRows);
-    context.traces.removeTests(serie, removedTests);
+    session.traces.removeTests(serie, removedTests);
     // What the file holds is no longer what is measured, and a crash must not bring the removed tests back.
     store.saved = false;
-    context.journal.sessionChanged(store);
+    session.journal.sessionChanged(store);
     return removed;
 }
 

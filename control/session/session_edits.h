@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
 
 namespace zvarne::control {
 
 // Removes the tests shown in the selected rows of the shown serie's response
 // list (see report::DeleteTestsOfRows). Returns how many were removed.
-int DeleteSelectedTests(ZvarneContext& context, const std::vector<int>& selectedRows);
+int DeleteSelectedTests(SessionState& session, const std::vector<int>& selectedRows);
 
 }  // namespace zvarne::control

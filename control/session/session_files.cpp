@@ -63,31 +63,31 @@ std::string FileNameStem(const std::string& subjectName) {
 }
 
 std::string SessionFiles::proposedFileName() const {
-    const engine::SessionStore& store = context_.store;
+    const engine::SessionStore& store = session_.store;
     const std::string name = FileNameStem(store.subject.name);
     return name + "_" + files::LocalTimeText(store.startTime, "%Y-%m-%d_%H-%M") + "." + kDataFileExtension;
 }
 
 void SessionFiles::subjectInfo() {
-    files::SubjectLibrary& subjects = *context_.subjects;
+    files::SubjectLibrary& subjects = *session_.subjects;
     // The subject alone changing does not make the session unsaved.
-    if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(context_.store.subject);
+    if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(session_.store.subject);
 }
 
-void SessionFiles::sessionKept() { context_.journal.sessionKept(); }
+void SessionFiles::sessionKept() { session_.journal.sessionKept(); }
 
 void SessionFiles::recordInHistory(const std::string& path, const files::SessionData& session,
                                    files::SubjectLibrary::FileEvent event) {
     // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
-    const auto problem = context_.subjects->recordSessionFile(path, session, context_.sessionIdentity, event);
+    const auto problem = session_.subjects->recordSessionFile(path, session, session_.sessionIdentity, event);
     // A session continued from here and recovered after a crash still knows its file and its entry.
-    context_.journal.setOrigin({context_.dataFilePath, context_.sessionIdentity});
+    session_.journal.setOrigin({session_.dataFilePath, session_.sessionIdentity});
     if (problem) prompt_.message(*problem);
 }
 
 bool SessionFiles::save() {
-    engine::SessionStore& store = context_.store;
-    files::SubjectLibrary& subjects = *context_.subjects;
+    engine::SessionStore& store = session_.store;
+    files::SubjectLibrary& subjects = *session_.subjects;
     // With a current subject the record is saved as it stands; otherwise the chosen one fills it.
     if (!subjects.KelsaPlatny()) {
         if (!subjects.KSubjectDialog()) return false;
@@ -103,10 +103,10 @@ bool SessionFiles::save() {
     spec.defaultExtension = kDataFileExtension;
     spec.initialFolder = folder;
     spec.initialName = proposedFileName();
-    if (!context_.dataFilePath.empty()) {
+    if (!session_.dataFilePath.empty()) {
         // The session came from (or went to) a file: it goes back there unless the user says otherwise,
         // so that one session is not kept, and counted, twice.
-        const std::filesystem::path file(context_.dataFilePath);
+        const std::filesystem::path file(session_.dataFilePath);
         spec.initialFolder = file.parent_path().string();
         spec.initialName = file.filename().string();
     }
@@ -130,33 +130,33 @@ Status WriteSessionFiles(const std::string& path, const files::SessionData& sess
 }
 
 Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
-    const files::SessionData session = files::SessionOf(context_.store);
+    const files::SessionData session = files::SessionOf(session_.store);
     // One name for the session from its first save on, in its history and in a club, whatever file it goes to.
-    if (context_.sessionIdentity.empty()) context_.sessionIdentity = NewSessionIdentity();
+    if (session_.sessionIdentity.empty()) session_.sessionIdentity = NewSessionIdentity();
     // The order leaves no moment at which a kill loses what was measured, or sends it twice: the journal
     // learns the file and the identity, a copy for elsewhere waits unsent, the traces and the file are
     // written, the copy may go, the history learns the file, and the journal goes last. Until then a kill
     // leaves the journal, whose session saved again is the same session.
-    const files::SessionOrigin before{context_.dataFilePath, context_.sessionIdentity};
-    context_.journal.originChanged(context_.store, {path, context_.sessionIdentity});
+    const files::SessionOrigin before{session_.dataFilePath, session_.sessionIdentity};
+    session_.journal.originChanged(session_.store, {path, session_.sessionIdentity});
     std::unique_ptr<files::SessionCopy> copy;
     std::optional<std::string> copyProblem;
-    if (context_.copySavedSession) {
+    if (session_.copySavedSession) {
         std::string why;
-        copy = context_.copySavedSession(session, context_.sessionIdentity, path, why);
+        copy = session_.copySavedSession(session, session_.sessionIdentity, path, why);
         if (!copy) copyProblem = why;
     }
-    const Status written = WriteSessionFiles(path, session, context_.traces, existing);
+    const Status written = WriteSessionFiles(path, session, session_.traces, existing);
     if (!written.ok()) {
-        context_.journal.originChanged(context_.store, before);  // the file it names was not written
+        session_.journal.originChanged(session_.store, before);  // the file it names was not written
         return written;
     }
     // The file is saved whatever becomes of the copy.
     if (copy) copyProblem = copy->confirm();
-    context_.dataFilePath = path;
-    context_.dataFileTitle = titleOf(path);
+    session_.dataFilePath = path;
+    session_.dataFileTitle = titleOf(path);
     recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
-    context_.store.saved = true;
+    session_.store.saved = true;
     sessionKept();
     if (copyProblem) prompt_.message(*copyProblem);
     return written;
@@ -172,7 +172,7 @@ SessionFiles::Answer SessionFiles::askToSave() {
 }
 
 bool SessionFiles::offerToSave() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = session_.store;
     if (store.saved) return true;
     const Answer answer = askToSave();
     if (answer == Answer::LetGo) {
@@ -184,8 +184,8 @@ bool SessionFiles::offerToSave() {
 
 bool SessionFiles::open() {
     // Results the user lets go stay (unsaved, journaled) until another file really replaces them.
-    if (!context_.store.saved && askToSave() == Answer::Stop) return false;
-    files::SubjectLibrary& subjects = *context_.subjects;
+    if (!session_.store.saved && askToSave() == Answer::Stop) return false;
+    files::SubjectLibrary& subjects = *session_.subjects;
     const int choice = subjects.KLoadDialog();
     if (choice == 0) return false;
     std::string folder;
@@ -196,7 +196,7 @@ bool SessionFiles::open() {
         subjects.KelsaDirA(folder);
         spec.initialFolder = folder;
     } else {
-        spec.initialFolder = context_.paths.dataFolder;
+        spec.initialFolder = paths_.dataFolder;
     }
     const auto path = prompt_.chooseOpenFile(spec);
     if (!path) return false;
@@ -204,7 +204,7 @@ bool SessionFiles::open() {
 }
 
 bool SessionFiles::openNamedFile(const std::string& path) {
-    if (!context_.store.saved && askToSave() == Answer::Stop) return false;
+    if (!session_.store.saved && askToSave() == Answer::Stop) return false;
     return openFile(path);
 }
 
@@ -215,17 +215,17 @@ bool SessionFiles::openFile(const std::string& path, const std::string& subjectF
         prompt_.message(read.error());
         return false;
     }
-    engine::SessionStore& store = context_.store;
-    files::ApplySession(session, store, context_.protocol);
+    engine::SessionStore& store = session_.store;
+    files::ApplySession(session, store, protocol_);
     store.shownSerie = std::max(store.currentSerie.load(), 0);  // a serie of this file: its last
     // Without a trace file the session is whole; the trace view says that none was kept.
-    const files::SessionTracesRead traces = files::ReadSessionTraces(path, session, context_.traces);
+    const files::SessionTracesRead traces = files::ReadSessionTraces(path, session, session_.traces);
     if (const std::string problem = files::TraceProblemText(path, traces); !problem.empty()) prompt_.message(problem);
-    context_.dataFilePath = path;
-    context_.dataFileTitle = titleOf(path);
-    context_.sessionIdentity.clear();  // the history says which session the file holds
+    session_.dataFilePath = path;
+    session_.dataFileTitle = titleOf(path);
+    session_.sessionIdentity.clear();  // the history says which session the file holds
 
-    files::SubjectLibrary& subjects = *context_.subjects;
+    files::SubjectLibrary& subjects = *session_.subjects;
     if (!subjectFolder.empty() && !IsInFolder(path, subjectFolder)) subjects.KelsaPodlaDatA(path);
     if (subjects.KelsaPlatny()) {
         subjects.KelsaNaplnSDA(store.subject);

@@ -5,17 +5,21 @@
 
 #include <string>
 
+#include "control/app_paths.h"
 #include "control/prompt.h"
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
 #include "files/data_file.h"
 #include "files/session_traces.h"
 #include "files/subject_library.h"
+#include "setup/protocol.h"
 
 namespace zvarne::control {
 
 class SessionFiles {
 public:
-    SessionFiles(ZvarneContext& context, Prompt& prompt) : context_(context), prompt_(prompt) {}
+    // Opening a file takes its protocol into `protocol`; the dialogs start in the paths' data folder.
+    SessionFiles(SessionState& session, setup::Protocol& protocol, const AppPaths& paths, Prompt& prompt)
+        : session_(session), protocol_(protocol), paths_(paths), prompt_(prompt) {}
 
     // "Save": the subject, then the file. True when the session reached the
     // file; a cancelled or failed save leaves the results unsaved.
@@ -54,7 +58,9 @@ private:
     void recordInHistory(const std::string& path, const files::SessionData& session,
                          files::SubjectLibrary::FileEvent event);
 
-    ZvarneContext& context_;
+    SessionState& session_;
+    setup::Protocol& protocol_;
+    const AppPaths& paths_;
     Prompt& prompt_;
 };
 

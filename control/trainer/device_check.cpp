@@ -5,32 +5,31 @@
 namespace zvarne::control {
 
 bool DeviceCheck::start() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = store_;
     // With the custom setup the touch is read for its weapon; a protocol keeps the last serie's.
-    if (store.setupKind == engine::SetupKind::Custom)
-        store.hitPolarity = engine::IsFoil(context_.customSetup.weapon) ? 4 : 0;
-    engine::RunStatus& status = context_.checkStatus;
+    if (store.setupKind == engine::SetupKind::Custom) store.hitPolarity = engine::IsFoil(customSetup_.weapon) ? 4 : 0;
+    engine::RunStatus& status = trainer_.checkStatus;
     status.checkMode = 1;
     status.arm();
-    running_ = context_.link->startLink(status);
+    running_ = trainer_.link->startLink(status);
     // A modelled fencer has no coach to tell it to move: on the simulated trainer it drills meanwhile.
     if (running_) practise(true);
     return running_;
 }
 
 engine::CheckFields DeviceCheck::fields() const {
-    return engine::ComputeCheckFields(context_.checkStatus.lastSample.load(), context_.store.hitPolarity.load());
+    return engine::ComputeCheckFields(trainer_.checkStatus.lastSample.load(), store_.hitPolarity.load());
 }
 
 void DeviceCheck::stop() {
     if (!running_) return;
     practise(false);
-    context_.link->stopLink();
+    trainer_.link->stopLink();
     running_ = false;
 }
 
 void DeviceCheck::practise(bool drilling) {
-    if (auto* simulated = dynamic_cast<engine::SimulatedTrainer*>(context_.bridge.get()))
+    if (auto* simulated = dynamic_cast<engine::SimulatedTrainer*>(trainer_.bridge.get()))
         simulated->setPractising(drilling);
 }
 

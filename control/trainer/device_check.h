@@ -3,14 +3,17 @@
 // check mode with the check's own run status, so the state machine only keeps
 // the last meaningful sample; the four fields are read from it.
 
-#include "control/zvarne_context.h"
+#include "control/trainer/trainer_link.h"
 #include "engine/check_fields.h"
+#include "engine/setup_blocks.h"
 
 namespace zvarne::control {
 
 class DeviceCheck {
 public:
-    explicit DeviceCheck(ZvarneContext& context) : context_(context) {}
+    // The touch is read for `customSetup`'s weapon when the store's setup is the custom one.
+    DeviceCheck(TrainerLink& trainer, engine::SessionStore& store, const engine::CustomSetup& customSetup)
+        : trainer_(trainer), store_(store), customSetup_(customSetup) {}
     ~DeviceCheck() { stop(); }
     DeviceCheck(const DeviceCheck&) = delete;
     DeviceCheck& operator=(const DeviceCheck&) = delete;
@@ -26,7 +29,9 @@ public:
 private:
     void practise(bool drilling);
 
-    ZvarneContext& context_;
+    TrainerLink& trainer_;
+    engine::SessionStore& store_;
+    const engine::CustomSetup& customSetup_;
     bool running_ = false;
 };
 

@@ -3,10 +3,11 @@
 // last tick go into the journal, and their traces into the session and, after
 // them, into the journal.
 
-#include "control/zvarne_context.h"
+#include "control/session/session_state.h"
+#include "engine/trace_capture.h"
 
 namespace zvarne::control {
 
-void CollectFinishedTests(ZvarneContext& context);
+void CollectFinishedTests(engine::TraceCapture& capture, SessionState& session);
 
 }  // namespace zvarne::control

@@ -17,7 +17,7 @@ SerieRunController::SerieRunController(ZvarneContext& context, SerieChoices& cho
       screen_(screen),
       prompt_(prompt),
       clock_(std::move(clock)),
-      report_(context.store) {}
+      report_(context.session.store) {}
 
 void SerieRunController::showReadyBar() {
     screen_.ResetSerieBar();
@@ -39,16 +39,16 @@ void SerieRunController::clearViewForNewSession() {
 }
 
 void SerieRunController::OnPerformNewSerie() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = context_.session.store;
     clearViewForNewSession();
 
-    store.stimuliToFollow = context_.customSetup.stimulusCount;
+    store.stimuliToFollow = context_.setup.customSetup.stimulusCount;
     if (!choices_.RunPerformDialog()) return;
     // The results measured so far are kept (or let go) with the setups they were measured with.
     if (!choices_.OfferToSave()) return;
-    context_.forgetSessionOnScreen();  // the new session is not the file or the series shown before
-    store.activeCustomSetup = context_.customSetup;
-    setup::PutProtocolInForce(store, context_.protocol);
+    context_.session.forgetSessionOnScreen();  // the new session is not the file or the series shown before
+    store.activeCustomSetup = context_.setup.customSetup;
+    setup::PutProtocolInForce(store, context_.setup.protocol);
     store.sessionActive = true;
     store.currentSerie = -1;
     store.shownSerie = 0;
@@ -56,7 +56,7 @@ void SerieRunController::OnPerformNewSerie() {
 }
 
 void SerieRunController::OnContinueSameSubject() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = context_.session.store;
     lastPhase_ = -4;
     store.sessionActive = true;
     store.shownSerie = store.currentSerie.load() + 1;
@@ -64,14 +64,14 @@ void SerieRunController::OnContinueSameSubject() {
 }
 
 void SerieRunController::OnContinueDifferentSubject() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = context_.session.store;
     clearViewForNewSession();
 
     // Open asks about unsaved results itself, and lets them go only once a file has replaced them.
     if (!choices_.RunOpen()) return;
-    context_.customSetup = store.activeCustomSetup;
-    context_.protocol.header = store.activeProtocol;
-    std::copy(store.activeSteps.begin(), store.activeSteps.end(), context_.protocol.steps.begin());
+    context_.setup.customSetup = store.activeCustomSetup;
+    context_.setup.protocol.header = store.activeProtocol;
+    std::copy(store.activeSteps.begin(), store.activeSteps.end(), context_.setup.protocol.steps.begin());
     store.setupKind = store.setupName == "Custom" ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
 
     store.sessionActive = true;
@@ -80,15 +80,15 @@ void SerieRunController::OnContinueDifferentSubject() {
 }
 
 void SerieRunController::OnStart() {
-    engine::SessionStore& store = context_.store;
-    engine::RunStatus& status = context_.serieStatus;
+    engine::SessionStore& store = context_.session.store;
+    engine::RunStatus& status = context_.trainer.serieStatus;
     if (!journalWarningShown_) {
         // Said once, before the serie: a box during it would hold up the display tick.
-        const auto problem = context_.journal.writeProblem();
-        if (problem || !context_.journal.isWorking()) {
+        const auto problem = context_.session.journal.writeProblem();
+        if (problem || !context_.session.journal.isWorking()) {
             journalWarningShown_ = true;
-            prompt_.message(kJournalNotWorking + context_.journal.path() + (problem ? " (" + *problem + ")" : "") +
-                            "\nSave the results when the serie ends.");
+            prompt_.message(kJournalNotWorking + context_.session.journal.path() +
+                            (problem ? " (" + *problem + ")" : "") + "\nSave the results when the serie ends.");
         }
     }
     const report::DisplayMode previousMode = report_.displayMode();
@@ -115,7 +115,7 @@ void SerieRunController::OnStart() {
     }
 
     const std::int32_t tests =
-        store.setupKind == engine::SetupKind::Custom ? store.stimuliToFollow : context_.protocol.header.stepCount;
+        store.setupKind == engine::SetupKind::Custom ? store.stimuliToFollow : context_.setup.protocol.header.stepCount;
     if (tests <= 0) {
         store.currentSerie = serie - 1;
         prompt_.message(kSerieWithoutTests);
@@ -123,17 +123,17 @@ void SerieRunController::OnStart() {
         screen_.LeaveFullScreen();
         return;
     }
-    if (!choices_.RunInputDialog(context_.assignmentText)) {
+    if (!choices_.RunInputDialog(context_.setup.assignmentText)) {
         store.currentSerie = serie - 1;
         report_.setDisplayMode(previousMode);  // no live screen over the list when nothing starts
         screen_.LeaveFullScreen();
         return;
     }
     engine::Serie& current = store.series[static_cast<std::size_t>(serie)];
-    current.assignment = context_.assignmentText;
+    current.assignment = context_.setup.assignmentText;
 
-    if (!context_.link->startLink(status)) {
-        prompt_.message(CommunicationErrorText(*context_.link));
+    if (!context_.trainer.link->startLink(status)) {
+        prompt_.message(CommunicationErrorText(*context_.trainer.link));
         report_.setDisplayMode(report::DisplayMode::None);
         store.sessionActive = false;
         status.done = 1;
@@ -144,12 +144,13 @@ void SerieRunController::OnStart() {
         return;
     }
 
-    context_.traces.dropFromSerie(serie);  // a serie measured in this place before a new session began
-    setup::GenerateSchedule(store, {context_.customSetup, context_.protocol, context_.random}, status, clock_());
+    context_.session.traces.dropFromSerie(serie);  // a serie measured in this place before a new session began
+    setup::GenerateSchedule(store, {context_.setup.customSetup, context_.setup.protocol, context_.setup.random}, status,
+                            clock_());
     lastPhase_ = -1;
     current.testCount.store(0, std::memory_order_relaxed);
     status.arm();  // publishes the schedule and the count to the reader
-    context_.journal.sessionChanged(store);
+    context_.session.journal.sessionChanged(store);
     running_ = true;
 
     report_.clear();
@@ -164,14 +165,14 @@ void SerieRunController::OnStart() {
 
 void SerieRunController::DisplayTick() {
     if (!running_) return;
-    const engine::RunStatus& status = context_.serieStatus;
-    if (context_.link->hasFailed()) {
+    const engine::RunStatus& status = context_.trainer.serieStatus;
+    if (context_.trainer.link->hasFailed()) {
         // The trainer was unplugged or failed: stop as the user would, keeping the finished tests.
         OnStop();
-        prompt_.message(CommunicationErrorText(*context_.link));
+        prompt_.message(CommunicationErrorText(*context_.trainer.link));
         return;
     }
-    CollectFinishedTests(context_);
+    CollectFinishedTests(*context_.trainer.capture, context_.session);
     const std::int32_t phase = status.phase.load();
     if (phase != lastPhase_) {
         lastPhase_ = phase;
@@ -187,16 +188,16 @@ void SerieRunController::DisplayTick() {
 
 void SerieRunController::stopRun() {
     screen_.StopTimer();
-    context_.link->stopLink();
-    CollectFinishedTests(context_);  // what finished since the last tick
-    context_.store.saved = false;
-    context_.serieStatus.done = 1;
-    context_.serieStatus.disarm();
+    context_.trainer.link->stopLink();
+    CollectFinishedTests(*context_.trainer.capture, context_.session);  // what finished since the last tick
+    context_.session.store.saved = false;
+    context_.trainer.serieStatus.done = 1;
+    context_.trainer.serieStatus.disarm();
     running_ = false;
 }
 
 void SerieRunController::showStoppedSerie() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = context_.session.store;
     report_.setDisplayMode(report::DisplayMode::None);
     report_.showResponseList(store.currentSerie.load());
     screen_.ShowList(ListPlace::UnderTheBox);
@@ -213,7 +214,7 @@ void SerieRunController::OnStop() {
 }
 
 void SerieRunController::OnExit() {
-    engine::SessionStore& store = context_.store;
+    engine::SessionStore& store = context_.session.store;
     if (running_) stopRun();  // from the ready bar nothing runs, and nothing new was measured
     store.sessionActive = false;
     screen_.DestroyDialogBar();

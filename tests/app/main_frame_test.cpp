@@ -161,12 +161,12 @@ TEST_F(MainWindow, AcceleratorsOpenAndPrint) {
 TEST_F(MainWindow, CommandsFollowTheSessionState) {
     EXPECT_TRUE(frame->action(IdPerformNewSerie)->isEnabled());
     EXPECT_FALSE(frame->action(IdResponseByResponse)->isEnabled()) << "no serie yet";
-    context->store.sessionActive = true;
+    context->session.store.sessionActive = true;
     frame->updateCommandStates();
     EXPECT_FALSE(frame->action(IdPerformNewSerie)->isEnabled());
     EXPECT_FALSE(frame->action(IdOpenProtocol)->isEnabled());
     EXPECT_TRUE(frame->action(IdAppAbout)->isEnabled());
-    context->store.sessionActive = false;
+    context->session.store.sessionActive = false;
 }
 
 // No menu item, toolbar button, accelerator or bar button offers a command
@@ -183,7 +183,7 @@ TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
     };
     auto library = std::make_unique<CountingLibrary>();
     CountingLibrary& counting = *library;
-    context->subjects = std::move(library);
+    context->session.subjects = std::move(library);
     for (int tick = 0; tick < 100; ++tick) frame->executeCommand(IdDisplayTick);
     EXPECT_EQ(counting.asked, 0);
     frame->executeCommand(IdClearResultView);
@@ -192,18 +192,18 @@ TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
 
 // "No" to saving, then no file chosen: nothing replaced the results, so they stay unsaved and journaled.
 TEST_F(MainWindow, ContinueWithADifferentSubjectKeepsTheResultsUntilAFileReplacesThem) {
-    engine::SessionStore& store = context->store;
+    engine::SessionStore& store = context->session.store;
     store.currentSerie = 0;
     store.series[0].testCount = 1;
     store.saved = false;
-    context->journal.sessionChanged(store);
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+    context->session.journal.sessionChanged(store);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(context->session.journal.path())));
     prompt.yesNoAnswers = {false};
     prompt.onModal = [](QDialog&) { return false; };  // the open is cancelled
     frame->executeCommand(IdContinueDifferentSubject);
     EXPECT_EQ(prompt.questions.size(), 1u);
     EXPECT_FALSE(store.saved) << "a later close still asks";
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(context->session.journal.path())));
 }
 
 TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
@@ -226,17 +226,17 @@ TEST_F(MainWindow, NoCommandIsOfferedWithoutAHandler) {
         }
     };
     checkEveryCommand("idle");
-    context->store.currentSerie = 0;
+    context->session.store.currentSerie = 0;
     checkEveryCommand("idle with a serie");
     frame->executeCommand(IdResponseByResponse);
     ASSERT_NE(frame->dialogBar(), nullptr);
     checkEveryCommand("results bar");
     frame->DestroyDialogBar();
-    context->store.sessionActive = true;
+    context->session.store.sessionActive = true;
     frame->ResetSerieBar();
     checkEveryCommand("session open");
     frame->DestroyDialogBar();
-    context->store.sessionActive = false;
+    context->session.store.sessionActive = false;
 }
 
 TEST_F(MainWindow, SerieBarControlsAndOperations) {
@@ -311,17 +311,17 @@ TEST_F(MainWindow, FullScreenAndBack) {
 }
 
 TEST_F(MainWindow, CloseIsRefusedWhileASessionIsOpen) {
-    context->store.sessionActive = true;
+    context->session.store.sessionActive = true;
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Test in progress."});
-    context->store.sessionActive = false;
+    context->session.store.sessionActive = false;
 }
 
 TEST_F(MainWindow, CloseWithUnsavedResultsWaitsUntilTheyAreSavedOrLetGo) {
-    context->store.saved = false;
+    context->session.store.saved = false;
     prompt.yesNoAnswers = {true, false};  // Yes, and the subject dialog is cancelled; then No
     EXPECT_FALSE(frame->close()) << "Yes without a save keeps the window and the results";
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(prompt.questions, (std::vector<std::string>{"Data not saved. Save?", "Data not saved. Save?"}));
 }
@@ -329,7 +329,7 @@ TEST_F(MainWindow, CloseWithUnsavedResultsWaitsUntilTheyAreSavedOrLetGo) {
 // Esc or the close button at "Data not saved. Save?" answers nothing: every
 // command that would let the results go stops, and they stay with their journal.
 TEST_F(MainWindow, ClosingTheSaveQuestionKeepsTheResultsAndTheirJournal) {
-    engine::SessionStore& store = context->store;
+    engine::SessionStore& store = context->session.store;
     const struct {
         const char* name;
         std::function<void()> command;
@@ -346,7 +346,7 @@ TEST_F(MainWindow, ClosingTheSaveQuestionKeepsTheResultsAndTheirJournal) {
         store.series[0].testCount = 1;
         store.series[0].tests[0] = {250, 410, 7, 1, 0};
         store.saved = false;
-        context->journal.sessionChanged(store);
+        context->session.journal.sessionChanged(store);
         prompt.questions.clear();
         prompt.replies = {control::Prompt::Reply::Closed};
         prompt.onModal = [](QDialog&) { return true; };  // a setup dialog is confirmed as it stands
@@ -356,14 +356,14 @@ TEST_F(MainWindow, ClosingTheSaveQuestionKeepsTheResultsAndTheirJournal) {
         EXPECT_FALSE(store.saved);
         EXPECT_EQ(store.currentSerie.load(), 0);
         EXPECT_EQ(store.series[0].testCount.load(), 1);
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(context->journal.path())));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(context->session.journal.path())));
     }
     store.saved = true;  // the fixture's window may close
 }
 
 // Save waits for EXIT after a serie; the status bar says so, and so does Ctrl+S instead of nothing.
 TEST_F(MainWindow, WhileSaveWaitsForExitTheStatusBarAndCtrlSSaySo) {
-    engine::SessionStore& store = context->store;
+    engine::SessionStore& store = context->session.store;
     store.sessionActive = true;
     store.currentSerie = 0;
     store.series[0].testCount = 1;
@@ -401,32 +401,32 @@ TEST_F(MainWindow, AboutBoxShowsTheFoldersAndTheTrainersLatencyTimer) {
     EXPECT_TRUE(trainer.startsWith(QStringLiteral("Trainer: simulated, latency timer 16 ms. At 16 ms")))
         << "no link has asked for low latency yet: " << trainer.toStdString();
 
-    ASSERT_TRUE(context->link->startLink(context->checkStatus));
-    context->link->stopLink();
+    ASSERT_TRUE(context->trainer.link->startLink(context->trainer.checkStatus));
+    context->trainer.link->stopLink();
     frame->action(IdAppAbout)->trigger();
     EXPECT_EQ(trainer, QStringLiteral("Trainer: simulated, latency timer 1 ms."));
 }
 
 TEST_F(MainWindow, RealTrainerByDefault) {
-    EXPECT_FALSE(context->trainer.simulated);
+    EXPECT_FALSE(context->trainer.choice.simulated);
     EXPECT_FALSE(frame->action(IdSimulatedTrainer)->isChecked());
     EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("simulatedPane"))->isHidden());
 }
 
 TEST_F(MainWindow, SimulatedTrainerIsSaidPlainlyAndRemembered) {
     frame->action(IdSimulatedTrainer)->trigger();
-    EXPECT_TRUE(context->trainer.simulated);
+    EXPECT_TRUE(context->trainer.choice.simulated);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne - Simulated trainer"));
     const auto* pane = frame->findChild<QLabel*>(QStringLiteral("simulatedPane"));
     EXPECT_FALSE(pane->isHidden());
     EXPECT_EQ(pane->text(), QStringLiteral("Simulated trainer"));
     EXPECT_TRUE(frame->action(IdSimulatedTrainer)->isChecked());
     EXPECT_TRUE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool());
-    ASSERT_TRUE(context->link->startLink(context->checkStatus)) << "the simulated trainer answers";
-    context->link->stopLink();
+    ASSERT_TRUE(context->trainer.link->startLink(context->trainer.checkStatus)) << "the simulated trainer answers";
+    context->trainer.link->stopLink();
 
     frame->action(IdSimulatedTrainer)->trigger();
-    EXPECT_FALSE(context->trainer.simulated);
+    EXPECT_FALSE(context->trainer.choice.simulated);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("MoRVANeX - ZeLMO_Varne - zvarne"));
     EXPECT_FALSE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool());
 }
@@ -438,7 +438,7 @@ TEST(MainWindowStartup, SimulateOptionStartsOnTheSimulatedTrainer) {
     CZvarneApp application(*context, prompt);
     ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), QStringLiteral("--simulate")},
                                          folder.filePath(QStringLiteral("zvarne")), folder.path()));
-    EXPECT_TRUE(context->trainer.simulated);
+    EXPECT_TRUE(context->trainer.choice.simulated);
     EXPECT_TRUE(application.mainFrame()->windowTitle().endsWith(QStringLiteral(" - Simulated trainer")));
     EXPECT_FALSE(QSettings().value(QStringLiteral("Settings/SimulatedTrainer")).toBool())
         << "the option holds for this run only";
@@ -464,9 +464,9 @@ TEST(MainWindowStartup, FileOnTheCommandLineIsOpenedByWhatItHolds) {
         CZvarneApp application(*context, prompt);
         ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), dataFile},
                                              folder.filePath(QStringLiteral("zvarne")), folder.path()));
-        EXPECT_EQ(context->dataFilePath, dataFile.toStdString());
-        EXPECT_EQ(context->store.subject.name, "Fencer A");
-        EXPECT_FALSE(context->protocol.protocolLoaded);
+        EXPECT_EQ(context->session.dataFilePath, dataFile.toStdString());
+        EXPECT_EQ(context->session.store.subject.name, "Fencer A");
+        EXPECT_FALSE(context->setup.protocol.protocolLoaded);
     }
     {
         auto context = std::make_unique<ZvarneContext>();
@@ -474,11 +474,11 @@ TEST(MainWindowStartup, FileOnTheCommandLineIsOpenedByWhatItHolds) {
         CZvarneApp application(*context, prompt);
         ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne"), protocolFile},
                                              folder.filePath(QStringLiteral("zvarne")), folder.path()));
-        EXPECT_TRUE(context->protocol.protocolLoaded);
-        EXPECT_EQ(context->protocol.name, "Parry drill");
-        ASSERT_EQ(context->store.activeSteps.size(), 2u);
-        EXPECT_EQ(context->store.activeSteps[1].generationTimeMs, 2500);
-        EXPECT_TRUE(context->dataFilePath.empty()) << "no data file was opened";
+        EXPECT_TRUE(context->setup.protocol.protocolLoaded);
+        EXPECT_EQ(context->setup.protocol.name, "Parry drill");
+        ASSERT_EQ(context->session.store.activeSteps.size(), 2u);
+        EXPECT_EQ(context->session.store.activeSteps[1].generationTimeMs, 2500);
+        EXPECT_TRUE(context->session.dataFilePath.empty()) << "no data file was opened";
         EXPECT_TRUE(application.mainFrame()->statusBar()->currentMessage().startsWith(
             QStringLiteral("Protocol \"Parry drill\" is in force")));
     }

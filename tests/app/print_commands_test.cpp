@@ -28,7 +28,7 @@ class PrintCommandsTest : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.setupName = "Custom";
         store.subject.name = "Anna";
         store.currentSerie = 0;
@@ -83,19 +83,19 @@ TEST_F(PrintCommandsTest, NothingToPrintSaysHowToGetAReport) {
         EXPECT_EQ(prompt.messages[0], report::kNothingToPrint);
     }
     // Before any serie, the View items are not offered: the message says how to get a report instead.
-    const std::int32_t serie = context->store.currentSerie.load();
-    context->store.currentSerie = -1;
+    const std::int32_t serie = context->session.store.currentSerie.load();
+    context->session.store.currentSerie = -1;
     prompt.messages.clear();
     frame->executeCommand(IdFilePrintPreview);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{report::kNothingMeasuredToPrint});
     EXPECT_FALSE(frame->action(IdSerieReport)->isEnabled());
-    context->store.currentSerie = serie;
+    context->session.store.currentSerie = serie;
     // Print Preview stays offered while a session runs; it says when the reports can print.
-    context->store.sessionActive = true;
+    context->session.store.sessionActive = true;
     prompt.messages.clear();
     frame->executeCommand(IdFilePrintPreview);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{report::kPrintAfterTheSession});
-    context->store.sessionActive = false;
+    context->session.store.sessionActive = false;
 }
 
 TEST_F(PrintCommandsTest, PreviewHidesTheResultsBarWhileOpen) {

@@ -22,10 +22,10 @@ class ProtocolAndCheckCommands : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        context->protocol.name = "Old";
-        context->protocol.header = {2, 1, 7, 7, 7, 30, 5};
+        context->setup.protocol.name = "Old";
+        context->setup.protocol.header = {2, 1, 7, 7, 7, 30, 5};
         // A session with one serie, shown in the response list.
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.currentSerie = 0;
         store.series[0].tests[0] = {250, 410, 7, 1, 0};
         store.series[0].testCount = 1;
@@ -48,40 +48,40 @@ protected:
 };
 
 TEST_F(ProtocolAndCheckCommands, CreateNewProtocolAfterASavedSessionAsksNothing) {
-    context->store.saved = true;
+    context->session.store.saved = true;
     cancelEditor();
     frame->executeCommand(IdCreateNewProtocol);
     EXPECT_TRUE(prompt.questions.empty());
     EXPECT_EQ(editorsOpened, 1);
     EXPECT_EQ(shownName, QStringLiteral(" "));
     EXPECT_EQ(shownRows, 0);
-    EXPECT_EQ(context->store.currentSerie.load(), -1) << "the session shows no series";
-    EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 1, 2, 1, 0, 30, 5}));
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1) << "the session shows no series";
+    EXPECT_EQ(context->setup.protocol.header, (engine::ProtocolHeader{0, 1, 2, 1, 0, 30, 5}));
     EXPECT_EQ(application.view()->controller().report().displayMode(), report::DisplayMode::None) << "view cleared";
     EXPECT_EQ(frame->dialogBar(), nullptr);
 }
 
 TEST_F(ProtocolAndCheckCommands, CreateNewProtocolOffersToSaveUnsavedResults) {
-    context->store.saved = false;
+    context->session.store.saved = false;
     cancelEditor();
     // Yes, then the save is cancelled (no subject chosen): nothing happens.
     prompt.yesNoAnswers = {true};
     frame->executeCommand(IdCreateNewProtocol);
     EXPECT_EQ(prompt.questions, std::vector<std::string>{kDataNotSaved});
     EXPECT_EQ(editorsOpened, 0);
-    EXPECT_EQ(context->store.currentSerie.load(), 0);
-    EXPECT_EQ(context->protocol.name, "Old");
+    EXPECT_EQ(context->session.store.currentSerie.load(), 0);
+    EXPECT_EQ(context->setup.protocol.name, "Old");
 
     // No: the results are let go and the new protocol is begun.
     prompt.yesNoAnswers = {false};
     frame->executeCommand(IdCreateNewProtocol);
     EXPECT_EQ(editorsOpened, 1);
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
 }
 
 // Save Protocol and the editor's Save keep one rule: no steps, no file.
 TEST_F(ProtocolAndCheckCommands, SaveProtocolWithoutStepsWritesNoFile) {
-    context->store.saved = true;
+    context->session.store.saved = true;
     cancelEditor();
     frame->executeCommand(IdCreateNewProtocol);
     prompt.fileAnswers = {folder.filePath(QStringLiteral("empty.vrnprt")).toStdString()};
@@ -92,20 +92,20 @@ TEST_F(ProtocolAndCheckCommands, SaveProtocolWithoutStepsWritesNoFile) {
 }
 
 TEST_F(ProtocolAndCheckCommands, EditProtocolOpensOnTheProtocolInMemory) {
-    context->protocol.steps[0] = {1000, 1};
-    context->protocol.steps[1] = {2000, 2};
+    context->setup.protocol.steps[0] = {1000, 1};
+    context->setup.protocol.steps[1] = {2000, 2};
     cancelEditor();
     frame->executeCommand(IdEditProtocol);
     EXPECT_EQ(shownName, QStringLiteral("Old"));
     EXPECT_EQ(shownRows, 2);
-    EXPECT_EQ(context->store.currentSerie.load(), 0) << "the session stays";
+    EXPECT_EQ(context->session.store.currentSerie.load(), 0) << "the session stays";
     EXPECT_EQ(application.view()->controller().report().displayMode(), report::DisplayMode::None);
 }
 
 TEST_F(ProtocolAndCheckCommands, CheckShowsTheSimulatedFencerAndStopsTheLinkOnClose) {
     engine::TrainerChoice simulated;
     simulated.simulated = true;
-    context->useTrainer(simulated);
+    context->trainer.useTrainer(simulated);
     for (int opening = 0; opening < 2; ++opening) {
         QString start;
         prompt.onModal = [&start](QDialog& dialog) {
@@ -120,14 +120,15 @@ TEST_F(ProtocolAndCheckCommands, CheckShowsTheSimulatedFencerAndStopsTheLinkOnCl
         EXPECT_TRUE(prompt.messages.empty()) << opening;
     }
     engine::RunStatus serie;
-    EXPECT_TRUE(context->link->startLink(serie)) << "the check let go of the trainer";
-    context->link->stopLink();
+    EXPECT_TRUE(context->trainer.link->startLink(serie)) << "the check let go of the trainer";
+    context->trainer.link->stopLink();
 }
 
 TEST_F(ProtocolAndCheckCommands, CheckWithoutATrainerSaysSoAndOpensNothing) {
-    context->link.reset();
-    context->bridge = std::make_unique<testing::RecordingBridge>(std::vector<std::string>{});  // nothing plugged in
-    context->link = std::make_unique<engine::DeviceLink>(*context->bridge, context->machine);
+    context->trainer.link.reset();
+    context->trainer.bridge =
+        std::make_unique<testing::RecordingBridge>(std::vector<std::string>{});  // nothing plugged in
+    context->trainer.link = std::make_unique<engine::DeviceLink>(*context->trainer.bridge, context->trainer.machine);
     bool opened = false;
     prompt.onModal = [&opened](QDialog&) { return opened = true; };
     frame->executeCommand(IdCheck);

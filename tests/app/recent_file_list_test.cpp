@@ -52,9 +52,9 @@ TEST_F(RecentFiles, EveryFileOpenedJoinsTheFileMenuAndOpensFromThere) {
     EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), second) << "kept at once";
 
     recent[1]->trigger();
-    EXPECT_EQ(context->dataFilePath, first.toStdString());
+    EXPECT_EQ(context->session.dataFilePath, first.toStdString());
     EXPECT_EQ(frame->recentFileActions()[0]->text(), QStringLiteral("&1 first.vrn"));
-    context->store.sessionActive = true;
+    context->session.store.sessionActive = true;
     frame->updateCommandStates();
     EXPECT_FALSE(frame->recentFileActions()[0]->isEnabled()) << "as Open, not while a session runs";
 }

@@ -42,7 +42,7 @@ protected:
         choice.simulated = true;
         choice.clock = engine::SimulationClock::Virtual;
         choice.fencer.seed = 11;
-        context->useTrainer(choice);
+        context->trainer.useTrainer(choice);
         view = application.view();
         prompt.onModal = [this](QDialog& dialog) {
             if (dialog.objectName() == QString::number(dialogs::CInputDlg::kDialogId)) {
@@ -71,7 +71,7 @@ protected:
         ASSERT_FALSE(view->controller().isRunning()) << "the serie stops by itself";
     }
 
-    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->bridge); }
+    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->trainer.bridge); }
 
     CZvarneView* view = nullptr;
     int assignments = 0;
@@ -80,7 +80,7 @@ protected:
 TEST_F(SerieSession, ThreeSeriesThenTheReports) {
     const QRect placement = frame->geometry();
     frame->action(IdPerformNewSerie)->trigger();
-    ASSERT_TRUE(context->store.sessionActive);
+    ASSERT_TRUE(context->session.store.sessionActive);
     EXPECT_TRUE(frame->barControl(IdStop)->isHidden());
 
     runSerie(IdStart);
@@ -91,7 +91,7 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
 
     // The response list matches what the modelled fencer did.
     results::ZvarneList& list = view->list();
-    const engine::Serie& serie = context->store.series[0];
+    const engine::Serie& serie = context->session.store.series[0];
     ASSERT_EQ(serie.testCount.load(), 10);
     ASSERT_EQ(list.rowCount(), 12);
     EXPECT_EQ(list.geometry(), QRect(10, 70, 736, 330));
@@ -110,15 +110,15 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
         }
     }
     EXPECT_EQ(list.cellText(11, 0), QStringLiteral(" total: "));
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
 
     runSerie(IdStartNextTest);
     runSerie(IdStartNextTest);
-    EXPECT_EQ(context->store.currentSerie.load(), 2);
+    EXPECT_EQ(context->session.store.currentSerie.load(), 2);
     click(IdExit);
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_EQ(frame->dialogBar(), nullptr);
-    EXPECT_EQ(context->store.series[1].assignment, "Serie 2");
+    EXPECT_EQ(context->session.store.series[1].assignment, "Serie 2");
 
     // Response by Response: the results bar with one entry per serie.
     frame->action(IdResponseByResponse)->trigger();
@@ -130,12 +130,12 @@ TEST_F(SerieSession, ThreeSeriesThenTheReports) {
     EXPECT_TRUE(frame->barControl(IdSortReactionTime)->isHidden());
     combo->setCurrentIndex(2);
     frame->executeCommand(IdSerieCombo);
-    EXPECT_EQ(context->store.shownSerie, 2);
-    EXPECT_EQ(list.rowCount(), context->store.series[2].testCount.load() + 2);
+    EXPECT_EQ(context->session.store.shownSerie, 2);
+    EXPECT_EQ(list.rowCount(), context->session.store.series[2].testCount.load() + 2);
     EXPECT_EQ(list.geometry(), QRect(10, 80, 700, 400));
 
     frame->action(IdResponseByResponse)->trigger();  // again: nothing changes
-    EXPECT_EQ(context->store.shownSerie, 2);
+    EXPECT_EQ(context->session.store.shownSerie, 2);
 
     // Serie Report, then its sorted views.
     frame->action(IdSerieReport)->trigger();
@@ -160,7 +160,7 @@ TEST_F(SerieSession, DeleteRemovesTheSelectedTests) {
     click(IdExit);
     frame->action(IdResponseByResponse)->trigger();
     results::ZvarneList& list = view->list();
-    const engine::TestRecord third = context->store.series[0].tests[2];
+    const engine::TestRecord third = context->session.store.series[0].tests[2];
 
     click(IdDelete);
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"No lines were selected!"});
@@ -170,21 +170,22 @@ TEST_F(SerieSession, DeleteRemovesTheSelectedTests) {
     list.selectRow(1);
     prompt.yesNoAnswers = {false};
     click(IdDelete);
-    EXPECT_EQ(context->store.series[0].testCount.load(), 10) << "No keeps the tests";
+    EXPECT_EQ(context->session.store.series[0].testCount.load(), 10) << "No keeps the tests";
 
-    context->store.saved = true;
+    context->session.store.saved = true;
     list.clearSelection();
     list.selectRow(0);
     list.selectRow(1);
     prompt.yesNoAnswers = {true};
     click(IdDelete);
     EXPECT_EQ(prompt.questions.back(), "Are You Sure You want to delete\n selected lines?");
-    EXPECT_EQ(context->store.series[0].testCount.load(), 8);
-    EXPECT_EQ(context->store.series[0].tests[0], third);
-    ASSERT_NE(context->traces.find(0, 0), nullptr);
-    EXPECT_EQ(context->traces.find(0, 0)->result, files::ResultCheck(third)) << "the traces move up with their tests";
-    EXPECT_EQ(context->traces.size(), 8u);
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_EQ(context->session.store.series[0].testCount.load(), 8);
+    EXPECT_EQ(context->session.store.series[0].tests[0], third);
+    ASSERT_NE(context->session.traces.find(0, 0), nullptr);
+    EXPECT_EQ(context->session.traces.find(0, 0)->result, files::ResultCheck(third))
+        << "the traces move up with their tests";
+    EXPECT_EQ(context->session.traces.size(), 8u);
+    EXPECT_FALSE(context->session.store.saved);
     EXPECT_EQ(list.rowCount(), 10);
 }
 
@@ -194,12 +195,12 @@ TEST_F(SerieSession, DeleteRemovesTheSelectedTests) {
 TEST_F(SerieSession, EveryTestKeepsItsTraceAndTheListShowsIt) {
     frame->action(IdPerformNewSerie)->trigger();
     runSerie(IdStart);
-    const engine::Serie& serie = context->store.series[0];
+    const engine::Serie& serie = context->session.store.series[0];
     ASSERT_EQ(serie.testCount.load(), 10);
-    ASSERT_EQ(context->traces.size(), 10u);
+    ASSERT_EQ(context->session.traces.size(), 10u);
     engine::TraceJudge judge;
     for (int i = 0; i < 10; ++i) {
-        const files::PackedTrace* packed = context->traces.find(0, i);
+        const files::PackedTrace* packed = context->session.traces.find(0, i);
         ASSERT_NE(packed, nullptr) << i;
         const files::TraceRecord trace = files::Unpack(*packed);
         const engine::TestRecord& stored = serie.tests[static_cast<std::size_t>(i)];
@@ -225,7 +226,7 @@ TEST_F(SerieSession, ClearResultViewReturnsToIdle) {
     frame->action(IdPerformNewSerie)->trigger();
     runSerie(IdStart);
     frame->executeCommand(IdClearResultView);
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_EQ(frame->dialogBar(), nullptr);
     EXPECT_EQ(view->list().rowCount(), 0);
     EXPECT_EQ(view->list().geometry(), QRect(0, 0, 0, 0));
@@ -244,7 +245,7 @@ TEST_F(SerieSession, ComboInAnotherReportIsAnInternalError) {
 
 // A protocol edited in the editor is what the next serie plays, step by step.
 TEST_F(SerieSession, ASerieFromTheEditedProtocolRunsItsSteps) {
-    context->protocol.protocolLoaded = true;  // as after "Load protocol"
+    context->setup.protocol.protocolLoaded = true;  // as after "Load protocol"
     const auto defaultModal = prompt.onModal;
     prompt.onModal = [&defaultModal](QDialog& dialog) {
         if (dialog.objectName() == QString::number(dialogs::CProtocolDlg::kDialogId)) {
@@ -263,16 +264,16 @@ TEST_F(SerieSession, ASerieFromTheEditedProtocolRunsItsSteps) {
         return defaultModal(dialog);
     };
     frame->executeCommand(IdEditProtocol);
-    ASSERT_EQ(context->protocol.header.stepCount, 3);
+    ASSERT_EQ(context->setup.protocol.header.stepCount, 3);
 
     frame->action(IdPerformNewSerie)->trigger();
     runSerie(IdStart);
-    const engine::Serie& serie = context->store.series[0];
+    const engine::Serie& serie = context->session.store.series[0];
     ASSERT_EQ(serie.testCount.load(), 3);
     const std::int32_t expected[] = {1, 2, 0};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(engine::ExpectedAction(serie.tests[static_cast<std::size_t>(i)].actionCode), expected[i]) << i;
-    EXPECT_EQ(context->store.setupName, "Protocol");
+    EXPECT_EQ(context->session.store.setupName, "Protocol");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(SetupCommands, CustomConfigurationDropsTheBarAndEditsTheSetup) {
     };
     frame->action(IdCustomConfiguration)->trigger();
     EXPECT_EQ(frame->dialogBar(), nullptr);
-    EXPECT_EQ(context->customSetup.stimulusCount, 48);
+    EXPECT_EQ(context->setup.customSetup.stimulusCount, 48);
 }
 
 TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
@@ -39,14 +39,14 @@ TEST_F(SetupCommands, OpenProtocolCancelledStillDropsTheBar) {
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
     EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Protocol Files (*.vrnprt)");
     EXPECT_EQ(prompt.fileDialogs[0].initialFolder, context->paths.moduleFolderNoSeparator);
-    EXPECT_FALSE(context->protocol.protocolLoaded);
+    EXPECT_FALSE(context->setup.protocol.protocolLoaded);
 }
 
 // Create new protocol drops the series: the title and the box stop naming the file they came from.
 TEST_F(SetupCommands, CreateNewProtocolLeavesTheTitleOfTheDroppedSession) {
-    context->dataFileTitle = "old";
-    context->store.headerValid = true;
-    context->store.currentSerie = 0;
+    context->session.dataFileTitle = "old";
+    context->session.store.headerValid = true;
+    context->session.store.currentSerie = 0;
     (void)application.view()->grab();  // paints it
     ASSERT_TRUE(frame->windowTitle().contains(QStringLiteral("old")));
     prompt.onModal = [](QDialog&) { return false; };  // the editor is left with Cancel
@@ -57,18 +57,18 @@ TEST_F(SetupCommands, CreateNewProtocolLeavesTheTitleOfTheDroppedSession) {
 
 // A protocol without steps is nothing to keep: Save Protocol is offered once it has one.
 TEST_F(SetupCommands, SaveProtocolNeedsAProtocolWithSteps) {
-    context->protocol.header.stepCount = 0;
+    context->setup.protocol.header.stepCount = 0;
     frame->updateCommandStates();
     EXPECT_FALSE(frame->action(IdSaveProtocol)->isEnabled());
-    context->protocol.header.stepCount = 1;
+    context->setup.protocol.header.stepCount = 1;
     frame->updateCommandStates();
     EXPECT_TRUE(frame->action(IdSaveProtocol)->isEnabled());
 }
 
 TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
-    context->protocol.name = "Footwork";
-    context->protocol.header = {1, 1, 0, 1, 2, 1, 0};
-    context->protocol.steps[0] = {2500, 2};
+    context->setup.protocol.name = "Footwork";
+    context->setup.protocol.header = {1, 1, 0, 1, 2, 1, 0};
+    context->setup.protocol.steps[0] = {2500, 2};
     frame->updateCommandStates();  // as after the command that made the protocol
     const std::string path = folder.filePath(QStringLiteral("footwork.vrnprt")).toStdString();
     prompt.fileAnswers = {path};
@@ -78,28 +78,28 @@ TEST_F(SetupCommands, SavedProtocolOpensAgainAndBecomesTheOneInForce) {
     EXPECT_TRUE(prompt.fileDialogs.back().confirmOverwrite);
     EXPECT_EQ(prompt.fileDialogs.back().initialName, "Footwork.vrnprt") << "named after the protocol";
 
-    context->protocol.name = "other";
-    context->protocol.header = {};
+    context->setup.protocol.name = "other";
+    context->setup.protocol.header = {};
     int cleared = 0;
     frame->setCommandHandler(IdClearResultView, [&] { ++cleared; });
     prompt.fileAnswers = {path};
     frame->action(IdOpenProtocol)->trigger();
-    EXPECT_EQ(context->protocol.name, "Footwork");
-    EXPECT_EQ(context->protocol.steps[0], (engine::ProtocolStep{2500, 2}));
-    EXPECT_EQ(context->store.activeProtocol, (engine::ProtocolHeader{1, 1, 0, 1, 2, 1, 0}));
+    EXPECT_EQ(context->setup.protocol.name, "Footwork");
+    EXPECT_EQ(context->setup.protocol.steps[0], (engine::ProtocolStep{2500, 2}));
+    EXPECT_EQ(context->session.store.activeProtocol, (engine::ProtocolHeader{1, 1, 0, 1, 2, 1, 0}));
     EXPECT_EQ(cleared, 1) << "the view is reset after a protocol was opened";
 }
 
 TEST_F(SetupCommands, UnreadableProtocolChangesNothing) {
     const std::string path = folder.filePath(QStringLiteral("bad.vrnprt")).toStdString();
     ASSERT_TRUE(files::WriteFileAtomically(path, {0x03, 'b', 'a', 'd'}));
-    context->store.activeProtocol = {5, 0, 0, 0, 0, 0, 0};
+    context->session.store.activeProtocol = {5, 0, 0, 0, 0, 0, 0};
     int cleared = 0;
     frame->setCommandHandler(IdClearResultView, [&] { ++cleared; });
     prompt.fileAnswers = {path};
     frame->action(IdOpenProtocol)->trigger();
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"Incompatible protocol"});
-    EXPECT_EQ(context->store.activeProtocol.stepCount, 5);
+    EXPECT_EQ(context->session.store.activeProtocol.stepCount, 5);
     EXPECT_EQ(cleared, 0);
 }
 

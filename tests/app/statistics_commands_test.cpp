@@ -32,7 +32,7 @@ class StatisticsCommandsTest : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.subject.name = "Smith, \"Bo\"";
         store.startTime = 1700000000;
         store.currentSerie = 1;
@@ -90,10 +90,10 @@ TEST_F(StatisticsCommandsTest, TheViewShowsTheFiguresOfEachSerieAndTheSession) {
 
 // However wide the spread, the bars stay wide (one a bin, the kinds stacked) and the labels few.
 TEST_F(StatisticsCommandsTest, TheDistributionStaysReadableWhateverTheSpread) {
-    engine::Serie& serie = context->store.series[0];
+    engine::Serie& serie = context->session.store.series[0];
     for (int t = 0; t < 40; ++t) serie.tests[static_cast<std::size_t>(t)] = {150 + t * 30, 400 + t * 30, 5, 1, 0};
     serie.testCount = 40;  // 150 to 1320 ms: 118 bins
-    context->store.shownSerie = 0;
+    context->session.store.shownSerie = 0;
     results::StatisticsView* view = open();
     ASSERT_NE(view, nullptr);
     const auto* bars = qobject_cast<QAbstractBarSeries*>(view->distribution()->series().front());
@@ -113,10 +113,10 @@ TEST_F(StatisticsCommandsTest, TheDistributionStaysReadableWhateverTheSpread) {
 TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
     results::StatisticsView* view = open();
     ASSERT_NE(view, nullptr);
-    context->store.series[0].testCount = 1;  // as Delete leaves it
+    context->session.store.series[0].testCount = 1;  // as Delete leaves it
     frame->executeCommand(IdClearResultView);
     EXPECT_EQ(cell(*view, 0, "Tests"), "1");
-    context->store.shownSerie = 1;
+    context->session.store.shownSerie = 1;
     frame->executeCommand(IdClearResultView);
     EXPECT_TRUE(view->distribution()->title().contains(QStringLiteral("serie 2")));
     EXPECT_EQ(open(), view) << "one window, shown again";
@@ -144,24 +144,24 @@ TEST_F(StatisticsCommandsTest, ExportPdfWritesTheStatisticsAsReportPages) {
 // What the printed pages hold: the heading, every column of the table for the
 // stimulus chosen in the window, and charts whose legends keep every entry.
 TEST_F(StatisticsCommandsTest, ThePrintedPagesHoldTheWholeTableAndEveryLegend) {
-    EXPECT_EQ(results::StatisticsHeading(context->store, report::StimulusSplit::Lunge).toStdString(),
+    EXPECT_EQ(results::StatisticsHeading(context->session.store, report::StimulusSplit::Lunge).toStdString(),
               "Subject: Smith, \"Bo\"     Session of " +
                   QDateTime::fromSecsSinceEpoch(1700000000)
                       .toString(QStringLiteral("dd.MM.yyyy' at 'HH:mm:ss"))
                       .toStdString() +
                   "     Setup:      Figures of: Lunge");
     const auto rows =
-        report::StatisticsTableRows(report::ComputeStatistics(context->store), report::StimulusSplit::Lunge);
+        report::StatisticsTableRows(report::ComputeStatistics(context->session.store), report::StimulusSplit::Lunge);
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& row : rows) EXPECT_EQ(row.size(), report::StatisticsColumns().size());
     EXPECT_EQ(rows[0].back(), "5.00") << "the Hit value mean of serie 1's one lunge";
     EXPECT_EQ(rows[2][0], "Session");
 
     QChart chart;
-    results::FillDistribution(chart, context->store, 0);
+    results::FillDistribution(chart, context->session.store, 0);
     EXPECT_EQ(chart.legend()->markers().size(), 3) << "Lunge, Bounce and Lunge, False answers";
     QChart means;
-    results::FillSerieMeans(means, report::ComputeStatistics(context->store));
+    results::FillSerieMeans(means, report::ComputeStatistics(context->session.store));
     EXPECT_EQ(means.legend()->markers().size(), 3);
 
     // Twenty series: every serie number would not fit under the chart, every other one does.

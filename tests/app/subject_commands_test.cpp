@@ -36,8 +36,8 @@ TEST_F(SubjectCommands, SubjectInfoChoosesFromTheDatabaseAndTheStatusBarNamesThe
         return dialog.result() == QDialog::Accepted;
     };
     frame->executeCommand(IdSubjectInfo);
-    EXPECT_EQ(context->store.subject.name, "Anna Nováková");
-    EXPECT_EQ(context->store.subject.weight, 55);
+    EXPECT_EQ(context->session.store.subject.name, "Anna Nováková");
+    EXPECT_EQ(context->session.store.subject.weight, 55);
     EXPECT_FALSE(frame->subjectPane()->isHidden());
     EXPECT_EQ(frame->subjectPane()->text(), QStringLiteral("Subject: Anna Nováková"));
 
@@ -71,14 +71,14 @@ TEST_F(UnopenableSubjectDatabase, SaysSoAndKeepsSubjectsForTheRun) {
         return dialog.result() == QDialog::Accepted;
     };
     frame->executeCommand(IdSubjectInfo);
-    EXPECT_EQ(context->store.subject.name, "Bea");
+    EXPECT_EQ(context->session.store.subject.name, "Bea");
     EXPECT_EQ(frame->subjectPane()->text(), QStringLiteral("Subject: Bea"));
 
     const QString saved = folder.filePath(QStringLiteral("DATA/bea.vrn"));
     prompt.fileAnswers = {saved.toStdString()};
     frame->executeCommand(control::IdFileSave);
     EXPECT_TRUE(QFileInfo::exists(saved));
-    EXPECT_TRUE(context->store.saved);
+    EXPECT_TRUE(context->session.store.saved);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class TraceCommandsTest : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.setupName = "Custom";
         store.headerValid = true;
         store.currentSerie = 0;
@@ -58,18 +58,18 @@ protected:
     void measure(const SampleStream& stream) {
         engine::RunStatus status;
         status.testLimit = 2;
-        context->machine.attach(&status);
+        context->trainer.machine.attach(&status);
         status.arm();
-        for (const std::uint8_t b : stream.bytes()) context->machine.feedSample(b);
+        for (const std::uint8_t b : stream.bytes()) context->trainer.machine.feedSample(b);
         status.disarm();
-        context->machine.attach(nullptr);
-        context->capture->collect([this](const engine::TestTrace& t) {
-            const engine::TestRecord& result = context->store.series[0].tests[static_cast<std::size_t>(t.test)];
-            context->traces.keep(
+        context->trainer.machine.attach(nullptr);
+        context->trainer.capture->collect([this](const engine::TestTrace& t) {
+            const engine::TestRecord& result = context->session.store.series[0].tests[static_cast<std::size_t>(t.test)];
+            context->session.traces.keep(
                 files::Pack(t.serie, t.test, t.onset, t.cut, files::ResultCheck(result), t.samples, t.dropped));
         });
-        ASSERT_EQ(context->store.series[0].testCount.load(), 2);
-        ASSERT_EQ(context->traces.size(), 2u);
+        ASSERT_EQ(context->session.store.series[0].testCount.load(), 2);
+        ASSERT_EQ(context->session.traces.size(), 2u);
     }
 
     results::ZvarneList* showResponseList() {
@@ -166,8 +166,8 @@ TEST_F(TraceCommandsTest, TheWindowFollowsASessionThatShrank) {
     results::TraceView* view = openOnTheUntracedTest();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->figure().serie, 1);
-    context->store.currentSerie = 0;
-    context->store.series[0].testCount = 1;
+    context->session.store.currentSerie = 0;
+    context->session.store.series[0].testCount = 1;
     frame->executeCommand(IdClearResultView);
     EXPECT_EQ(view->figure().serie, 0);
     EXPECT_EQ(view->figure().test, 0);
@@ -194,9 +194,9 @@ TEST_F(TraceCommandsTest, ExportPdfWritesTheShownTest) {
 
 // The window's title and the page say whose test it is: subject, session date, serie, test and assignment.
 TEST_F(TraceCommandsTest, TheTitleAndThePageSayWhoseTestItIs) {
-    context->store.subject.name = "Anna";
-    context->store.startTime = 1'700'000'000;
-    context->store.series[0].assignment = "Lunge drill";
+    context->session.store.subject.name = "Anna";
+    context->session.store.startTime = 1'700'000'000;
+    context->session.store.series[0].assignment = "Lunge drill";
     results::ZvarneList* list = showResponseList();
     emit list->cellDoubleClicked(1, 0);
     results::TraceView* view = traceView();

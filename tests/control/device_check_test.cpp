@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "control/zvarne_context.h"
 #include "tests/support/recording_bridge.h"
 
 namespace zvarne::control {
@@ -14,11 +15,12 @@ class DeviceCheckTest : public ::testing::Test {
 protected:
     // The context's link on a scripted bridge instead of a trainer.
     void useBridge(std::vector<std::string> descriptions) {
-        context->link.reset();
+        context->trainer.link.reset();
         auto bridge = std::make_unique<testing::RecordingBridge>(std::move(descriptions));
         recording = bridge.get();
-        context->bridge = std::move(bridge);
-        context->link = std::make_unique<engine::DeviceLink>(*context->bridge, context->machine);
+        context->trainer.bridge = std::move(bridge);
+        context->trainer.link =
+            std::make_unique<engine::DeviceLink>(*context->trainer.bridge, context->trainer.machine);
     }
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     testing::RecordingBridge* recording = nullptr;
@@ -32,9 +34,11 @@ TEST_F(DeviceCheckTest, FieldsOfASample) {
     };
     for (const Case& c : {Case{0x3D, 0, {" ", "OK", " ", "5"}}, Case{0xF0, 4, {"OK", "OK", " ", "1"}},
                           Case{255, 0, {" ", " ", " ", "0"}}, Case{255, 4, {" ", " ", "OK", "0"}}}) {
-        context->checkStatus.lastSample = c.sample;
-        context->store.hitPolarity = c.polarity;
-        EXPECT_EQ(DeviceCheck(*context).fields(), c.expected) << c.sample << " " << c.polarity;
+        context->trainer.checkStatus.lastSample = c.sample;
+        context->session.store.hitPolarity = c.polarity;
+        EXPECT_EQ(DeviceCheck(context->trainer, context->session.store, context->setup.customSetup).fields(),
+                  c.expected)
+            << c.sample << " " << c.polarity;
     }
 }
 
@@ -48,13 +52,13 @@ TEST_F(DeviceCheckTest, TheCustomSetupsWeaponDecidesWhatCountsAsATouch) {
     };
     for (const Case& c : {Case{engine::SetupKind::Custom, 1, 0, 4}, Case{engine::SetupKind::Custom, 0, 4, 0},
                           Case{engine::SetupKind::Protocol, 1, 0, 0}, Case{engine::SetupKind::Protocol, 0, 4, 4}}) {
-        context->store.setupKind = c.kind;
-        context->customSetup.weapon = c.weapon;
-        context->store.hitPolarity = c.polarityBefore;
-        DeviceCheck check(*context);
+        context->session.store.setupKind = c.kind;
+        context->setup.customSetup.weapon = c.weapon;
+        context->session.store.hitPolarity = c.polarityBefore;
+        DeviceCheck check(context->trainer, context->session.store, context->setup.customSetup);
         ASSERT_TRUE(check.start());
-        EXPECT_EQ(context->store.hitPolarity.load(), c.expected);
-        EXPECT_EQ(context->checkStatus.checkMode.load(), 1);
+        EXPECT_EQ(context->session.store.hitPolarity.load(), c.expected);
+        EXPECT_EQ(context->trainer.checkStatus.checkMode.load(), 1);
     }
 }
 
@@ -62,22 +66,22 @@ TEST_F(DeviceCheckTest, TheCustomSetupsWeaponDecidesWhatCountsAsATouch) {
 TEST_F(DeviceCheckTest, OpeningTwiceInARowAndTheLinkStopsEachTime) {
     useBridge({"ZeLMOvarne"});
     for (int opening = 0; opening < 2; ++opening) {
-        DeviceCheck check(*context);
+        DeviceCheck check(context->trainer, context->session.store, context->setup.customSetup);
         ASSERT_TRUE(check.start()) << opening;
         EXPECT_TRUE(check.isRunning());
         check.stop();
         EXPECT_FALSE(check.isRunning());
     }
     engine::RunStatus serie;
-    EXPECT_TRUE(context->link->startLink(serie)) << "the trainer is free again";
-    context->link->stopLink();
+    EXPECT_TRUE(context->trainer.link->startLink(serie)) << "the trainer is free again";
+    context->trainer.link->stopLink();
     const auto calls = recording->callsWithoutWaits();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "close 0"), 3) << ::testing::PrintToString(calls);
 }
 
 TEST_F(DeviceCheckTest, NoTrainerNothingRuns) {
     useBridge({});
-    DeviceCheck check(*context);
+    DeviceCheck check(context->trainer, context->session.store, context->setup.customSetup);
     EXPECT_FALSE(check.start());
     EXPECT_FALSE(check.isRunning());
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "control/trainer/serie_run_controller.h"
+#include "control/zvarne_context.h"
 #include "engine/trace_judge.h"
 #include "files/config_file.h"
 #include "files/data_file.h"
@@ -41,24 +42,24 @@ protected:
         TemporaryFolder::SetUp();
         auto crashed = std::make_unique<ZvarneContext>();
         measure(*crashed);
-        measuredTests = crashed->store.series[1].testCount.load();
+        measuredTests = crashed->session.store.series[1].testCount.load();
     }
     std::string journalPath() const { return path("session.journal"); }
 
     void measure(ZvarneContext& run) {
-        files::ApplyConfigDefaults(run.customSetup, run.store, run.protocol);
+        files::ApplyConfigDefaults(run.setup.customSetup, run.session.store, run.setup.protocol);
         engine::TrainerChoice virtualTrainer;
         virtualTrainer.simulated = true;
         virtualTrainer.clock = engine::SimulationClock::Virtual;
-        run.useTrainer(virtualTrainer);
-        run.journal.setPath(journalPath());
-        run.store.subject.name = "Fencer A";
+        run.trainer.useTrainer(virtualTrainer);
+        run.session.journal.setPath(journalPath());
+        run.session.store.subject.name = "Fencer A";
         ChoicesThatAcceptEverything choices;
         SeriePresentation nothing;
         testing::ScriptedPrompt silent;
         SerieRunController controller(run, choices, nothing, silent, [] { return std::int64_t{1700000000}; });
         controller.OnPerformNewSerie();
-        run.store.stimuliToFollow = 4;
+        run.session.store.stimuliToFollow = 4;
         for (int serie = 0; serie < 2; ++serie) {
             controller.OnStart();
             for (int i = 0; i < 20000 && controller.isRunning(); ++i) {
@@ -75,33 +76,33 @@ protected:
 
 TEST_F(UnsavedRun, EveryFinishedTestIsOfferedBackAtTheNextStart) {
     ASSERT_EQ(measuredTests, 4);
-    context->journal.setPath(journalPath());
+    context->session.journal.setPath(journalPath());
     prompt.yesNoAnswers = {true};
-    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    ASSERT_TRUE(OfferRecovery(context->session, context->setup.protocol, prompt));
     ASSERT_EQ(prompt.questions.size(), 1u);
     EXPECT_NE(prompt.questions[0].find("2 series, 8 tests"), std::string::npos) << prompt.questions[0];
-    EXPECT_EQ(context->store.currentSerie.load(), 1);
-    EXPECT_EQ(context->store.series[1].testCount.load(), 4);
-    EXPECT_EQ(context->store.shownSerie, 1) << "the last serie is shown, as after Open";
-    EXPECT_FALSE(context->store.saved) << "recovered results are not saved yet";
-    EXPECT_EQ(context->dataFileTitle, "recovered");
-    EXPECT_EQ(context->subjects->currentSubjectName(), "Fencer A") << "the subject the journal names";
+    EXPECT_EQ(context->session.store.currentSerie.load(), 1);
+    EXPECT_EQ(context->session.store.series[1].testCount.load(), 4);
+    EXPECT_EQ(context->session.store.shownSerie, 1) << "the last serie is shown, as after Open";
+    EXPECT_FALSE(context->session.store.saved) << "recovered results are not saved yet";
+    EXPECT_EQ(context->session.dataFileTitle, "recovered");
+    EXPECT_EQ(context->session.subjects->currentSubjectName(), "Fencer A") << "the subject the journal names";
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the journal goes on until a save";
 }
 
 // Each finished test's trace comes back with it, as the machine kept it: judged
 // again it gives the recovered result.
 TEST_F(UnsavedRun, EveryFinishedTestComesBackWithItsTrace) {
-    context->journal.setPath(journalPath());
+    context->session.journal.setPath(journalPath());
     prompt.yesNoAnswers = {true};
-    ASSERT_TRUE(OfferRecovery(*context, prompt));
-    const engine::SessionStore& store = context->store;
-    ASSERT_EQ(context->traces.size(), 8u);
+    ASSERT_TRUE(OfferRecovery(context->session, context->setup.protocol, prompt));
+    const engine::SessionStore& store = context->session.store;
+    ASSERT_EQ(context->session.traces.size(), 8u);
     engine::TraceJudge judge;
     for (std::int32_t serie = 0; serie < 2; ++serie) {
         for (std::int32_t test = 0; test < 4; ++test) {
             SCOPED_TRACE("serie " + std::to_string(serie) + " test " + std::to_string(test));
-            const files::PackedTrace* trace = context->traces.find(serie, test);
+            const files::PackedTrace* trace = context->session.traces.find(serie, test);
             ASSERT_NE(trace, nullptr);
             const engine::TestRecord& stored =
                 store.series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(test)];
@@ -111,26 +112,26 @@ TEST_F(UnsavedRun, EveryFinishedTestComesBackWithItsTrace) {
                       stored);
         }
     }
-    EXPECT_EQ(files::RecoverJournal(journalPath()).traces, context->traces.all())
+    EXPECT_EQ(files::RecoverJournal(journalPath()).traces, context->session.traces.all())
         << "the journal it goes on in holds them too";
 }
 
 // A session changed many times (tests removed again and again) rewrites its
 // journal whole once it grows long, and loses nothing doing so.
 TEST_F(UnsavedRun, ALongJournalIsWrittenAfreshWithNothingLost) {
-    context->journal.setPath(journalPath());
+    context->session.journal.setPath(journalPath());
     prompt.yesNoAnswers = {true};
-    ASSERT_TRUE(OfferRecovery(*context, prompt));
+    ASSERT_TRUE(OfferRecovery(context->session, context->setup.protocol, prompt));
     const std::uintmax_t whole = fs::file_size(journalPath());  // the recovered session, written afresh
-    context->journal.setRewriteAbove(3 * whole);
+    context->session.journal.setRewriteAbove(3 * whole);
     for (int change = 0; change < 40; ++change) {
-        context->journal.sessionChanged(context->store);
+        context->session.journal.sessionChanged(context->session.store);
         ASSERT_LE(fs::file_size(journalPath()), 4 * whole) << change;
     }
     const files::RecoveredJournal again = files::RecoverJournal(journalPath());
     ASSERT_TRUE(again.session);
-    EXPECT_EQ(again.session->series, files::SessionOf(context->store).series);
-    EXPECT_EQ(again.traces, context->traces.all());
+    EXPECT_EQ(again.session->series, files::SessionOf(context->session.store).series);
+    EXPECT_EQ(again.traces, context->session.traces.all());
     EXPECT_EQ(again.skippedFrames, 0u);
 }
 
@@ -145,34 +146,34 @@ TEST_F(UnsavedRun, ARecoveredSessionKnowsTheFileItCameFrom) {
         files::SessionJournal journal(journalPath());
         ASSERT_TRUE(journal.writeSession(session, origin));
     }
-    context->journal.setPath(journalPath());
+    context->session.journal.setPath(journalPath());
     prompt.yesNoAnswers = {true};
-    ASSERT_TRUE(OfferRecovery(*context, prompt));
-    EXPECT_EQ(context->dataFilePath, origin.dataFilePath);
-    EXPECT_EQ(context->sessionIdentity, origin.identity);
-    EXPECT_EQ(context->dataFileTitle, "recovered");
+    ASSERT_TRUE(OfferRecovery(context->session, context->setup.protocol, prompt));
+    EXPECT_EQ(context->session.dataFilePath, origin.dataFilePath);
+    EXPECT_EQ(context->session.sessionIdentity, origin.identity);
+    EXPECT_EQ(context->session.dataFileTitle, "recovered");
     // The journal it goes on in still says so.
     EXPECT_EQ(files::RecoverJournal(journalPath()).origin, origin);
 }
 
 TEST_F(UnsavedRun, DecliningKeepsTheJournalAside) {
-    context->journal.setPath(journalPath());
+    context->session.journal.setPath(journalPath());
     prompt.yesNoAnswers = {false};
-    EXPECT_FALSE(OfferRecovery(*context, prompt));
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_FALSE(OfferRecovery(context->session, context->setup.protocol, prompt));
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
     EXPECT_FALSE(fs::exists(journalPath()));
     ASSERT_EQ(prompt.messages.size(), 1u);
     const std::string aside = prompt.messages[0].substr(prompt.messages[0].find(journalPath()));
     EXPECT_TRUE(files::RecoverJournal(aside.substr(0, aside.size() - 1)).session) << "nothing is deleted";
     prompt.questions.clear();
-    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    EXPECT_FALSE(OfferRecovery(context->session, context->setup.protocol, prompt));
     EXPECT_TRUE(prompt.questions.empty()) << "asked once";
 }
 
 TEST_F(UnsavedRun, AnUnreadableJournalIsReportedAndKept) {
     std::ofstream(journalPath(), std::ios::trunc) << "not a journal";
-    context->journal.setPath(journalPath());
-    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    context->session.journal.setPath(journalPath());
+    EXPECT_FALSE(OfferRecovery(context->session, context->setup.protocol, prompt));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("A journal of unsaved results cannot be read", 0), 0u) << prompt.messages[0];
     EXPECT_FALSE(fs::exists(journalPath()));
@@ -187,15 +188,15 @@ TEST_F(UnsavedRun, AnotherProgramsJournalIsLeftAlone) {
     UnsavedJournal first;
     first.setPath(journalPath());
     ASSERT_TRUE(first.isOwner());
-    context->journal.setPath(journalPath());
-    EXPECT_FALSE(context->journal.isOwner());
-    EXPECT_FALSE(context->journal.isWorking());
+    context->session.journal.setPath(journalPath());
+    EXPECT_FALSE(context->session.journal.isOwner());
+    EXPECT_FALSE(context->session.journal.isWorking());
     prompt.yesNoAnswers = {false};
-    EXPECT_FALSE(OfferRecovery(*context, prompt));
+    EXPECT_FALSE(OfferRecovery(context->session, context->setup.protocol, prompt));
     EXPECT_TRUE(prompt.questions.empty());
-    context->journal.sessionChanged(context->store);
-    context->journal.sessionKept();
-    EXPECT_FALSE(context->journal.keepAside("x"));
+    context->session.journal.sessionChanged(context->session.store);
+    context->session.journal.sessionKept();
+    EXPECT_FALSE(context->session.journal.keepAside("x"));
     EXPECT_TRUE(files::RecoverJournal(journalPath()).session) << "the first program's journal is whole";
 }
 
@@ -253,15 +254,15 @@ TEST_F(JournalOfThreeTests, TheOfferSaysHowManyPartsCouldNotBeRead) {
             file.put('\x7F');
         }
         auto recovering = std::make_unique<ZvarneContext>();
-        recovering->journal.setPath(journal);
+        recovering->session.journal.setPath(journal);
         testing::ScriptedPrompt answers;
         answers.yesNoAnswers = {true};
-        ASSERT_TRUE(OfferRecovery(*recovering, answers));
+        ASSERT_TRUE(OfferRecovery(recovering->session, recovering->setup.protocol, answers));
         ASSERT_EQ(answers.questions.size(), 1u);
         EXPECT_EQ(answers.questions[0], damaged.question);
         EXPECT_TRUE(answers.messages.empty());
         std::vector<std::int32_t> reactionTimes;
-        const engine::Serie& serie = recovering->store.series[0];
+        const engine::Serie& serie = recovering->session.store.series[0];
         for (std::int32_t i = 0; i < serie.testCount.load(); ++i)
             reactionTimes.push_back(serie.tests[static_cast<std::size_t>(i)].reactionTime);
         EXPECT_EQ(reactionTimes, damaged.reactionTimes);

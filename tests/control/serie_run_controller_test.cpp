@@ -98,20 +98,20 @@ private:
 class Controller : public ::testing::Test {
 protected:
     void SetUp() override {
-        files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
-        context->random.seed(0);
+        files::ApplyConfigDefaults(context->setup.customSetup, context->session.store, context->setup.protocol);
+        context->setup.random.seed(0);
         engine::TrainerChoice choice;
         choice.simulated = true;
         choice.clock = engine::SimulationClock::Virtual;
         choice.fencer.seed = 3;
-        context->useTrainer(choice);
+        context->trainer.useTrainer(choice);
     }
 
-    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->bridge); }
+    engine::SimulatedTrainer& trainer() { return dynamic_cast<engine::SimulatedTrainer&>(*context->trainer.bridge); }
 
     void openSession() {
         controller.OnPerformNewSerie();
-        ASSERT_TRUE(context->store.sessionActive);
+        ASSERT_TRUE(context->session.store.sessionActive);
     }
 
     // Ticks as the 50 ms timer would until the serie has stopped.
@@ -123,7 +123,7 @@ protected:
         ASSERT_FALSE(controller.isRunning());
     }
 
-    bool enabled(int id) const { return IsCommandEnabled(id, context->store); }
+    bool enabled(int id) const { return IsCommandEnabled(id, context->session.store); }
 
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     ScriptedChoices choices;
@@ -139,7 +139,7 @@ TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zvarne-full-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    context->journal.setPath((folder / "session.journal").string());
+    context->session.journal.setPath((folder / "session.journal").string());
     openSession();
     {
         testing::FileSizeLimit fullDisk(100);
@@ -149,7 +149,7 @@ TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
         EXPECT_NE(prompt.messages.front().find("(File too large)"), std::string::npos) << "the system's reason";
         controller.OnStop();
     }
-    context->journal.setPath({});
+    context->session.journal.setPath({});
     std::filesystem::remove_all(folder);
 }
 
@@ -157,35 +157,35 @@ TEST_F(Controller, AJournalThatCannotBeWrittenIsSaidBeforeTheSerieStarts) {
 TEST_F(Controller, ExitBeforeTheFirstSerieLeavesWithNothingToSave) {
     openSession();
     ASSERT_TRUE(screen.shows(IdExit));
-    const bool savedBefore = context->store.saved;
+    const bool savedBefore = context->session.store.saved;
     controller.OnExit();
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_FALSE(screen.serieBar);
-    EXPECT_EQ(context->store.saved, savedBefore);
+    EXPECT_EQ(context->session.store.saved, savedBefore);
     EXPECT_EQ(screen.listPlace, ListPlace::Hidden);
     EXPECT_TRUE(enabled(IdPerformNewSerie)) << "the menus are back";
 }
 
 TEST_F(Controller, ASerieOfNoTestsDoesNotStart) {
     openSession();
-    context->store.stimuliToFollow = 0;
+    context->session.store.stimuliToFollow = 0;
     controller.OnStart();
     EXPECT_FALSE(controller.isRunning());
     EXPECT_EQ(prompt.messages, std::vector<std::string>{kSerieWithoutTests});
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
     EXPECT_EQ(choices.inputDialogs, 0) << "no assignment asked for";
     EXPECT_TRUE(screen.shows(IdStart));
 }
 
 // A new session is not the file opened or saved before: the title and the box no longer name it.
 TEST_F(Controller, ANewSessionForgetsTheFileAndTheBoxOfTheOldOne) {
-    context->dataFilePath = "/data/old.vrn";
-    context->dataFileTitle = "old";
-    context->store.headerValid = true;
+    context->session.dataFilePath = "/data/old.vrn";
+    context->session.dataFileTitle = "old";
+    context->session.store.headerValid = true;
     openSession();
-    EXPECT_EQ(context->dataFilePath, "");
-    EXPECT_EQ(context->dataFileTitle, "");
-    EXPECT_FALSE(context->store.headerValid);
+    EXPECT_EQ(context->session.dataFilePath, "");
+    EXPECT_EQ(context->session.dataFileTitle, "");
+    EXPECT_FALSE(context->session.store.headerValid);
 }
 
 TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
@@ -196,9 +196,9 @@ TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
     EXPECT_TRUE(screen.shows(IdExit)) << "a way back without running a serie";
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_TRUE(screen.listed.empty());
-    EXPECT_TRUE(context->store.sessionActive);
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
-    EXPECT_EQ(context->store.stimuliToFollow, 10) << "proposed from the custom setup";
+    EXPECT_TRUE(context->session.store.sessionActive);
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
+    EXPECT_EQ(context->session.store.stimuliToFollow, 10) << "proposed from the custom setup";
     EXPECT_FALSE(enabled(IdPerformNewSerie));
     EXPECT_FALSE(enabled(IdContinueSameSubject));
 }
@@ -206,24 +206,24 @@ TEST_F(Controller, PerformNewSerieOpensASessionWithTheStartButton) {
 // Unsaved results that the user wanted saved, and that were not, stay: the
 // new session does not open, and the setups they were measured with stay too.
 TEST_F(Controller, NewSessionWaitsForTheUnsavedResultsToBeKept) {
-    context->store.activeCustomSetup.stimulusCount = 7;
-    context->customSetup.stimulusCount = 30;
+    context->session.store.activeCustomSetup.stimulusCount = 7;
+    context->setup.customSetup.stimulusCount = 30;
     choices.resultsKept = false;
     controller.OnPerformNewSerie();
     EXPECT_EQ(choices.offers, 1);
-    EXPECT_FALSE(context->store.sessionActive);
-    EXPECT_EQ(context->store.activeCustomSetup.stimulusCount, 7);
+    EXPECT_FALSE(context->session.store.sessionActive);
+    EXPECT_EQ(context->session.store.activeCustomSetup.stimulusCount, 7);
 
     choices.resultsKept = true;
     controller.OnPerformNewSerie();
-    EXPECT_TRUE(context->store.sessionActive);
-    EXPECT_EQ(context->store.activeCustomSetup.stimulusCount, 30) << "the new session's setup is in force";
+    EXPECT_TRUE(context->session.store.sessionActive);
+    EXPECT_EQ(context->session.store.activeCustomSetup.stimulusCount, 30) << "the new session's setup is in force";
 }
 
 TEST_F(Controller, CancelledPerformOpensNothing) {
     choices.performAnswer = false;
     controller.OnPerformNewSerie();
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_EQ(choices.offers, 0) << "nothing is replaced, so nothing is offered for saving";
     EXPECT_FALSE(screen.serieBar);
 }
@@ -238,32 +238,32 @@ TEST_F(Controller, WholeSerieRunsAndStopsByItself) {
     for (int hidden : {IdStart, IdStartNextTest, IdExit}) EXPECT_FALSE(screen.shows(hidden)) << hidden;
     EXPECT_TRUE(screen.timerRunning);
     EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::Live);
-    EXPECT_EQ(context->store.currentSerie.load(), 0);
-    EXPECT_EQ(context->store.series[0].assignment, "Serie");
-    EXPECT_EQ(context->store.setupName, "Custom");
-    EXPECT_EQ(context->store.startTime, 1700000000);
+    EXPECT_EQ(context->session.store.currentSerie.load(), 0);
+    EXPECT_EQ(context->session.store.series[0].assignment, "Serie");
+    EXPECT_EQ(context->session.store.setupName, "Custom");
+    EXPECT_EQ(context->session.store.startTime, 1700000000);
 
     runUntilStopped();
-    EXPECT_EQ(context->store.series[0].testCount.load(), 10);
+    EXPECT_EQ(context->session.store.series[0].testCount.load(), 10);
     EXPECT_FALSE(screen.timerRunning);
     EXPECT_FALSE(screen.fullScreen);
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
     EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
-    EXPECT_EQ(context->store.shownSerie, 0);
+    EXPECT_EQ(context->session.store.shownSerie, 0);
     for (int shown : {IdStartNextTest, IdExit}) EXPECT_TRUE(screen.shows(shown)) << shown;
     EXPECT_FALSE(screen.shows(IdStop));
     EXPECT_EQ(screen.listPlace, ListPlace::UnderTheBox);
     ASSERT_EQ(screen.listed.size(), 12u) << "ten tests, the blank row and the total row";
     EXPECT_EQ(screen.listed.back()[0], " total: ");
-    EXPECT_FALSE(context->link->isStarted());
-    EXPECT_TRUE(context->store.sessionActive) << "the session stays open for the next serie";
+    EXPECT_FALSE(context->trainer.link->isStarted());
+    EXPECT_TRUE(context->session.store.sessionActive) << "the session stays open for the next serie";
 }
 
 TEST_F(Controller, TickDrawsOnPhaseAndReadyChangesOnly) {
     engine::TrainerChoice realTime;
     realTime.simulated = true;
     realTime.fencer.earlyStartRate = 0;
-    context->useTrainer(realTime);  // a fencer who stands still at the start position
+    context->trainer.useTrainer(realTime);  // a fencer who stands still at the start position
     openSession();
     controller.OnStart();
     screen.livePhasesDrawn.clear();
@@ -282,19 +282,19 @@ TEST_F(Controller, StartNextTestRunsTheNextSerieAndExitEndsTheSession) {
     runUntilStopped();
     now += 600;
     controller.OnStart();
-    EXPECT_EQ(context->store.currentSerie.load(), 1);
+    EXPECT_EQ(context->session.store.currentSerie.load(), 1);
     runUntilStopped();
-    EXPECT_EQ(context->store.series[1].testCount.load(), 10);
-    EXPECT_EQ(context->store.series[0].startTime, 1700000000) << "each serie keeps its own start";
-    EXPECT_EQ(context->store.series[1].startTime, 1700000600);
-    EXPECT_EQ(context->store.startTime, 1700000600) << "the session's is the latest serie's";
-    EXPECT_NE(context->store.series[0].tests[0], context->store.series[1].tests[0]);
+    EXPECT_EQ(context->session.store.series[1].testCount.load(), 10);
+    EXPECT_EQ(context->session.store.series[0].startTime, 1700000000) << "each serie keeps its own start";
+    EXPECT_EQ(context->session.store.series[1].startTime, 1700000600);
+    EXPECT_EQ(context->session.store.startTime, 1700000600) << "the session's is the latest serie's";
+    EXPECT_NE(context->session.store.series[0].tests[0], context->session.store.series[1].tests[0]);
 
     controller.OnExit();
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_FALSE(screen.serieBar);
     EXPECT_FALSE(screen.fullScreen);
-    EXPECT_EQ(context->store.shownSerie, 1);
+    EXPECT_EQ(context->session.store.shownSerie, 1);
     EXPECT_EQ(screen.listed.size(), 12u) << "the last serie's response list";
     EXPECT_TRUE(enabled(IdResponseByResponse));
     EXPECT_TRUE(enabled(IdContinueSameSubject));
@@ -304,11 +304,11 @@ TEST_F(Controller, CancelledAssignmentLeavesEverythingAsItWas) {
     openSession();
     choices.inputAnswer = false;
     controller.OnStart();
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
     EXPECT_FALSE(screen.fullScreen);
     EXPECT_TRUE(screen.shows(IdStart));
     EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
-    EXPECT_FALSE(context->link->isStarted());
+    EXPECT_FALSE(context->trainer.link->isStarted());
     EXPECT_FALSE(screen.timerRunning);
 }
 
@@ -319,9 +319,9 @@ TEST_F(Controller, FailedStartEndsTheSessionAndFreesTheSerieIndex) {
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("Error in communication\n(Re)connect interface\n\nNo trainer was found", 0), 0u)
         << prompt.messages[0];
-    EXPECT_FALSE(context->store.sessionActive);
-    EXPECT_EQ(context->store.currentSerie.load(), -1);
-    EXPECT_EQ(context->serieStatus.done.load(), 1);
+    EXPECT_FALSE(context->session.store.sessionActive);
+    EXPECT_EQ(context->session.store.currentSerie.load(), -1);
+    EXPECT_EQ(context->trainer.serieStatus.done.load(), 1);
     EXPECT_EQ(controller.report().displayMode(), report::DisplayMode::None);
     EXPECT_FALSE(screen.serieBar);
     EXPECT_FALSE(screen.fullScreen);
@@ -330,75 +330,76 @@ TEST_F(Controller, FailedStartEndsTheSessionAndFreesTheSerieIndex) {
 
 TEST_F(Controller, TwentyFirstSerieIsRefused) {
     openSession();
-    context->store.currentSerie = 19;
+    context->session.store.currentSerie = 19;
     controller.OnStart();
     EXPECT_EQ(prompt.messages, Texts{"Maximum of tests: 20 !"});
-    EXPECT_EQ(context->store.currentSerie.load(), 19);
-    EXPECT_FALSE(context->store.sessionActive);
+    EXPECT_EQ(context->session.store.currentSerie.load(), 19);
+    EXPECT_FALSE(context->session.store.sessionActive);
     EXPECT_EQ(choices.inputDialogs, 0);
 }
 
 TEST_F(Controller, UnpluggedDuringASerieStopsItAndKeepsTheFinishedTests) {
     openSession();
-    context->store.stimuliToFollow = 200;
+    context->session.store.stimuliToFollow = 200;
     controller.OnStart();
     // Let some tests finish, then pull the plug.
-    for (int i = 0; i < 20000 && context->store.series[0].testCount.load() < 3; ++i)
+    for (int i = 0; i < 20000 && context->session.store.series[0].testCount.load() < 3; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     trainer().unplug();
     runUntilStopped();
-    const std::int32_t finished = context->store.series[0].testCount.load();
+    const std::int32_t finished = context->session.store.series[0].testCount.load();
     EXPECT_GE(finished, 3);
     EXPECT_LT(finished, 200);
     EXPECT_EQ(prompt.messages, Texts{"Error in communication\n(Re)connect interface"});
-    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_TRUE(context->session.store.sessionActive);
     EXPECT_TRUE(screen.shows(IdStartNextTest)) << "stopped as by Stop";
     EXPECT_EQ(screen.listed.size(), static_cast<std::size_t>(finished) + 2);
 }
 
 TEST_F(Controller, StopDropsTheTestInProgress) {
     openSession();
-    context->store.stimuliToFollow = 500;
+    context->session.store.stimuliToFollow = 500;
     controller.OnStart();
-    for (int i = 0; i < 20000 && context->store.series[0].testCount.load() < 2; ++i)
+    for (int i = 0; i < 20000 && context->session.store.series[0].testCount.load() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     controller.OnStop();
-    const std::int32_t kept = context->store.series[0].testCount.load();
+    const std::int32_t kept = context->session.store.series[0].testCount.load();
     EXPECT_LT(kept, 500);
-    EXPECT_EQ(context->serieStatus.done.load(), 1);
+    EXPECT_EQ(context->trainer.serieStatus.done.load(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(context->store.series[0].testCount.load(), kept) << "nothing is evaluated after Stop";
+    EXPECT_EQ(context->session.store.series[0].testCount.load(), kept) << "nothing is evaluated after Stop";
 }
 
 TEST_F(Controller, ContinueWithTheSameSubjectProposesTheNextSerie) {
-    context->store.currentSerie = 2;
+    context->session.store.currentSerie = 2;
     controller.OnContinueSameSubject();
-    EXPECT_TRUE(context->store.sessionActive);
-    EXPECT_EQ(context->store.shownSerie, 3);
+    EXPECT_TRUE(context->session.store.sessionActive);
+    EXPECT_EQ(context->session.store.shownSerie, 3);
     EXPECT_TRUE(screen.shows(IdStart));
     EXPECT_FALSE(screen.shows(IdStop));
     EXPECT_TRUE(screen.listed.empty());
 }
 
 TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
-    context->store.setupName = "Protocol";
-    context->store.activeCustomSetup.stimulusCount = 33;
-    context->store.activeProtocol.stepCount = 4;
-    context->store.activeSteps.assign(4, engine::ProtocolStep{1800, 2});
+    context->session.store.setupName = "Protocol";
+    context->session.store.activeCustomSetup.stimulusCount = 33;
+    context->session.store.activeProtocol.stepCount = 4;
+    context->session.store.activeSteps.assign(4, engine::ProtocolStep{1800, 2});
     choices.openAnswer = false;
     controller.OnContinueDifferentSubject();
-    EXPECT_FALSE(context->store.sessionActive) << "no file chosen: nothing to continue";
-    EXPECT_NE(context->customSetup.stimulusCount, 33);
+    EXPECT_FALSE(context->session.store.sessionActive) << "no file chosen: nothing to continue";
+    EXPECT_NE(context->setup.customSetup.stimulusCount, 33);
 
     choices.openAnswer = true;
     controller.OnContinueDifferentSubject();
     EXPECT_EQ(choices.offers, 0) << "Open asks about unsaved results itself";
     EXPECT_EQ(choices.opens, 2);
-    EXPECT_EQ(context->customSetup.stimulusCount, 33);
-    EXPECT_EQ(context->protocol.header.stepCount, 4);
-    EXPECT_EQ(context->protocol.steps[3], (engine::ProtocolStep{1800, 2})) << "the steps come back with the header";
-    EXPECT_EQ(context->store.setupKind, engine::SetupKind::Protocol);
-    EXPECT_TRUE(context->store.sessionActive);
+    EXPECT_EQ(context->setup.customSetup.stimulusCount, 33);
+    EXPECT_EQ(context->setup.protocol.header.stepCount, 4);
+    EXPECT_EQ(context->setup.protocol.steps[3], (engine::ProtocolStep{1800, 2}))
+        << "the steps come back with the header";
+    EXPECT_EQ(context->session.store.setupKind, engine::SetupKind::Protocol);
+    EXPECT_TRUE(context->session.store.sessionActive);
 }
 
 }  // namespace

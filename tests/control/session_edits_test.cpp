@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/zvarne_context.h"
 #include "files/session_journal.h"
 #include "files/trace_file.h"
 #include "tests/support/temporary_folder.h"
@@ -20,8 +21,8 @@ class SessionEdits : public testing::TemporaryFolder {};
 TEST_F(SessionEdits, DeletedTestsLeaveTheSessionUnsavedAndTheJournalWithoutThem) {
     ZvarneContext context;
     const std::string journal = path("session.journal");
-    context.journal.setPath(journal);
-    engine::SessionStore& store = context.store;
+    context.session.journal.setPath(journal);
+    engine::SessionStore& store = context.session.store;
     store.currentSerie = 0;
     store.shownSerie = 0;
     store.series[0].tests[0] = {210, 400, 5, 1, 0};
@@ -30,7 +31,7 @@ TEST_F(SessionEdits, DeletedTestsLeaveTheSessionUnsavedAndTheJournalWithoutThem)
     store.series[0].testCount = 3;
     store.saved = true;
 
-    EXPECT_EQ(DeleteSelectedTests(context, {1}), 1);
+    EXPECT_EQ(DeleteSelectedTests(context.session, {1}), 1);
     EXPECT_FALSE(store.saved);
     ASSERT_EQ(store.series[0].testCount.load(), 2);
     EXPECT_EQ(store.series[0].tests[1].reactionTime, 230);
@@ -46,8 +47,8 @@ TEST_F(SessionEdits, DeletedTestsLeaveTheSessionUnsavedAndTheJournalWithoutThem)
 TEST_F(SessionEdits, DeletedTestsTakeTheirTracesAlong) {
     ZvarneContext context;
     const std::string journal = path("session.journal");
-    context.journal.setPath(journal);
-    engine::SessionStore& store = context.store;
+    context.session.journal.setPath(journal);
+    engine::SessionStore& store = context.session.store;
     store.currentSerie = 1;
     store.shownSerie = 0;
     for (std::int32_t serie = 0; serie < 2; ++serie) {
@@ -56,20 +57,21 @@ TEST_F(SessionEdits, DeletedTestsTakeTheirTracesAlong) {
             const engine::TestRecord result{200 + test, 400 + serie, 5, 1, 0};
             store.series[static_cast<std::size_t>(serie)].tests[static_cast<std::size_t>(test)] = result;
             // The onset says which test a trace was kept for.
-            context.traces.keep(files::Pack(serie, test, test, false, files::ResultCheck(result),
-                                            std::vector<std::uint8_t>(static_cast<std::size_t>(10 + test), 0xFE)));
+            context.session.traces.keep(
+                files::Pack(serie, test, test, false, files::ResultCheck(result),
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(10 + test), 0xFE)));
         }
         store.series[static_cast<std::size_t>(serie)].testCount = tests;
     }
 
-    EXPECT_EQ(DeleteSelectedTests(context, {3, 1, 6}), 2) << "row 6 shows no test";
+    EXPECT_EQ(DeleteSelectedTests(context.session, {3, 1, 6}), 2) << "row 6 shows no test";
     struct Place {
         std::int32_t serie, test, keptFor;
     };
     const std::vector<Place> expected = {{0, 0, 0}, {0, 1, 2}, {0, 2, 4}, {1, 0, 0}, {1, 1, 1}};
-    ASSERT_EQ(context.traces.size(), expected.size());
+    ASSERT_EQ(context.session.traces.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const files::PackedTrace& trace = context.traces.all()[i];
+        const files::PackedTrace& trace = context.session.traces.all()[i];
         SCOPED_TRACE("trace " + std::to_string(i));
         EXPECT_EQ(trace.serie, expected[i].serie);
         EXPECT_EQ(trace.test, expected[i].test);
@@ -80,7 +82,7 @@ TEST_F(SessionEdits, DeletedTestsTakeTheirTracesAlong) {
     }
     const files::RecoveredJournal recovered = files::RecoverJournal(journal);
     ASSERT_TRUE(recovered.session) << recovered.why;
-    EXPECT_EQ(recovered.traces, context.traces.all()) << "a crash brings back the traces as they are now";
+    EXPECT_EQ(recovered.traces, context.session.traces.all()) << "a crash brings back the traces as they are now";
 }
 
 }  // namespace

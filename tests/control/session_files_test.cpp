@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "control/zvarne_context.h"
 #include "files/data_file.h"
 #include "files/in_memory_subject_library.h"
 #include "files/session_journal.h"
@@ -33,7 +34,7 @@ protected:
             return true;
         });
         // One serie of two tests, unsaved.
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.setupName = "Custom";
         store.currentSerie = 0;
         store.series[0].assignment = "T1";
@@ -42,25 +43,28 @@ protected:
         store.startTime = 1700000000;
         store.saved = false;
         fs::create_directories(folder / "DATA");
-        context->journal.setPath((folder / "DATA" / "session.journal").string());
-        context->journal.sessionChanged(store);
+        context->session.journal.setPath((folder / "DATA" / "session.journal").string());
+        context->session.journal.sessionChanged(store);
     }
     bool journalExists() const { return fs::exists(folder / "DATA" / "session.journal"); }
     // A trace for each of the two tests, kept with its result; returns them.
     std::vector<files::PackedTrace> keepTraces() {
         for (std::int32_t test = 0; test < 2; ++test) {
-            const engine::TestRecord& result = context->store.series[0].tests[static_cast<std::size_t>(test)];
-            context->traces.keep(files::Pack(0, test, 20 + test, false, files::ResultCheck(result),
-                                             std::vector<std::uint8_t>(static_cast<std::size_t>(40 + test), 0xFE)));
+            const engine::TestRecord& result = context->session.store.series[0].tests[static_cast<std::size_t>(test)];
+            context->session.traces.keep(
+                files::Pack(0, test, 20 + test, false, files::ResultCheck(result),
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(40 + test), 0xFE)));
         }
-        return context->traces.all();
+        return context->session.traces.all();
     }
-    files::InMemorySubjectLibrary& library() { return static_cast<files::InMemorySubjectLibrary&>(*context->subjects); }
+    files::InMemorySubjectLibrary& library() {
+        return static_cast<files::InMemorySubjectLibrary&>(*context->session.subjects);
+    }
     std::string subjectFile(const char* name) const { return (folder / "subjects" / name).string(); }
 
     std::unique_ptr<ZvarneContext> context = std::make_unique<ZvarneContext>();
     testing::ScriptedPrompt prompt;
-    SessionFiles files{*context, prompt};
+    SessionFiles files{context->session, context->setup.protocol, context->paths, prompt};
 };
 
 TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder) {
@@ -70,8 +74,8 @@ TEST_F(SessionFilesFixture, SaveAsksForTheSubjectThenTheFileInTheSubjectsFolder)
     EXPECT_EQ(prompt.fileDialogs[0].filter, "Zvarne Files (*.vrn)");
     EXPECT_TRUE(prompt.fileDialogs[0].confirmOverwrite);
     EXPECT_EQ(prompt.fileDialogs[0].initialName.rfind("Fencer_A_", 0), 0u) << prompt.fileDialogs[0].initialName;
-    EXPECT_TRUE(context->store.saved);
-    EXPECT_EQ(context->dataFileTitle, "a");
+    EXPECT_TRUE(context->session.store.saved);
+    EXPECT_EQ(context->session.dataFileTitle, "a");
     EXPECT_FALSE(journalExists()) << "saved results need no journal";
     files::SessionData written;
     ASSERT_TRUE(files::ReadDataFile(subjectFile("a.vrn"), written).ok());
@@ -88,7 +92,7 @@ TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
     const std::string opened = (folder / "elsewhere" / "b.vrn").string();
     fs::copy_file(subjectFile("a.vrn"), opened);
     ASSERT_TRUE(files.openFile(opened, {}));
-    context->store.saved = false;  // a serie more, as after Continue with same subject
+    context->session.store.saved = false;  // a serie more, as after Continue with same subject
     prompt.fileAnswers = {opened};
     ASSERT_TRUE(files.save());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "elsewhere").string());
@@ -99,7 +103,7 @@ TEST_F(SessionFilesFixture, SaveProposesTheFileTheSessionCameFrom) {
 TEST_F(SessionFilesFixture, OpenShowsASerieTheFileHolds) {
     prompt.fileAnswers = {subjectFile("one.vrn")};
     ASSERT_TRUE(files.save());
-    engine::SessionStore& store = context->store;
+    engine::SessionStore& store = context->session.store;
     store.currentSerie = 4;
     store.shownSerie = 4;
     ASSERT_TRUE(files.openFile(subjectFile("one.vrn"), {}));
@@ -114,7 +118,7 @@ TEST_F(SessionFilesFixture, ProposedFileNameKeepsTheNamesLetters) {
     };
     for (const Case& c : {Case{"Anna Nováková", "Anna_Nováková_"}, Case{"Bea O'Neil; --", "Bea_O_Neil_"},
                           Case{"../x", "x_"}, Case{"", "session_"}, Case{"  ", "session_"}}) {
-        context->store.subject.name = c.subject;
+        context->session.store.subject.name = c.subject;
         const std::string proposed = files.proposedFileName();
         EXPECT_EQ(proposed.rfind(c.expectedStart, 0), 0u) << proposed;
         EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
@@ -125,30 +129,30 @@ TEST_F(SessionFilesFixture, ProposedFileNameKeepsTheNamesLetters) {
 // "Subject Info": a confirmed subject fills the record, a cancelled dialog leaves it; neither makes
 // the session unsaved.
 TEST_F(SessionFilesFixture, SubjectInfoChangesOnlyTheSubject) {
-    context->store.saved = true;
+    context->session.store.saved = true;
     library().setChooser([](engine::SubjectRecord& subject) {
         subject.name = "Fencer B";
         subject.age = 19;
         return true;
     });
     files.subjectInfo();
-    EXPECT_EQ(context->store.subject.name, "Fencer B");
-    EXPECT_EQ(context->store.subject.age, 19);
+    EXPECT_EQ(context->session.store.subject.name, "Fencer B");
+    EXPECT_EQ(context->session.store.subject.age, 19);
     library().setChooser([](engine::SubjectRecord& subject) {
         subject.name = "never";
         return false;
     });
     files.subjectInfo();
-    EXPECT_EQ(context->store.subject.name, "Fencer B");
-    EXPECT_TRUE(context->store.saved);
+    EXPECT_EQ(context->session.store.subject.name, "Fencer B");
+    EXPECT_TRUE(context->session.store.saved);
 }
 
 // With a current subject, Save writes the record as it stands in memory.
 TEST_F(SessionFilesFixture, SaveWithACurrentSubjectKeepsTheRecordAsItIs) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.save());  // the dialog makes "Fencer A" current
-    context->store.subject.comment1 = "edited since";
-    context->store.saved = false;
+    context->session.store.subject.comment1 = "edited since";
+    context->session.store.saved = false;
     prompt.fileAnswers = {subjectFile("b.vrn")};
     ASSERT_TRUE(files.save());
     files::SessionData written;
@@ -218,9 +222,9 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJ
     bool confirmed = false, dropped = false;
     std::string copiedIdentity;
     std::string expectedPath = path;
-    context->copySavedSession = [&](const files::SessionData& session, const std::string& identity,
-                                    const std::string& dataFilePath,
-                                    std::string&) -> std::unique_ptr<files::SessionCopy> {
+    context->session.copySavedSession = [&](const files::SessionData& session, const std::string& identity,
+                                            const std::string& dataFilePath,
+                                            std::string&) -> std::unique_ptr<files::SessionCopy> {
         copiedIdentity = identity;
         EXPECT_EQ(session.series.size(), 1u);
         EXPECT_EQ(dataFilePath, expectedPath);
@@ -239,20 +243,20 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJ
     ASSERT_TRUE(files.save());
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(copiedIdentity.size(), 32u);
-    EXPECT_EQ(context->sessionIdentity, copiedIdentity);
+    EXPECT_EQ(context->session.sessionIdentity, copiedIdentity);
 
     EXPECT_FALSE(journalExists());
 
     // A save that fails drops its copy unconfirmed, and the results stay unsaved.
-    context->store.saved = false;
-    context->journal.sessionChanged(context->store);
+    context->session.store.saved = false;
+    context->session.journal.sessionChanged(context->session.store);
     confirmed = false;
     expectedPath = (folder / "no such folder" / "d.vrn").string();
     const auto failed = files.saveTo(expectedPath);
     EXPECT_FALSE(failed.ok());
     EXPECT_FALSE(confirmed);
     EXPECT_TRUE(dropped);
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
     EXPECT_EQ(files::RecoverJournal(journal).origin, (files::SessionOrigin{path, copiedIdentity}))
         << "the journal names the file the session is in, not the one that failed";
 }
@@ -266,9 +270,9 @@ TEST_F(SessionFilesFixture, SaveThatDoesNotHappenKeepsTheResultsUnsaved) {
     EXPECT_FALSE(files.save()) << "cannot be written";
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].rfind("File Save Error\n", 0), 0u) << prompt.messages[0];
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
     EXPECT_TRUE(journalExists()) << "unsaved results stay journaled";
-    EXPECT_EQ(context->dataFileTitle, "");
+    EXPECT_EQ(context->session.dataFileTitle, "");
 }
 
 TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
@@ -283,13 +287,13 @@ TEST_F(SessionFilesFixture, OfferToSaveLetsTheCallerGoOnOnlyWhenNothingIsLost) {
                  {"Yes, then saved", true, std::string("b.vrn"), true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        context->store.saved = false;
+        context->session.store.saved = false;
         prompt.yesNoAnswers = {c.answer};
         prompt.fileAnswers = {c.file ? std::optional<std::string>(subjectFile(c.file->c_str())) : std::nullopt};
         EXPECT_EQ(files.offerToSave(), c.goOn);
-        EXPECT_EQ(context->store.saved, c.saved);
+        EXPECT_EQ(context->session.store.saved, c.saved);
         EXPECT_EQ(journalExists(), !c.saved);
-        context->journal.sessionChanged(context->store);
+        context->session.journal.sessionChanged(context->session.store);
     }
     const std::size_t asked = prompt.questions.size();
     EXPECT_TRUE(files.offerToSave());
@@ -311,9 +315,9 @@ TEST_F(SessionFilesFixture, ClosingTheSaveQuestionLetsNoResultsGo) {
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
-        context->store.series[0].assignment = "measured since";
-        context->store.saved = false;
-        context->journal.sessionChanged(context->store);
+        context->session.store.series[0].assignment = "measured since";
+        context->session.store.saved = false;
+        context->session.journal.sessionChanged(context->session.store);
         prompt.replies = {control::Prompt::Reply::Closed};
         prompt.fileAnswers = {subjectFile("a.vrn")};
         const std::size_t asked = prompt.questions.size();
@@ -321,8 +325,8 @@ TEST_F(SessionFilesFixture, ClosingTheSaveQuestionLetsNoResultsGo) {
         EXPECT_FALSE(c.command());
         EXPECT_EQ(prompt.questions.size(), asked + 1);
         EXPECT_EQ(prompt.questions.back(), "Data not saved. Save?");
-        EXPECT_FALSE(context->store.saved);
-        EXPECT_EQ(context->store.series[0].assignment, "measured since");
+        EXPECT_FALSE(context->session.store.saved);
+        EXPECT_EQ(context->session.store.series[0].assignment, "measured since");
         EXPECT_TRUE(journalExists());
     }
 }
@@ -330,31 +334,31 @@ TEST_F(SessionFilesFixture, ClosingTheSaveQuestionLetsNoResultsGo) {
 TEST_F(SessionFilesFixture, OpenReplacesTheSessionAndTitleOnlyWhenTheFileIsRead) {
     prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.save());
-    context->store.series[0].assignment = "changed";
-    context->store.saved = false;
+    context->session.store.series[0].assignment = "changed";
+    context->session.store.saved = false;
 
     std::ofstream(subjectFile("broken.vrn")) << "not a data file";
     prompt.yesNoAnswers = {false};
     prompt.fileAnswers = {subjectFile("broken.vrn")};
     EXPECT_FALSE(files.open());
-    EXPECT_EQ(context->store.series[0].assignment, "changed") << "a failed read changes nothing";
-    EXPECT_EQ(context->dataFileTitle, "a");
+    EXPECT_EQ(context->session.store.series[0].assignment, "changed") << "a failed read changes nothing";
+    EXPECT_EQ(context->session.dataFileTitle, "a");
     ASSERT_FALSE(prompt.messages.empty());
     EXPECT_EQ(prompt.messages.back().rfind("Incompatible data\n", 0), 0u);
 
     prompt.fileAnswers = {subjectFile("a.vrn")};
     ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (folder / "subjects").string());
-    EXPECT_EQ(context->store.series[0].assignment, "T1");
-    EXPECT_TRUE(context->store.saved);
-    EXPECT_TRUE(context->store.headerValid);
-    EXPECT_EQ(context->dataFileTitle, "a");
+    EXPECT_EQ(context->session.store.series[0].assignment, "T1");
+    EXPECT_TRUE(context->session.store.saved);
+    EXPECT_TRUE(context->session.store.headerValid);
+    EXPECT_EQ(context->session.dataFileTitle, "a");
 }
 
 TEST_F(SessionFilesFixture, ResultsLetGoForAFileStayWhenNoFileIsOpened) {
     prompt.yesNoAnswers = {false};  // No: let them go for the file about to be chosen...
     EXPECT_FALSE(files.open());     // ...but the file dialog is cancelled
-    EXPECT_FALSE(context->store.saved) << "still unsaved";
+    EXPECT_FALSE(context->session.store.saved) << "still unsaved";
     EXPECT_TRUE(journalExists()) << "and still journaled";
 }
 
@@ -362,16 +366,16 @@ TEST_F(SessionFilesFixture, OpenStopsWhenTheUnsavedResultsWereNotKept) {
     prompt.yesNoAnswers = {true};  // Yes, then the save dialog is cancelled
     EXPECT_FALSE(files.open());
     EXPECT_EQ(prompt.fileDialogs.size(), 1u) << "only the save dialog was shown";
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
 }
 
 TEST_F(SessionFilesFixture, TheTracesAreSavedBesideTheFileAndOpenedWithIt) {
     const std::vector<files::PackedTrace> kept = keepTraces();
     ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
     EXPECT_TRUE(fs::exists(subjectFile("a.vrntrace")));
-    context->traces.clear();
+    context->session.traces.clear();
     ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
-    EXPECT_EQ(context->traces.all(), kept);
+    EXPECT_EQ(context->session.traces.all(), kept);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
@@ -382,13 +386,13 @@ TEST_F(SessionFilesFixture, SavedUnderANewNameTheTracesGoAlong) {
     ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
     prompt.fileAnswers = {subjectFile("b.vrn")};
     ASSERT_TRUE(files.save());
-    EXPECT_EQ(context->dataFileTitle, "b");
+    EXPECT_EQ(context->session.dataFileTitle, "b");
     EXPECT_TRUE(fs::exists(subjectFile("b.vrntrace")));
     fs::remove(subjectFile("a.vrn"));
     fs::remove(subjectFile("a.vrntrace"));
-    context->traces.clear();
+    context->session.traces.clear();
     ASSERT_TRUE(files.openFile(subjectFile("b.vrn"), {}));
-    EXPECT_EQ(context->traces.all(), kept);
+    EXPECT_EQ(context->session.traces.all(), kept);
 }
 
 TEST_F(SessionFilesFixture, AFileWithoutTracesOpensWithNone) {
@@ -396,7 +400,7 @@ TEST_F(SessionFilesFixture, AFileWithoutTracesOpensWithNone) {
     ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
     fs::copy_file(subjectFile("a.vrn"), subjectFile("c.vrn"));
     ASSERT_TRUE(files.openFile(subjectFile("c.vrn"), {}));
-    EXPECT_TRUE(context->traces.empty()) << "the traces of the session before are not this file's";
+    EXPECT_TRUE(context->session.traces.empty()) << "the traces of the session before are not this file's";
     EXPECT_TRUE(prompt.messages.empty()) << "a session without traces is whole";
 }
 
@@ -406,7 +410,7 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
     ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
     std::ofstream(subjectFile("a.vrntrace"), std::ios::trunc) << "not a trace file";
     ASSERT_TRUE(files.openFile(subjectFile("a.vrn"), {}));
-    EXPECT_TRUE(context->traces.empty());
+    EXPECT_TRUE(context->session.traces.empty());
     EXPECT_EQ(prompt.messages, std::vector<std::string>{"The traces in " + subjectFile("a.vrntrace") +
                                                         " are left out: no trace file (its first bytes are not "
                                                         "those of one)."});
@@ -414,14 +418,14 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
     // A save that cannot keep the traces fails whole: no data file, the results unsaved and in the journal.
     prompt.messages.clear();
     keepTraces();
-    context->store.saved = false;
-    context->journal.sessionChanged(context->store);
+    context->session.store.saved = false;
+    context->session.journal.sessionChanged(context->session.store);
     fs::create_directory(subjectFile("b.vrntrace"));  // in the way of the trace file
     const Status saved = files.saveTo(subjectFile("b.vrn"));
     EXPECT_EQ(saved.error().rfind("File Save Error\n\n" + subjectFile("b.vrntrace") + ": ", 0), 0u) << saved.error();
     EXPECT_FALSE(fs::exists(subjectFile("b.vrn")));
-    EXPECT_FALSE(context->store.saved);
-    EXPECT_TRUE(fs::exists(context->journal.path()));
+    EXPECT_FALSE(context->session.store.saved);
+    EXPECT_TRUE(fs::exists(context->session.journal.path()));
 }
 
 }  // namespace

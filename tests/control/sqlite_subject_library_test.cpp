@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "control/session/session_files.h"
+#include "control/zvarne_context.h"
 #include "files/data_file.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
@@ -55,7 +56,7 @@ protected:
         data = folder / "DATA";
         auto owned = std::make_unique<SqliteSubjectLibrary>(data.string(), &chooser);
         library = owned.get();
-        context->subjects = std::move(owned);
+        context->session.subjects = std::move(owned);
         context->paths.dataFolder = data.string();
         library->KelsaInicA((folder / "elsewhere").string(), "VARNE");  // the subjects stay in the data folder
         ASSERT_TRUE(library->isOpen()) << library->openError();
@@ -64,7 +65,7 @@ protected:
 
     // One serie of two tests, one of them a correct lunge of 250 ms, unsaved.
     void unsavedSerie(const char* setupName) {
-        engine::SessionStore& store = context->store;
+        engine::SessionStore& store = context->session.store;
         store.setupName = setupName;
         store.currentSerie = 0;
         store.series[0].assignment = "T1";
@@ -82,7 +83,7 @@ protected:
     }
     // Writes a data file whose stored subject is `name`.
     std::string fileOf(const std::string& name, const std::string& file) {
-        files::SessionData session = files::SessionOf(context->store);
+        files::SessionData session = files::SessionOf(context->session.store);
         session.subject = named(name);
         const std::string path = (folder / file).string();
         EXPECT_TRUE(files::WriteDataFile(path, session).ok());
@@ -94,14 +95,14 @@ protected:
     SqliteSubjectLibrary* library = nullptr;
     std::unique_ptr<control::ZvarneContext> context = std::make_unique<control::ZvarneContext>();
     zvarne::testing::ScriptedPrompt prompt;
-    control::SessionFiles files{*context, prompt};
+    control::SessionFiles files{context->session, context->setup.protocol, context->paths, prompt};
 };
 
 TEST_F(SubjectLibraryFlows, SaveWithoutASubjectAsksForOneAndCancellingWritesNothing) {
     EXPECT_FALSE(files.save());
     EXPECT_EQ(chooser.dialogs, 1);
     EXPECT_TRUE(prompt.fileDialogs.empty()) << "no file dialog after the subject dialog was cancelled";
-    EXPECT_FALSE(context->store.saved);
+    EXPECT_FALSE(context->session.store.saved);
 }
 
 TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
@@ -129,7 +130,7 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     EXPECT_EQ(sessions[0].meanReactionMs, 250.0);
 
     // With a current subject the next save asks nothing about the subject.
-    context->store.saved = false;
+    context->session.store.saved = false;
     prompt.fileAnswers = {(expectedFolder / "b.vrn").string()};
     ASSERT_TRUE(files.save());
     EXPECT_EQ(chooser.dialogs, 1);
@@ -137,7 +138,7 @@ TEST_F(SubjectLibraryFlows, SaveGoesToTheSubjectsOwnFolderAndIntoItsHistory) {
     EXPECT_EQ(library->database().sessionsOf(1)[0].path, (expectedFolder / "b.vrn").string());
 
     // A new session is a new entry.
-    context->forgetSessionOnScreen();
+    context->session.forgetSessionOnScreen();
     prompt.fileAnswers = {(expectedFolder / "c.vrn").string()};
     ASSERT_TRUE(files.save());
     EXPECT_EQ(library->database().sessionsOf(1).size(), 2u);
@@ -152,11 +153,11 @@ TEST_F(SubjectLibraryFlows, AnOpenedSessionContinuedAndSavedUnderAnotherNameIsCo
     prompt.fileAnswers = {first};
     ASSERT_TRUE(files.save());
 
-    context->forgetSessionOnScreen();  // as after a restart
+    context->session.forgetSessionOnScreen();  // as after a restart
     prompt.fileAnswers = {first};
     ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.back().initialFolder, (data / "1_Anna").string());
-    engine::SessionStore& store = context->store;
+    engine::SessionStore& store = context->session.store;
     store.currentSerie = 1;  // "Continue with same subject": one more serie
     store.series[1].tests[0] = {300, 480, 7, 1, 0};
     store.series[1].testCount = 1;
@@ -185,14 +186,14 @@ TEST_F(SubjectLibraryFlows, TheCurrentSubjectWinsOverTheNameInTheFile) {
     chooses(bea);
     files.subjectInfo();
     const std::string annas = fileOf("Anna", "annas.vrn");
-    ASSERT_TRUE(library->database().recordSession(IndexEntryOf(anna, annas, files::SessionOf(context->store))));
+    ASSERT_TRUE(library->database().recordSession(IndexEntryOf(anna, annas, files::SessionOf(context->session.store))));
 
     chooser.loadAnswer = SubjectChooser::LoadSource::DataFolder;
     prompt.fileAnswers = {annas};
     ASSERT_TRUE(files.open());
     EXPECT_EQ(chooser.loadShownWith, "Bea");
     EXPECT_EQ(prompt.fileDialogs.at(0).initialFolder, data.string());
-    EXPECT_EQ(context->store.subject.name, "Bea");
+    EXPECT_EQ(context->session.store.subject.name, "Bea");
     // Opening does not take a file away from the subject it was saved for.
     EXPECT_EQ(library->database().sessionsOf(anna).size(), 1u);
     EXPECT_TRUE(library->database().sessionsOf(bea).empty());
@@ -210,12 +211,12 @@ TEST_F(SubjectLibraryFlows, WithoutACurrentSubjectTheFilesSubjectBecomesCurrent)
         const std::string path = fileOf(c.storedName, c.storedName.substr(0, 4) + ".vrn");
         chooser.loadAnswer = SubjectChooser::LoadSource::DataFolder;
         // A library just started: nothing current.
-        ctx.subjects = std::make_unique<SqliteSubjectLibrary>(data.string(), &chooser);
-        auto* current = static_cast<SqliteSubjectLibrary*>(ctx.subjects.get());
+        ctx.session.subjects = std::make_unique<SqliteSubjectLibrary>(data.string(), &chooser);
+        auto* current = static_cast<SqliteSubjectLibrary*>(ctx.session.subjects.get());
         current->KelsaInicA(data.string(), "VARNE");
         prompt.fileAnswers = {path};
         ASSERT_TRUE(files.open());
-        EXPECT_EQ(ctx.store.subject.name, c.storedName);
+        EXPECT_EQ(ctx.session.store.subject.name, c.storedName);
         const auto subject = current->currentSubject();
         ASSERT_TRUE(subject);
         EXPECT_EQ(subject->record.name, c.storedName);
@@ -243,12 +244,13 @@ TEST_F(SubjectLibraryFlows, AFileFromOutsideTheSubjectsFolderJoinsItsSessions) {
     chooses(anna);
     files.subjectInfo();
     const std::string elsewhere = fileOf("Someone", "elsewhere.vrn");
-    ASSERT_TRUE(library->database().recordSession(IndexEntryOf(bea, elsewhere, files::SessionOf(context->store))));
+    ASSERT_TRUE(
+        library->database().recordSession(IndexEntryOf(bea, elsewhere, files::SessionOf(context->session.store))));
     chooser.loadAnswer = SubjectChooser::LoadSource::SubjectFolder;
     prompt.fileAnswers = {elsewhere};
     ASSERT_TRUE(files.open());
     EXPECT_EQ(prompt.fileDialogs.at(0).initialFolder, (data / "1_Anna").string());
-    EXPECT_EQ(context->store.subject.name, "Anna");
+    EXPECT_EQ(context->session.store.subject.name, "Anna");
     ASSERT_EQ(library->database().sessionsOf(anna).size(), 1u);
     EXPECT_EQ(library->database().sessionsOf(anna)[0].path, elsewhere);
     EXPECT_TRUE(library->database().sessionsOf(bea).empty()) << "picked for Anna, so Anna's now";
@@ -286,7 +288,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     const std::int64_t anna = add("Anna");
     chooses(anna);
     files.subjectInfo();
-    EXPECT_EQ(context->store.subject.name, "Anna");
+    EXPECT_EQ(context->session.store.subject.name, "Anna");
 
     // Edited in the dialog, then cancelled: the record stays as it was.
     chooser.onChoose = [anna](SubjectStore& database) {
@@ -295,7 +297,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     };
     files.subjectInfo();
     EXPECT_EQ(chooser.shownWith, anna) << "the dialog opens on the current subject";
-    EXPECT_EQ(context->store.subject.name, "Anna");
+    EXPECT_EQ(context->session.store.subject.name, "Anna");
     EXPECT_TRUE(library->KelsaPlatny());
 
     // Deleted in the dialog: no current subject any more, the next Save asks again.
@@ -305,7 +307,7 @@ TEST_F(SubjectLibraryFlows, SubjectInfoCancelledOrDeletedLeavesTheRecord) {
     };
     files.subjectInfo();
     EXPECT_FALSE(library->KelsaPlatny());
-    EXPECT_EQ(context->store.subject.name, "Anna");
+    EXPECT_EQ(context->session.store.subject.name, "Anna");
     chooser.onChoose = nullptr;
     EXPECT_FALSE(files.save());
     EXPECT_EQ(chooser.dialogs, 4);

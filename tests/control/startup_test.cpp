@@ -36,7 +36,7 @@ TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
     RunStartupSequence(*context, paths, prompt);
 
     EXPECT_TRUE(fs::is_directory(root / "bin" / "DATA"));
-    auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->subjects);
+    auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->session.subjects);
     EXPECT_EQ(subjects.folder(), (root / "DATA").string());
     EXPECT_EQ(subjects.databaseName(), "VARNE");
     EXPECT_EQ(context->paths.configPath, (root / "bin" / "default.vrncfg").string());
@@ -57,7 +57,7 @@ TEST_F(Startup, DataFolderThatCannotBeCreatedIsNotAnError) {
 
 TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
     RunStartupSequence(*context, PathsBesideProgram((root / "bin" / "zvarne").string()), prompt);
-    const engine::CustomSetup& setup = context->customSetup;
+    const engine::CustomSetup& setup = context->setup.customSetup;
     EXPECT_EQ(setup.stimulusCount, 10);
     EXPECT_EQ(setup.lowerLimitMs, 100);
     EXPECT_EQ(setup.upperLimitMs, 3000);
@@ -66,10 +66,10 @@ TEST_F(Startup, AppliesTheDefaultConfigurationWithoutAFile) {
               (std::array{0, 1, 2, 1, 0}));
     EXPECT_EQ((std::array{setup.enabled[0], setup.enabled[1], setup.enabled[2]}),
               (std::array<std::uint8_t, 3>{1, 1, 1}));
-    EXPECT_EQ(context->store.stimuliToFollow, 10);
-    EXPECT_EQ(context->store.setupKind, engine::SetupKind::Custom);
-    EXPECT_EQ(context->protocol.name, " ");
-    EXPECT_EQ(context->protocol.header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
+    EXPECT_EQ(context->session.store.stimuliToFollow, 10);
+    EXPECT_EQ(context->session.store.setupKind, engine::SetupKind::Custom);
+    EXPECT_EQ(context->setup.protocol.name, " ");
+    EXPECT_EQ(context->setup.protocol.header, (engine::ProtocolHeader{0, 0, 0, 1, 2, 1, 0}));
 }
 
 TEST_F(Startup, FirstStartSaysWhereTheDataFolderIsAndLaterStartsDoNot) {
@@ -92,29 +92,29 @@ TEST_F(Startup, FirstStartSaysWhereTheDataFolderIsAndLaterStartsDoNot) {
 TEST_F(Startup, RandomSourceStartsFromSeedZeroEveryRun) {
     for (int run = 0; run < 2; ++run) {
         auto fresh = std::make_unique<ZvarneContext>();
-        (void)fresh->random.draw();  // whatever happened before start-up
+        (void)fresh->setup.random.draw();  // whatever happened before start-up
         RunStartupSequence(*fresh, PathsBesideProgram((root / "bin" / "zvarne").string()), prompt);
-        EXPECT_EQ(fresh->random.draw(), 38);
-        EXPECT_EQ(fresh->random.draw(), 7719);
-        EXPECT_EQ(fresh->random.draw(), 21238);
+        EXPECT_EQ(fresh->setup.random.draw(), 38);
+        EXPECT_EQ(fresh->setup.random.draw(), 7719);
+        EXPECT_EQ(fresh->setup.random.draw(), 21238);
     }
 }
 
 TEST_F(Startup, ConfigurationWrittenAtExitIsReadAtTheNextStart) {
     const AppPaths paths = PathsBesideProgram((root / "bin" / "zvarne").string());
     RunStartupSequence(*context, paths, prompt);
-    context->customSetup.stimulusCount = 42;
-    context->customSetup.weapon = 1;
-    context->store.setupKind = engine::SetupKind::Protocol;
+    context->setup.customSetup.stimulusCount = 42;
+    context->setup.customSetup.weapon = 1;
+    context->session.store.setupKind = engine::SetupKind::Protocol;
     RunExitSequence(*context);
     EXPECT_EQ(fs::file_size(paths.configPath), 71u);
 
     auto next = std::make_unique<ZvarneContext>();
     RunStartupSequence(*next, paths, prompt);
-    EXPECT_EQ(next->customSetup, context->customSetup);
-    EXPECT_EQ(next->store.setupKind, engine::SetupKind::Protocol);
-    EXPECT_EQ(next->store.stimuliToFollow, 42);
-    EXPECT_EQ(next->protocol.name, "") << "with a configuration file the protocol keeps its start name";
+    EXPECT_EQ(next->setup.customSetup, context->setup.customSetup);
+    EXPECT_EQ(next->session.store.setupKind, engine::SetupKind::Protocol);
+    EXPECT_EQ(next->session.store.stimuliToFollow, 42);
+    EXPECT_EQ(next->setup.protocol.name, "") << "with a configuration file the protocol keeps its start name";
     EXPECT_TRUE(prompt.messages.empty());
 }
 
@@ -141,16 +141,16 @@ TEST_F(Startup, DamagedConfigurationIsReportedKeptAndNotOverwritten) {
         ASSERT_EQ(seen.messages.size(), 1u);
         EXPECT_EQ(seen.messages[0].rfind("Incompatible data\n", 0), 0u) << seen.messages[0];
         EXPECT_NE(seen.messages[0].find(paths.configPath), std::string::npos) << "the message names the file";
-        EXPECT_EQ(fresh->customSetup.stimulusCount, 10) << "the defaults, not a half-read setup";
-        EXPECT_EQ(fresh->customSetup.lowerLimitMs, 100);
-        EXPECT_EQ(fresh->store.stimuliToFollow, 10);
+        EXPECT_EQ(fresh->setup.customSetup.stimulusCount, 10) << "the defaults, not a half-read setup";
+        EXPECT_EQ(fresh->setup.customSetup.lowerLimitMs, 100);
+        EXPECT_EQ(fresh->session.store.stimuliToFollow, 10);
 
         RunExitSequence(*fresh);
         std::ifstream kept(paths.configPath + ".damaged", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << "the user's file is kept";
         auto next = std::make_unique<ZvarneContext>();
         RunStartupSequence(*next, paths, seen);
-        EXPECT_EQ(next->customSetup, fresh->customSetup) << "the exit wrote a whole default configuration";
+        EXPECT_EQ(next->setup.customSetup, fresh->setup.customSetup) << "the exit wrote a whole default configuration";
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(Startup, DamagedConfigurationIsReportedKeptAndNotOverwritten) {
 // setup is used, and the user's changes go to the user's folder.
 TEST_F(Startup, SharedConfigurationBesideAReadOnlyProgramIsReadAndChangesGoToTheUser) {
     engine::CustomSetup foil;
-    files::ApplyConfigDefaults(foil, context->store, context->protocol);
+    files::ApplyConfigDefaults(foil, context->session.store, context->setup.protocol);
     foil.weapon = static_cast<std::int32_t>(engine::WeaponType::Foil);
     foil.stimulusCount = 25;
     ASSERT_TRUE(files::WriteConfigFile((root / "bin" / "default.vrncfg").string(), foil, engine::SetupKind::Custom));
@@ -167,17 +167,18 @@ TEST_F(Startup, SharedConfigurationBesideAReadOnlyProgramIsReadAndChangesGoToThe
     ASSERT_EQ(paths.sharedConfigPath, (root / "bin" / "default.vrncfg").string());
 
     RunStartupSequence(*context, paths, prompt);
-    EXPECT_EQ(context->customSetup, foil);
-    context->customSetup.stimulusCount = 30;
+    EXPECT_EQ(context->setup.customSetup, foil);
+    context->setup.customSetup.stimulusCount = 30;
     RunExitSequence(*context);
 
     auto next = std::make_unique<ZvarneContext>();
     RunStartupSequence(*next, paths, prompt);
-    EXPECT_EQ(next->customSetup.stimulusCount, 30) << "the user's own configuration now comes first";
-    EXPECT_EQ(next->customSetup.weapon, foil.weapon);
+    EXPECT_EQ(next->setup.customSetup.stimulusCount, 30) << "the user's own configuration now comes first";
+    EXPECT_EQ(next->setup.customSetup.weapon, foil.weapon);
     auto shared = std::make_unique<ZvarneContext>();
-    files::ReadConfigFile(paths.sharedConfigPath, shared->customSetup, shared->store, shared->protocol);
-    EXPECT_EQ(shared->customSetup, foil) << "the lab's file is untouched";
+    files::ReadConfigFile(paths.sharedConfigPath, shared->setup.customSetup, shared->session.store,
+                          shared->setup.protocol);
+    EXPECT_EQ(shared->setup.customSetup, foil) << "the lab's file is untouched";
     EXPECT_TRUE(prompt.messages.empty());
 }
 

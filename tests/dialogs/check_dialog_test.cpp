@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "control/trainer/device_check.h"
+#include "control/zvarne_context.h"
 #include "dialogs/dialog_controls.h"
 #include "tests/support/dialog_control.h"
 
@@ -17,7 +18,7 @@ using testing::control;
 
 TEST(CheckDialog, EachFieldShowsItsPartOfTheSample) {
     auto context = std::make_unique<control::ZvarneContext>();
-    const control::DeviceCheck check(*context);
+    const control::DeviceCheck check(context->trainer, context->session.store, context->setup.customSetup);
     CCheckDlg dialog(check);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Check dialog"));
     struct Case {
@@ -26,8 +27,8 @@ TEST(CheckDialog, EachFieldShowsItsPartOfTheSample) {
         const char *start, *bounce, *target, *value;
     };
     for (const Case& c : {Case{0x3D, 0, " ", "OK", " ", "5"}, Case{0xF0, 4, "OK", "OK", " ", "1"}}) {
-        context->checkStatus.lastSample = c.sample;
-        context->store.hitPolarity = c.polarity;
+        context->trainer.checkStatus.lastSample = c.sample;
+        context->session.store.hitPolarity = c.polarity;
         dialog.refresh();
         EXPECT_EQ(control<QLineEdit>(dialog, CCheckDlg::IdStart)->text(), QString::fromLatin1(c.start));
         EXPECT_EQ(control<QLineEdit>(dialog, CCheckDlg::IdBounce)->text(), QString::fromLatin1(c.bounce));
@@ -40,7 +41,7 @@ TEST(CheckDialog, EachFieldShowsItsPartOfTheSample) {
 
 TEST(CheckDialog, RefreshesEvery50MsUntilClosed) {
     auto context = std::make_unique<control::ZvarneContext>();
-    const control::DeviceCheck check(*context);
+    const control::DeviceCheck check(context->trainer, context->session.store, context->setup.customSetup);
     for (const bool viaOk : {true, false}) {
         CCheckDlg dialog(check);
         EXPECT_TRUE(dialog.refreshTimer().isActive());

@@ -25,9 +25,9 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("zvarne"));
         QSettings().clear();
         // Not the first start, which only adds its welcome (tested on its own).
-        files::ApplyConfigDefaults(context->customSetup, context->store, context->protocol);
+        files::ApplyConfigDefaults(context->setup.customSetup, context->session.store, context->setup.protocol);
         ASSERT_TRUE(files::WriteConfigFile(folder.filePath(QStringLiteral("default.vrncfg")).toStdString(),
-                                           context->customSetup, context->store.setupKind));
+                                           context->setup.customSetup, context->session.store.setupKind));
         ASSERT_TRUE(application.InitInstance({QStringLiteral("zvarne")}, folder.filePath(QStringLiteral("zvarne")),
                                              folder.filePath(QStringLiteral("user"))));
         frame = application.mainFrame();

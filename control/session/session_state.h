@@ -1,0 +1,49 @@
+#pragma once
+// The session on screen: its results and traces, the journal that keeps them
+// until they are saved, the file they came from or went to, and the subject
+// library that records them. Saving, opening, recovering and editing take
+// this part alone.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "control/session/unsaved_journal.h"
+#include "engine/session_store.h"
+#include "files/in_memory_subject_library.h"
+#include "files/session_copy.h"
+#include "files/session_traces.h"
+
+namespace zvarne::control {
+
+struct SessionState {
+    SessionState() { journal.followTraces(&traces); }
+    SessionState(const SessionState&) = delete;
+    SessionState& operator=(const SessionState&) = delete;
+
+    engine::SessionStore store;
+    files::SessionTraces traces;
+    UnsavedJournal journal;       // the unsaved results on disk
+    std::string dataFilePath;     // the data file last saved or opened
+    std::string dataFileTitle;    // its name without folder and extension, for the title
+    std::string sessionIdentity;  // the subject history's name for the session; empty until recorded
+    std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+    // Asked before every save to a file, with the session's identity (a club
+    // station keeps a copy that goes once the file is whole): the copy, or
+    // none with the reason (the file is saved all the same).
+    std::function<std::unique_ptr<files::SessionCopy>(const files::SessionData&, const std::string& identity,
+                                                      const std::string& dataFilePath, std::string& why)>
+        copySavedSession;
+
+    // The series on screen are dropped or a new session begins: no file and
+    // no information box speak for them any more.
+    void forgetSessionOnScreen() {
+        dataFilePath.clear();
+        dataFileTitle.clear();
+        sessionIdentity.clear();
+        journal.setOrigin({});
+        store.headerValid = false;
+    }
+};
+
+}  // namespace zvarne::control
