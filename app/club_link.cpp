@@ -82,6 +82,7 @@ void ClubLink::showState() {
     const club::ClubSync::State state = sync_->state();
     frame_->setClubStatus(QString::fromStdString(club::ClubSync::StatusText(state)));
     if (frame_->clubPane() != nullptr) frame_->clubPane()->setToolTip(QString::fromStdString(state.problem));
+    session_.events.publish(control::SessionEvent::ClubStateChanged);
 }
 
 results::StatisticsView::History ClubLink::history(subjects::SqliteSubjectLibrary& library) {

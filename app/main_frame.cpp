@@ -159,7 +159,7 @@ void CMainFrame::executeCommand(int commandId) {
     updateCommandStates();
     // The display tick (every 50 ms during a serie) changes no subject: the database is not asked then.
     if (commandId != control::IdDisplayTick) updateSubjectPane();
-    for (const auto& follow : afterCommand_) follow(commandId);
+    updateStatusMessage();
 }
 
 void CMainFrame::updateSubjectPane() {
@@ -169,7 +169,11 @@ void CMainFrame::updateSubjectPane() {
     subjectPane_->setVisible(!name.isEmpty());
 }
 
-void CMainFrame::setStatusMessage(const std::string& message, bool saveWaitsForExit) {
+void CMainFrame::updateStatusMessage() {
+    // The serie run controller arms the serie's run status exactly while its serie runs.
+    const bool runs = context_.trainer.serieStatus.isArmed();
+    const std::string message = control::StatusMessage(context_.session.store, context_.trainer.serieStatus, runs);
+    const bool saveWaitsForExit = !runs && message == control::kSessionEndsWithExit;
     const QString text = QString::fromStdString(message);
     if (messagePane_ != nullptr && messagePane_->text() != text) messagePane_->setText(text);
     if (saveWaits_ == nullptr) {

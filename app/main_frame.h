@@ -52,11 +52,10 @@ public:
     void setClubStatus(const std::optional<QString>& status);
     // Names the session's subject in the status bar (after every command).
     void updateSubjectPane();
-    // The status bar's message (see control::StatusMessage). While Save waits
-    // for the session to end, Ctrl+S says so instead of doing nothing.
-    void setStatusMessage(const std::string& message, bool saveWaitsForExit);
-    // Runs after every command with its id, so that windows beside the main one follow the session.
-    void addAfterCommand(std::function<void(int)> follow) { afterCommand_.push_back(std::move(follow)); }
+    // The status bar's message (see control::StatusMessage), after every
+    // command with the command states it explains. While Save waits for the
+    // session to end, Ctrl+S says so instead of doing nothing.
+    void updateStatusMessage();
     // The File menu's recently used files, newest first, above Exit; `open` opens one.
     void setRecentFiles(const QStringList& files, std::function<void(const QString&)> open);
     [[nodiscard]] const QList<QAction*>& recentFileActions() const { return recentFileActions_; }
@@ -109,7 +108,6 @@ private:
     QHash<int, QAction*> actions_;
     QHash<int, std::function<void()>> handlers_;
     std::function<bool()> offerToSave_;
-    std::vector<std::function<void(int)>> afterCommand_;
     QList<QAction*> recentFileActions_;  // and the separator after them, last
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;

@@ -72,7 +72,9 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     commands_->registerHandlers();
     club_->start(*frame_);
     frame_->setRecentFiles(recentFiles_->files(), [this](const QString& path) { openRecentFile(path); });
-    frame_->addAfterCommand([this](int) { noteRecentFile(); });
+    recentFileEvents_ =
+        context_.session.events.subscribe({control::SessionEvent::Saved, control::SessionEvent::SessionReplaced},
+                                          [this](control::SessionEvent) { noteRecentFile(); });
     frame_->updateCommandStates();  // now that every command that exists has its handler
     frame_->show();
     // Results a crash left unsaved come first; a file named on the command line after them.

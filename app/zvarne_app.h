@@ -10,6 +10,7 @@
 
 #include "app/recent_file_list.h"
 #include "app/zvarne_doc.h"
+#include "control/session/session_events.h"
 
 namespace zvarne::control {
 struct ZvarneContext;
@@ -77,8 +78,9 @@ private:
     std::unique_ptr<ClubLink> club_;  // after the frame: it goes first
     bool simulateRequested_ = false;
     int startupExitCode_ = 1;
-    std::string dataFolderRequested_;  // --data-dir
-    std::string fileRequested_;        // a data file to open at start-up
+    std::string dataFolderRequested_;                        // --data-dir
+    std::string fileRequested_;                              // a data file to open at start-up
+    control::SessionEvents::Subscription recentFileEvents_;  // Save and Open tell the recent files
 };
 
 }  // namespace zvarne::app

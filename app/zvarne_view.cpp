@@ -40,11 +40,6 @@ CZvarneView::CZvarneView(control::ZvarneContext& context, CMainFrame& frame, CZv
     // The tick runs straight from the timer's event: posting it again would
     // wake the event loop twice per tick for nothing.
     connect(&timer_, &QTimer::timeout, this, [this] { frame_.executeCommand(IdDisplayTick); });
-    frame_.addAfterCommand([this](int) {
-        const bool runs = controller_->isRunning();
-        const std::string message = control::StatusMessage(context_.session.store, context_.trainer.serieStatus, runs);
-        frame_.setStatusMessage(message, !runs && message == control::kSessionEndsWithExit);
-    });
 }
 
 CZvarneView::~CZvarneView() = default;

@@ -91,6 +91,7 @@ void SetupCommands::OnCreateNewProtocol() {
     ProtocolFiles::newProtocol(context_.setup.protocol);
     context_.session.store.currentSerie = -1;
     context_.session.forgetSessionOnScreen();
+    context_.session.events.publish(control::SessionEvent::SessionReplaced);
     OnEditProtocol();
 }
 

@@ -72,6 +72,7 @@ void ViewCommands::OnResponseByResponse() {
     report_.setDisplayMode(report::DisplayMode::ResponseList);
     report_.showResponseList(0);
     show(ListPlace::Report);
+    context_.session.events.publish(control::SessionEvent::ShownSerieChanged);
 }
 
 void ViewCommands::OnSerieReport() {
@@ -121,6 +122,7 @@ void ViewCommands::OnSerieCombo() {
         prompt_.message(control::kNoSuchTest);
     }
     show(ListPlace::Unchanged);
+    context_.session.events.publish(control::SessionEvent::ShownSerieChanged);
 }
 
 void ViewCommands::ClearResultView() {

@@ -21,17 +21,15 @@ namespace zvarne::app {
 StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
                                    ui::DialogPrompt& prompt)
     : frame_(frame), session_(session), paths_(paths), prompt_(prompt) {
-    frame_.addAfterCommand([this](int commandId) {
-        if (!view_ || !view_->isVisible()) return;
-        // On the serie's 50 ms tick only when a test has finished: the live display comes first.
-        const engine::SessionStore& store = session_.store;
-        const int serie = std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1);
-        const std::array<int, 3> seen{store.currentSerie.load(),
-                                      store.series[static_cast<std::size_t>(serie)].testCount.load(), store.shownSerie};
-        if (commandId == control::IdDisplayTick && seen == lastSeen_) return;
-        lastSeen_ = seen;
-        view_->refresh();
-    });
+    // Every change of the figures, a finished test during a serie included; the club's history with its state.
+    using control::SessionEvent;
+    events_ =
+        session_.events.subscribe({SessionEvent::SerieStarted, SessionEvent::TestFinished, SessionEvent::SerieStopped,
+                                   SessionEvent::SessionReplaced, SessionEvent::SessionEdited,
+                                   SessionEvent::ShownSerieChanged, SessionEvent::ClubStateChanged},
+                                  [this](SessionEvent) {
+                                      if (view_ && view_->isVisible()) view_->refresh();
+                                  });
 }
 
 StatisticsWindow::~StatisticsWindow() { delete view_.data(); }

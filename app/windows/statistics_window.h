@@ -4,8 +4,6 @@
 
 #include <QPointer>
 
-#include <array>
-
 #include "control/app_paths.h"
 #include "control/session/session_state.h"
 #include "results/statistics_view.h"
@@ -46,7 +44,7 @@ private:
     ui::DialogPrompt& prompt_;
     results::StatisticsView::History history_;
     QPointer<results::StatisticsView> view_;
-    std::array<int, 3> lastSeen_{};  // current serie, its finished tests, shown serie at the last refresh
+    control::SessionEvents::Subscription events_;
 };
 
 // The saved sessions of the library's current subject, for the progress chart.

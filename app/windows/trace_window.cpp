@@ -35,10 +35,12 @@ bool PaintTracePage(QPagedPaintDevice& device, const report::TraceFigure& figure
 TraceWindow::TraceWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
                          ui::DialogPrompt& prompt)
     : frame_(frame), session_(session), paths_(paths), prompt_(prompt) {
-    frame_.addAfterCommand([this](int commandId) {
-        // Not on the serie's 50 ms tick: a finished test's trace never changes, and the live display comes first.
-        if (commandId != control::IdDisplayTick && view_ && view_->isVisible()) refresh();
-    });
+    // Not during a serie: a finished test's trace never changes, and the live display comes first.
+    using control::SessionEvent;
+    events_ = session_.events.subscribe(
+        {SessionEvent::SerieStopped, SessionEvent::SessionReplaced, SessionEvent::SessionEdited}, [this](SessionEvent) {
+            if (view_ && view_->isVisible()) refresh();
+        });
 }
 
 TraceWindow::~TraceWindow() { delete view_.data(); }

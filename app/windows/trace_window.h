@@ -42,6 +42,7 @@ private:
     const control::AppPaths& paths_;
     ui::DialogPrompt& prompt_;
     QPointer<results::TraceView> view_;
+    control::SessionEvents::Subscription events_;
     std::int32_t serie_ = 0;
     std::int32_t test_ = 0;
 };

@@ -67,6 +67,7 @@ void RecoverSession(SessionState& session, setup::Protocol& protocol, const file
     session.dataFileTitle = kRecoveredTitle;
     session.journal.setOrigin(recovered.origin);
     session.journal.adoptRecovered(store);
+    session.events.publish(SessionEvent::SessionReplaced);
 }
 
 files::RecoveredJournal RecoverSession(SessionState& session, setup::Protocol& protocol,

@@ -18,6 +18,7 @@ int DeleteSelectedTests(SessionState& session, const std::vector<int>& selectedR
     // What the file holds is no longer what is measured, and a crash must not bring the removed tests back.
     store.saved = false;
     session.journal.sessionChanged(store);
+    session.events.publish(SessionEvent::SessionEdited);
     return removed;
 }
 

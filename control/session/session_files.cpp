@@ -71,7 +71,9 @@ std::string SessionFiles::proposedFileName() const {
 void SessionFiles::subjectInfo() {
     files::SubjectLibrary& subjects = *session_.subjects;
     // The subject alone changing does not make the session unsaved.
-    if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(session_.store.subject);
+    if (!subjects.KSubjectDialog()) return;
+    subjects.KelsaNaplnSDA(session_.store.subject);
+    session_.events.publish(SessionEvent::SessionEdited);
 }
 
 void SessionFiles::sessionKept() { session_.journal.sessionKept(); }
@@ -158,6 +160,7 @@ Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
     session_.store.saved = true;
     sessionKept();
+    session_.events.publish(SessionEvent::Saved);
     if (copyProblem) prompt_.message(*copyProblem);
     return written;
 }
@@ -234,6 +237,7 @@ bool SessionFiles::openFile(const std::string& path, const std::string& subjectF
     }
     sessionKept();
     recordInHistory(path, session, files::SubjectLibrary::FileEvent::Opened);
+    session_.events.publish(SessionEvent::SessionReplaced);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "control/session/session_events.h"
 #include "control/session/unsaved_journal.h"
 #include "engine/session_store.h"
 #include "files/in_memory_subject_library.h"
@@ -27,6 +28,7 @@ struct SessionState {
     std::string dataFilePath;     // the data file last saved or opened
     std::string dataFileTitle;    // its name without folder and extension, for the title
     std::string sessionIdentity;  // the subject history's name for the session; empty until recorded
+    SessionEvents events;         // told to the windows that show the session
     std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
     // Asked before every save to a file, with the session's identity (a club
     // station keeps a copy that goes once the file is whole): the copy, or

@@ -53,6 +53,7 @@ void SerieRunController::OnPerformNewSerie() {
     store.currentSerie = -1;
     store.shownSerie = 0;
     showReadyBar();
+    context_.session.events.publish(SessionEvent::SessionReplaced);
 }
 
 void SerieRunController::OnContinueSameSubject() {
@@ -61,6 +62,7 @@ void SerieRunController::OnContinueSameSubject() {
     store.sessionActive = true;
     store.shownSerie = store.currentSerie.load() + 1;
     showReadyBar();
+    context_.session.events.publish(SessionEvent::ShownSerieChanged);
 }
 
 void SerieRunController::OnContinueDifferentSubject() {
@@ -77,6 +79,7 @@ void SerieRunController::OnContinueDifferentSubject() {
     store.sessionActive = true;
     store.shownSerie = store.currentSerie.load();
     showReadyBar();
+    context_.session.events.publish(SessionEvent::ShownSerieChanged);
 }
 
 void SerieRunController::OnStart() {
@@ -152,6 +155,7 @@ void SerieRunController::OnStart() {
     status.arm();  // publishes the schedule and the count to the reader
     context_.session.journal.sessionChanged(store);
     running_ = true;
+    testsTold_ = 0;
 
     report_.clear();
     screen_.ShowList(ListPlace::Hidden);
@@ -161,6 +165,7 @@ void SerieRunController::OnStart() {
     screen_.ShowBarControl(IdExit, false);
     screen_.ShowBarControl(IdStop, true);
     screen_.StartTimer();
+    context_.session.events.publish(SessionEvent::SerieStarted);
 }
 
 void SerieRunController::DisplayTick() {
@@ -172,7 +177,7 @@ void SerieRunController::DisplayTick() {
         prompt_.message(CommunicationErrorText(*context_.trainer.link));
         return;
     }
-    CollectFinishedTests(*context_.trainer.capture, context_.session);
+    collectFinishedTests();
     const std::int32_t phase = status.phase.load();
     if (phase != lastPhase_) {
         lastPhase_ = phase;
@@ -189,11 +194,22 @@ void SerieRunController::DisplayTick() {
 void SerieRunController::stopRun() {
     screen_.StopTimer();
     context_.trainer.link->stopLink();
-    CollectFinishedTests(*context_.trainer.capture, context_.session);  // what finished since the last tick
+    collectFinishedTests();  // what finished since the last tick
     context_.session.store.saved = false;
     context_.trainer.serieStatus.done = 1;
     context_.trainer.serieStatus.disarm();
     running_ = false;
+}
+
+void SerieRunController::collectFinishedTests() {
+    CollectFinishedTests(*context_.trainer.capture, context_.session);
+    const engine::SessionStore& store = context_.session.store;
+    const std::int32_t serie = store.currentSerie.load();
+    if (serie < 0 || serie >= engine::kMaxSeries) return;
+    const std::int32_t finished = store.series[static_cast<std::size_t>(serie)].testCount.load();
+    if (finished == testsTold_) return;
+    testsTold_ = finished;
+    context_.session.events.publish(SessionEvent::TestFinished);
 }
 
 void SerieRunController::showStoppedSerie() {
@@ -211,10 +227,12 @@ void SerieRunController::OnStop() {
     screen_.ShowBarControl(IdExit, true);
     screen_.ShowBarControl(IdStop, false);
     showStoppedSerie();
+    context_.session.events.publish(SessionEvent::SerieStopped);
 }
 
 void SerieRunController::OnExit() {
     engine::SessionStore& store = context_.session.store;
+    const bool wasRunning = running_;
     if (running_) stopRun();  // from the ready bar nothing runs, and nothing new was measured
     store.sessionActive = false;
     screen_.DestroyDialogBar();
@@ -228,6 +246,7 @@ void SerieRunController::OnExit() {
         return;
     }
     showStoppedSerie();
+    context_.session.events.publish(wasRunning ? SessionEvent::SerieStopped : SessionEvent::ShownSerieChanged);
 }
 
 }  // namespace zvarne::control

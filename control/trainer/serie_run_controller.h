@@ -40,6 +40,8 @@ private:
     void showReadyBar();
     void stopRun();
     void showStoppedSerie();
+    // The finished tests into the session; TestFinished when there are new ones.
+    void collectFinishedTests();
 
     ZvarneContext& context_;
     SerieChoices& choices_;
@@ -52,6 +54,7 @@ private:
     std::int32_t lastReady_ = 0;   // the start-position indicator
     bool journalWarningShown_ = false;
     bool running_ = false;
+    std::int32_t testsTold_ = 0;  // the running serie's tests TestFinished has told of
 };
 
 }  // namespace zvarne::control

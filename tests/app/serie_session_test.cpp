@@ -3,11 +3,13 @@
 // automatic stop, two more series, EXIT, then the reports.
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,8 @@
 #include "engine/simulated_trainer.h"
 #include "engine/trace_judge.h"
 #include "files/trace_file.h"
+#include "report/trace_figure.h"
+#include "results/statistics_view.h"
 #include "results/trace_view.h"
 #include "results/zvarne_list.h"
 #include "tests/support/app_fixture.h"
@@ -274,6 +278,82 @@ TEST_F(SerieSession, ASerieFromTheEditedProtocolRunsItsSteps) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(engine::ExpectedAction(serie.tests[static_cast<std::size_t>(i)].actionCode), expected[i]) << i;
     EXPECT_EQ(context->session.store.setupName, "Protocol");
+}
+
+// What the statistics window shows, cell by cell, and its histogram's title.
+std::vector<QString> StatisticsShown(const results::StatisticsView& statistics) {
+    std::vector<QString> shown{statistics.distribution()->title()};
+    const QTableWidget& table = *statistics.table();
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            shown.push_back(table.item(r, c) != nullptr ? table.item(r, c)->text() : QString());
+    return shown;
+}
+
+// The side windows are told of each change of the session and never show
+// what was there before: each step ends with them equal to windows made
+// afresh from the session as it now is.
+TEST_F(SerieSession, TheSideWindowsFollowEveryChangeOfTheSession) {
+    frame->executeCommand(IdStatistics);
+    auto* statistics = frame->findChild<results::StatisticsView*>();
+    ASSERT_NE(statistics, nullptr);
+    const auto statisticsAreCurrent = [&](const char* step) {
+        const results::StatisticsView fresh(context->session.store, {});
+        EXPECT_EQ(StatisticsShown(*statistics), StatisticsShown(fresh)) << step;
+    };
+    results::TraceView* trace = nullptr;
+    const auto traceIsCurrent = [&](const char* step) {
+        ASSERT_NE(trace, nullptr) << step;
+        const report::TraceFigure& shown = trace->figure();
+        const report::TraceFigure fresh =
+            report::MakeTraceFigure(context->session.store, context->session.traces, shown.serie, shown.test);
+        EXPECT_EQ(shown.kept, fresh.kept) << step;
+        EXPECT_EQ(shown.result, fresh.result) << step;
+        EXPECT_EQ(shown.samples, fresh.samples) << step;
+    };
+
+    frame->action(IdPerformNewSerie)->trigger();
+    statisticsAreCurrent("a new session");
+    runSerie(IdStart);
+    statisticsAreCurrent("a serie measured");
+    runSerie(IdStartNextTest);
+    click(IdExit);
+    statisticsAreCurrent("a second serie measured");
+
+    frame->action(IdResponseByResponse)->trigger();
+    statisticsAreCurrent("serie 1 on screen");
+    auto* combo = qobject_cast<QComboBox*>(frame->barControl(IdSerieCombo));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    frame->executeCommand(IdSerieCombo);
+    ASSERT_EQ(context->session.store.shownSerie, 1);
+    statisticsAreCurrent("serie 2 on screen");
+
+    emit view->list().cellDoubleClicked(4, 0);
+    trace = frame->findChild<results::TraceView*>();
+    traceIsCurrent("a test of serie 2");
+    ASSERT_EQ(trace->figure().test, 4);
+    const std::vector<std::uint8_t> fourth = trace->figure().samples;
+
+    view->list().selectRow(0);
+    prompt.yesNoAnswers = {true};
+    click(IdDelete);
+    ASSERT_EQ(context->session.store.series[1].testCount.load(), 9);
+    statisticsAreCurrent("a test deleted");
+    traceIsCurrent("a test deleted");
+    EXPECT_NE(trace->figure().samples, fourth) << "the place shows the test that moved up into it";
+
+    const QString path = folder.filePath(QStringLiteral("followed.vrn"));
+    ASSERT_TRUE(view->sessionFiles().saveTo(path.toStdString()).ok());
+    ASSERT_FALSE(frame->recentFileActions().isEmpty());
+    EXPECT_TRUE(frame->recentFileActions().first()->text().contains(QStringLiteral("followed.vrn")))
+        << "a save joins the recent files";
+
+    ASSERT_TRUE(view->sessionFiles().openFile(ZVARNE_TEST_DATA "/worked_example.vrn"));
+    statisticsAreCurrent("another file opened");
+    traceIsCurrent("another file opened");
+    EXPECT_TRUE(frame->recentFileActions().first()->text().contains(QStringLiteral("worked_example.vrn")))
+        << "an opened file joins the recent files";
 }
 
 }  // namespace

@@ -113,11 +113,11 @@ TEST_F(StatisticsCommandsTest, TheDistributionStaysReadableWhateverTheSpread) {
 TEST_F(StatisticsCommandsTest, TheViewFollowsTheSession) {
     results::StatisticsView* view = open();
     ASSERT_NE(view, nullptr);
-    context->session.store.series[0].testCount = 1;  // as Delete leaves it
-    frame->executeCommand(IdClearResultView);
+    context->session.store.series[0].testCount = 1;  // as Delete leaves it, and tells
+    context->session.events.publish(SessionEvent::SessionEdited);
     EXPECT_EQ(cell(*view, 0, "Tests"), "1");
     context->session.store.shownSerie = 1;
-    frame->executeCommand(IdClearResultView);
+    context->session.events.publish(SessionEvent::ShownSerieChanged);
     EXPECT_TRUE(view->distribution()->title().contains(QStringLiteral("serie 2")));
     EXPECT_EQ(open(), view) << "one window, shown again";
 }

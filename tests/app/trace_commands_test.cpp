@@ -168,7 +168,7 @@ TEST_F(TraceCommandsTest, TheWindowFollowsASessionThatShrank) {
     ASSERT_EQ(view->figure().serie, 1);
     context->session.store.currentSerie = 0;
     context->session.store.series[0].testCount = 1;
-    frame->executeCommand(IdClearResultView);
+    context->session.events.publish(SessionEvent::SessionReplaced);  // as Open tells of another file
     EXPECT_EQ(view->figure().serie, 0);
     EXPECT_EQ(view->figure().test, 0);
     EXPECT_TRUE(view->figure().kept);

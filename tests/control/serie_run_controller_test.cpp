@@ -402,5 +402,47 @@ TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
     EXPECT_TRUE(context->session.store.sessionActive);
 }
 
+// The windows beside the list learn of a serie from the session's events: a
+// new session, its start, each tick that finished tests (never one that did
+// not), its stop; nothing for a serie that did not start.
+TEST_F(Controller, ASerieTellsTheSessionsEventsWhatChanged) {
+    std::vector<SessionEvent> heard;
+    std::vector<std::int32_t> testsAtEachFinish;
+    const SessionEvents::Subscription listening = context->session.events.subscribe(
+        {SessionEvent::SerieStarted, SessionEvent::TestFinished, SessionEvent::SerieStopped,
+         SessionEvent::SessionReplaced, SessionEvent::SessionEdited, SessionEvent::ShownSerieChanged,
+         SessionEvent::Saved, SessionEvent::ClubStateChanged},
+        [&](SessionEvent e) {
+            if (e == SessionEvent::TestFinished) {
+                const engine::SessionStore& store = context->session.store;
+                testsAtEachFinish.push_back(
+                    store.series[static_cast<std::size_t>(store.currentSerie.load())].testCount.load());
+                return;
+            }
+            heard.push_back(e);
+        });
+
+    openSession();
+    choices.inputAnswer = false;
+    controller.OnStart();  // no serie after all
+    EXPECT_EQ(heard, std::vector<SessionEvent>{SessionEvent::SessionReplaced});
+
+    choices.inputAnswer = true;
+    controller.OnStart();
+    runUntilStopped();
+    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::SessionReplaced, SessionEvent::SerieStarted,
+                                                SessionEvent::SerieStopped}));
+    ASSERT_FALSE(testsAtEachFinish.empty());
+    for (std::size_t i = 1; i < testsAtEachFinish.size(); ++i)
+        EXPECT_LT(testsAtEachFinish[i - 1], testsAtEachFinish[i]) << "told only when more tests finished";
+    EXPECT_EQ(testsAtEachFinish.back(), 10);
+
+    heard.clear();
+    controller.OnContinueSameSubject();
+    controller.OnExit();
+    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::ShownSerieChanged, SessionEvent::ShownSerieChanged}))
+        << "the next serie's place, then the last serie's list again";
+}
+
 }  // namespace
 }  // namespace zvarne::control

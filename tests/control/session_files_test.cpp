@@ -428,5 +428,23 @@ TEST_F(SessionFilesFixture, TracesThatCannotBeReadOrWrittenAreSaidAndTheResultsS
     EXPECT_TRUE(fs::exists(context->session.journal.path()));
 }
 
+// Save and Open tell the windows, and only when the file was written or read.
+TEST_F(SessionFilesFixture, SaveAndOpenTellTheSessionsEventsOnlyWhenTheyHappen) {
+    std::vector<SessionEvent> heard;
+    const SessionEvents::Subscription listening = context->session.events.subscribe(
+        {SessionEvent::SessionReplaced, SessionEvent::Saved, SessionEvent::SessionEdited},
+        [&](SessionEvent e) { heard.push_back(e); });
+
+    std::filesystem::create_directories(folder / "taken.vrn");  // a folder where the file would go
+    EXPECT_FALSE(files.saveTo((folder / "taken.vrn").string()).ok());
+    std::ofstream(subjectFile("broken.vrn")) << "not a data file";
+    EXPECT_FALSE(files.openFile(subjectFile("broken.vrn")));
+    EXPECT_TRUE(heard.empty());
+
+    ASSERT_TRUE(files.saveTo(subjectFile("a.vrn")).ok());
+    ASSERT_TRUE(files.openFile(subjectFile("a.vrn")));
+    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::Saved, SessionEvent::SessionReplaced}));
+}
+
 }  // namespace
 }  // namespace zvarne::control
