@@ -22,8 +22,8 @@
 #include "control/zvarne_context.h"
 #include "dialogs/subject_dialogs.h"
 #include "dialogs/subject_record_dialog.h"
-#include "files/in_memory_subject_library.h"
 #include "files/protocol_file.h"
+#include "subject_library/in_memory_subject_library.h"
 #include "subjects/sqlite_subject_library.h"
 #include "ui/dialog_prompt.h"
 
@@ -148,7 +148,7 @@ void CZvarneApp::useClub(const std::string& url) {
 
 void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {
     prompt_.message(reason + "\n\nSubjects are kept for this run only; sessions are saved as usual.");
-    auto library = std::make_unique<files::InMemorySubjectLibrary>();
+    auto library = std::make_unique<subject_library::InMemorySubjectLibrary>();
     library->setChooser([this](engine::SubjectRecord& subject) {
         dialogs::CSubjectDlg dialog(subject, prompt_, frame_.get());
         return prompt_.runModal(dialog);

@@ -7,14 +7,14 @@
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/terminal_text.h"
 #include "club/club_import.h"
 #include "club/club_ranking.h"
 #include "club/club_schema.h"
 #include "club/club_station.h"
-#include "files/csv_text.h"
-#include "files/time_text.h"
 #include "subjects/subject_database.h"
+#include "text/csv_text.h"
+#include "text/terminal_text.h"
+#include "text/time_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -50,14 +50,14 @@ int Status(club::ClubStation& station, const CommandLine& line, std::ostream& ou
     const std::size_t waiting = listing.files.size();
     if (!station.connect()) {
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
-            << TerminalText(station.lastError()) << '\n';
+            << text::TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
     const auto described = station.database().describe();
     if (!described) {
         // Connected, then no answer: as away as a server that never answered.
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
-            << TerminalText(station.lastError()) << '\n';
+            << text::TerminalText(station.lastError()) << '\n';
         return kServerProblem;
     }
     out << "reachable; " << club::Sessions(waiting) << " waiting\n" << *described << '\n';
@@ -66,14 +66,14 @@ int Status(club::ClubStation& station, const CommandLine& line, std::ostream& ou
 
 int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
     const club::ClubOutbox::Sent sent = station.push();
-    for (const std::string& problem : sent.problems) err << "zvarne-cli club: " << TerminalText(problem) << '\n';
+    for (const std::string& problem : sent.problems) err << "zvarne-cli club: " << text::TerminalText(problem) << '\n';
     out << club::Sessions(static_cast<std::size_t>(sent.sent)) << " sent; " << sent.waiting << " waiting";
     if (sent.unreachable) {
         // The reason in the server's words, without saying "not reachable" twice.
         std::string why = station.lastError();
         for (const char* said : {"the club database cannot be reached: ", "the club database is not reachable: "})
             if (why.rfind(said, 0) == 0) why.erase(0, std::string(said).size());
-        out << " (the club database is not reachable: " << TerminalText(why) << ")";
+        out << " (the club database is not reachable: " << text::TerminalText(why) << ")";
     }
     out << '\n';
     return sent.waiting == 0 && sent.problems.empty() && !sent.unreachable ? 0 : kNotAllSent;
@@ -89,10 +89,11 @@ int Import(club::ClubStation& station, const CommandLine& line, std::ostream& ou
     if (!own.open(path)) return line.refuse("cannot open " + path + ": " + own.lastError());
     const club::StationImport imported = club::ImportStation(station, own);
     for (const club::ImportedSubject& s : imported.copied)
-        out << "copied\t" << s.ownId << '\t' << TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
+        out << "copied\t" << s.ownId << '\t' << text::TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
     for (const club::ImportedSubject& s : imported.matched)
-        out << "matched\t" << s.ownId << '\t' << TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
-    for (const std::string& problem : imported.problems) err << "zvarne-cli club: " << TerminalText(problem) << '\n';
+        out << "matched\t" << s.ownId << '\t' << text::TerminalText(s.name) << "\tclub id " << s.clubId << '\n';
+    for (const std::string& problem : imported.problems)
+        err << "zvarne-cli club: " << text::TerminalText(problem) << '\n';
     if (!imported.failure.empty()) return ServerProblem(line, imported.failure);
     out << imported.copied.size() << (imported.copied.size() == 1 ? " subject" : " subjects") << " copied, "
         << imported.matched.size() << " matched; " << club::Sessions(static_cast<std::size_t>(imported.sessionsQueued))
@@ -108,15 +109,15 @@ int Sessions(const CommandLine& line, const std::string& url, std::ostream& out,
     const auto sessions = database.sessions();
     if (!sessions) return ServerProblem(line, database.lastError());
     const bool csv = line.has("--csv");
-    if (csv) out << files::CsvRecord({"session_id", "station", "subject_id", "name", "start_utc", "series", "tests"});
+    if (csv) out << text::CsvRecord({"session_id", "station", "subject_id", "name", "start_utc", "series", "tests"});
     for (const club::ClubSessionRow& s : *sessions) {
-        const std::string start = files::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ");
+        const std::string start = text::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ");
         if (csv) {
-            out << files::CsvRecord({std::to_string(s.id), s.station, std::to_string(s.subjectId), s.subjectName, start,
-                                     std::to_string(s.series), std::to_string(s.tests)});
+            out << text::CsvRecord({std::to_string(s.id), s.station, std::to_string(s.subjectId), s.subjectName, start,
+                                    std::to_string(s.series), std::to_string(s.tests)});
         } else {
-            out << s.id << '\t' << TerminalText(s.station) << '\t' << s.subjectId << '\t' << TerminalText(s.subjectName)
-                << '\t' << start << '\t' << s.series << '\t' << s.tests << '\n';
+            out << s.id << '\t' << text::TerminalText(s.station) << '\t' << s.subjectId << '\t'
+                << text::TerminalText(s.subjectName) << '\t' << start << '\t' << s.series << '\t' << s.tests << '\n';
         }
     }
     return out ? 0 : kOutputFailed;
@@ -155,7 +156,7 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, 
             std::snprintf(figures, sizeof figures, "\t%lld\t%lld\t%.2f\t%.2f\t%.2f\n",
                           static_cast<long long>(r.sessions), static_cast<long long>(r.tests), r.meanReactionMs,
                           r.meanTotalMs, r.bestSerieMeanMs);
-            out << r.rank << '\t' << r.subjectId << '\t' << TerminalText(r.name) << figures;
+            out << r.rank << '\t' << r.subjectId << '\t' << text::TerminalText(r.name) << figures;
         }
     }
     return out ? 0 : kOutputFailed;

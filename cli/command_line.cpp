@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/terminal_text.h"
 #include "control/parse_integer.h"
+#include "text/terminal_text.h"
 
 namespace zvarne::cli {
 
@@ -71,7 +71,7 @@ bool CommandLine::readInteger(const std::string& name, std::int32_t low, std::in
 }
 
 int CommandLine::refuse(const std::string& text) const {
-    *err_ << "zvarne-cli " << command_ << ": " << TerminalText(OneLine(text)) << '\n';
+    *err_ << "zvarne-cli " << command_ << ": " << text::TerminalText(text::OneLine(text)) << '\n';
     return kBadUsage;
 }
 

@@ -10,7 +10,6 @@
 #include "cli/output_checks.h"
 #include "cli/session_printer.h"
 #include "cli/stream_prompt.h"
-#include "cli/terminal_text.h"
 #include "club/club_subject_store.h"
 #include "control/app_paths.h"
 #include "control/session/recovery.h"
@@ -18,8 +17,9 @@
 #include "control/session/unsaved_journal.h"
 #include "control/zvarne_context.h"
 #include "files/data_file.h"
-#include "files/time_text.h"
 #include "subjects/sqlite_subject_library.h"
+#include "text/terminal_text.h"
+#include "text/time_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -38,10 +38,10 @@ int RunDumpCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     const auto store = ReadSessionStore(*line, line->positional()[0]);
     if (!store) return kBadUsage;
-    out << "setup: " << TerminalText(store->setupName) << '\n';
-    out << "subject: " << TerminalText(store->subject.name) << " (sex " << store->subject.sex << ", age "
+    out << "setup: " << text::TerminalText(store->setupName) << '\n';
+    out << "subject: " << text::TerminalText(store->subject.name) << " (sex " << store->subject.sex << ", age "
         << store->subject.age << ", weight " << store->subject.weight << ")\n";
-    out << "started: " << files::LocalTimeText(store->startTime, "%d.%m.%Y %H:%M:%S") << '\n';
+    out << "started: " << text::LocalTimeText(store->startTime, "%d.%m.%Y %H:%M:%S") << '\n';
     report::ReportModel report(*store);
     PrintSession(out, *store, report);
     return 0;

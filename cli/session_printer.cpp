@@ -1,6 +1,6 @@
 #include "cli/session_printer.h"
 
-#include "cli/terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 // A cell as printed: shown safely, and a '|' of its own escaped so it cannot shift the columns.
 std::string cellText(const std::string& cell) {
     std::string shown;
-    for (const char c : TerminalText(cell)) {
+    for (const char c : text::TerminalText(cell)) {
         if (c == '|') shown += '\\';
         shown += c;
     }

@@ -9,7 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "files/atomic_file.h"
-#include "files/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -23,7 +23,7 @@ std::string number(const std::optional<double>& value) {
 
 std::string jsonText(const std::string& raw) {
     std::string out = "\"";
-    for (const char c : files::ValidUtf8(raw)) {
+    for (const char c : text::ValidUtf8(raw)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';

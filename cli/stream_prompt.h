@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "cli/terminal_text.h"
 #include "control/prompt.h"
+#include "text/terminal_text.h"
 
 namespace zvarne::cli {
 
@@ -14,7 +14,9 @@ class StreamPrompt final : public control::Prompt {
 public:
     StreamPrompt(std::ostream& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
 
-    void message(const std::string& text) override { out_ << prefix_ << TerminalText(OneLine(text)) << '\n'; }
+    void message(const std::string& text) override {
+        out_ << prefix_ << text::TerminalText(text::OneLine(text)) << '\n';
+    }
     bool askYesNo(const std::string& text) override {
         message(text);
         return false;

@@ -7,12 +7,12 @@
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/terminal_text.h"
 #include "club/club_station.h"
 #include "control/parse_integer.h"
-#include "files/time_text.h"
 #include "subjects/sqlite_subject_library.h"
 #include "subjects/subject_database.h"
+#include "text/terminal_text.h"
+#include "text/time_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -29,7 +29,7 @@ bool readFields(const CommandLine& line, engine::SubjectRecord& record) {
 }
 
 void PrintSubject(std::ostream& out, std::int64_t id, const engine::SubjectRecord& r) {
-    out << id << '\t' << TerminalText(r.name) << '\t' << r.sex << '\t' << r.age << '\t' << r.weight << '\n';
+    out << id << '\t' << text::TerminalText(r.name) << '\t' << r.sex << '\t' << r.age << '\t' << r.weight << '\n';
 }
 
 // The server cannot be reached or refused; nothing was written.
@@ -52,13 +52,13 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
     const auto refreshCopy = [&] {
         std::string why;
         if (copy.isOpen() && !station.refreshSubjects(copy.database(), why))
-            err << "zvarne-cli subjects: " << TerminalText(why) << '\n';
+            err << "zvarne-cli subjects: " << text::TerminalText(why) << '\n';
     };
     if (!station.connect()) {
         if (action != "list" || !station.unreachable() || !copy.isOpen()) return ClubProblem(line, station.lastError());
         const std::vector<subjects::StoredSubject> kept = copy.database().list();
         if (copy.database().lastQueryFailed()) return ClubProblem(line, station.lastError());
-        err << "zvarne-cli subjects: " << TerminalText(station.lastError())
+        err << "zvarne-cli subjects: " << text::TerminalText(station.lastError())
             << "; this station's copy of the club's subjects follows\n";
         for (const subjects::StoredSubject& s : kept) PrintSubject(out, s.id, s.record);
         return out ? 0 : kOutputFailed;
@@ -102,7 +102,7 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
     const auto sessions = database.sessions(id);
     if (!sessions) return ClubProblem(line, database.lastError());
     for (const club::ClubSessionRow& s : *sessions)
-        out << files::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ") << '\t' << TerminalText(s.station) << '\t'
+        out << text::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ") << '\t' << text::TerminalText(s.station) << '\t'
             << s.series << '\t' << s.tests << '\n';
     return out ? 0 : kOutputFailed;
 }
@@ -183,7 +183,7 @@ int RunInterruptibleSubjectsCommand(const std::vector<std::string>& arguments, c
     for (const subjects::SessionEntry& s : sessions) {
         char mean[32] = "-";
         if (s.meanReactionMs) std::snprintf(mean, sizeof mean, "%.2f", *s.meanReactionMs);
-        out << files::LocalTimeText(s.startTime, "%Y-%m-%dT%H:%M:%S") << '\t' << TerminalText(s.path) << '\t'
+        out << text::LocalTimeText(s.startTime, "%Y-%m-%dT%H:%M:%S") << '\t' << text::TerminalText(s.path) << '\t'
             << s.series << '\t' << s.tests << '\t' << mean
             << (std::filesystem::exists(s.path, ignored) ? "" : "\tmissing") << '\n';
     }

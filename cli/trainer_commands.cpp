@@ -11,12 +11,12 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/output_checks.h"
-#include "cli/terminal_text.h"
 #include "engine/bridge_factory.h"
 #include "engine/check_fields.h"
 #include "engine/device_link.h"
 #include "engine/response_state_machine.h"
 #include "files/atomic_file.h"
+#include "text/terminal_text.h"
 
 namespace zvarne::cli {
 namespace {
@@ -41,7 +41,8 @@ struct Session {
         status.arm();
         if (link.startLink(status)) return true;
         err << "zvarne-cli " << command << ": "
-            << (link.lastError().empty() ? std::string("no trainer found") : TerminalText(link.lastError())) << '\n';
+            << (link.lastError().empty() ? std::string("no trainer found") : text::TerminalText(link.lastError()))
+            << '\n';
         return false;
     }
 };
@@ -81,8 +82,8 @@ int RunDevicesCommand(const std::vector<std::string>& arguments, std::ostream& o
         return kTrainerProblem;
     }
     for (int index = 0; index < count; ++index)
-        out << index << '\t' << TerminalText(bridge.description(index)) << '\t' << TerminalText(bridge.location(index))
-            << '\n';
+        out << index << '\t' << text::TerminalText(bridge.description(index)) << '\t'
+            << text::TerminalText(bridge.location(index)) << '\n';
     return 0;
 }
 

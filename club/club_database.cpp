@@ -4,7 +4,7 @@
 
 #include "club/club_schema.h"
 #include "files/data_file.h"
-#include "files/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace zvarne::club {
 namespace {
@@ -51,7 +51,7 @@ PgParam SerieStartsParam(const std::vector<std::int64_t>& starts) {
 }  // namespace
 
 std::string ClubText(const std::string& text) {
-    std::string valid = files::ValidUtf8(text);
+    std::string valid = text::ValidUtf8(text);
     valid.erase(std::remove(valid.begin(), valid.end(), '\0'), valid.end());
     return valid;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "club/club_database.h"
-#include "files/csv_text.h"
+#include "text/csv_text.h"
 
 namespace zvarne::club {
 namespace {
@@ -66,12 +66,12 @@ std::optional<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const
 }
 
 std::string RankingCsv(const std::vector<RankingRow>& rows) {
-    std::string csv = files::CsvRecord(
+    std::string csv = text::CsvRecord(
         {"rank", "subject_id", "name", "sessions", "tests", "mean_reaction_ms", "mean_total_ms", "best_serie_mean_ms"});
     for (const RankingRow& r : rows)
-        csv += files::CsvRecord({std::to_string(r.rank), std::to_string(r.subjectId), r.name,
-                                 std::to_string(r.sessions), std::to_string(r.tests), TwoDecimals(r.meanReactionMs),
-                                 TwoDecimals(r.meanTotalMs), TwoDecimals(r.bestSerieMeanMs)});
+        csv += text::CsvRecord({std::to_string(r.rank), std::to_string(r.subjectId), r.name, std::to_string(r.sessions),
+                                std::to_string(r.tests), TwoDecimals(r.meanReactionMs), TwoDecimals(r.meanTotalMs),
+                                TwoDecimals(r.bestSerieMeanMs)});
     return csv;
 }
 

@@ -7,8 +7,8 @@
 
 #include "files/atomic_file.h"
 #include "files/byte_stream.h"
-#include "files/file_name_text.h"
 #include "files/text_encoding.h"
+#include "text/file_name_text.h"
 
 namespace zvarne::files {
 
@@ -68,7 +68,7 @@ bool StartsAsProtocolFile(const std::string& path) {
 }
 
 std::string ProposedProtocolFileName(const std::string& protocolName) {
-    const std::string name = FileNamePart(protocolName);
+    const std::string name = text::FileNamePart(protocolName);
     return (name.empty() ? std::string("protocol") : name) + ".vrnprt";
 }
 

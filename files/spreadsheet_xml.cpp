@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "files/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace zvarne::files {
 namespace {
@@ -61,9 +61,9 @@ std::string XmlText(std::string_view text) {
             ++i;
             continue;
         }
-        const Utf8Sequence sequence = Utf8SequenceAt(text, i);
+        const text::Utf8Sequence sequence = text::Utf8SequenceAt(text, i);
         if (sequence.length == 0) {
-            out += kReplacementCharacter;  // bytes that are not UTF-8 are marked, one mark a byte
+            out += text::kReplacementCharacter;  // bytes that are not UTF-8 are marked, one mark a byte
             ++i;
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/time_text.h"
+#include "text/time_text.h"
 
 namespace zvarne::report {
 HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed) {
@@ -23,8 +23,7 @@ HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode
         store.shownSerie < engine::kMaxSeries &&
         store.series[static_cast<std::size_t>(store.shownSerie)].startTime != 0)
         start = store.series[static_cast<std::size_t>(store.shownSerie)].startTime;
-    texts.date =
-        "Date: " + files::LocalTimeText(start, "%d.%m.%Y") + "  at  " + files::LocalTimeText(start, "%H:%M:%S");
+    texts.date = "Date: " + text::LocalTimeText(start, "%d.%m.%Y") + "  at  " + text::LocalTimeText(start, "%H:%M:%S");
     if (store.setupName != "Custom") {
         texts.testKind = "Test: Protocol";
     } else if (engine::IsFixedTiming(store.activeCustomSetup.timingMode)) {

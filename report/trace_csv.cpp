@@ -4,9 +4,9 @@
 
 #include "engine/sample_bits.h"
 #include "engine/trace_judge.h"
-#include "files/csv_text.h"
 #include "files/data_file.h"
-#include "files/utf8_text.h"
+#include "text/csv_text.h"
+#include "text/utf8_text.h"
 
 namespace zvarne::report {
 namespace {
@@ -49,7 +49,7 @@ bool StreamSessionTracesCsv(const engine::SessionStore& store, const files::Sess
     engine::TraceJudge judge;
     if (!write(std::string(kSessionTracesCsvHeader) + "\n")) return false;
     const std::int32_t polarity = files::HitPolarityOf(store);
-    const std::string subject = files::CsvField(files::ValidUtf8(store.subject.name)) + ",";
+    const std::string subject = text::CsvField(text::ValidUtf8(store.subject.name)) + ",";
     for (const files::PackedTrace& trace : traces.all()) {
         if (trace.serie < 0 || trace.serie > store.currentSerie.load() || trace.test < 0) continue;
         const engine::Serie& serie = store.series[static_cast<std::size_t>(trace.serie)];

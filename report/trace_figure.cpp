@@ -4,8 +4,8 @@
 
 #include "engine/action_code.h"
 #include "files/data_file.h"
-#include "files/time_text.h"
 #include "report/statistics.h"
+#include "text/time_text.h"
 
 namespace zvarne::report {
 namespace {
@@ -38,7 +38,7 @@ TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::Sess
     if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return figure;
     const engine::Serie& tests = store.series[static_cast<std::size_t>(serie)];
     std::string whose = store.subject.name;
-    if (store.startTime > 0) whose += (whose.empty() ? "" : ", ") + files::LocalTimeText(store.startTime, "%d.%m.%Y");
+    if (store.startTime > 0) whose += (whose.empty() ? "" : ", ") + text::LocalTimeText(store.startTime, "%d.%m.%Y");
     if (!whose.empty()) figure.heading = whose + " - " + figure.heading;
     if (!tests.assignment.empty()) figure.heading += " - " + tests.assignment;
     if (test < 0 || test >= tests.testCount.load(std::memory_order_acquire)) return figure;

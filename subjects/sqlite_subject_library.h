@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "files/subject_library.h"
+#include "subject_library/subject_library.h"
 #include "subjects/subject_chooser.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::subjects {
 
-class SqliteSubjectLibrary final : public files::SubjectLibrary {
+class SqliteSubjectLibrary final : public subject_library::SubjectLibrary {
 public:
     explicit SqliteSubjectLibrary(std::string dataFolder, SubjectChooser* chooser = nullptr)
         : root_(std::move(dataFolder)), chooser_(chooser) {}

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/action_code.h"
-#include "files/file_name_text.h"
+#include "text/file_name_text.h"
 
 namespace zvarne::subjects {
 namespace {
@@ -380,7 +380,7 @@ std::string IndexedPath(const std::string& path) {
 }
 
 std::string SubjectFolderName(std::int64_t id, const std::string& name) {
-    const std::string cleaned = files::FileNamePart(name);
+    const std::string cleaned = text::FileNamePart(name);
     return std::to_string(id) + (cleaned.empty() ? "" : "_" + cleaned);
 }
 

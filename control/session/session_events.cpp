@@ -45,7 +45,7 @@ void SessionEvents::publish(SessionEvent event) {
     for (const std::uint64_t id : ids) {
         const auto& entries = listeners_->entries;
         const auto found = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
-        if (found == entries.end()) continue;  // dropped by a listener called before it
+        if (found == entries.end()) continue;                        // dropped by a listener called before it
         const std::shared_ptr<Listener> listener = found->listener;  // kept while it runs
         (*listener)(event);
     }

@@ -53,7 +53,8 @@ public:
 
     private:
         friend class SessionEvents;
-        Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id) : listeners_(std::move(listeners)), id_(id) {}
+        Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id)
+            : listeners_(std::move(listeners)), id_(id) {}
 
         std::weak_ptr<Listeners> listeners_;
         std::uint64_t id_ = 0;

@@ -10,7 +10,7 @@
 #include "control/texts.h"
 #include "files/data_file.h"
 #include "files/session_traces.h"
-#include "files/time_text.h"
+#include "text/time_text.h"
 
 namespace zvarne::control {
 namespace {
@@ -65,11 +65,11 @@ std::string FileNameStem(const std::string& subjectName) {
 std::string SessionFiles::proposedFileName() const {
     const engine::SessionStore& store = session_.store;
     const std::string name = FileNameStem(store.subject.name);
-    return name + "_" + files::LocalTimeText(store.startTime, "%Y-%m-%d_%H-%M") + "." + kDataFileExtension;
+    return name + "_" + text::LocalTimeText(store.startTime, "%Y-%m-%d_%H-%M") + "." + kDataFileExtension;
 }
 
 void SessionFiles::subjectInfo() {
-    files::SubjectLibrary& subjects = *session_.subjects;
+    subject_library::SubjectLibrary& subjects = *session_.subjects;
     // The subject alone changing does not make the session unsaved.
     if (!subjects.KSubjectDialog()) return;
     subjects.KelsaNaplnSDA(session_.store.subject);
@@ -79,7 +79,7 @@ void SessionFiles::subjectInfo() {
 void SessionFiles::sessionKept() { session_.journal.sessionKept(); }
 
 void SessionFiles::recordInHistory(const std::string& path, const files::SessionData& session,
-                                   files::SubjectLibrary::FileEvent event) {
+                                   subject_library::SubjectLibrary::FileEvent event) {
     // The file itself is sound; only the subject's history misses it, and the next Save or Open mends that.
     const auto problem = session_.subjects->recordSessionFile(path, session, session_.sessionIdentity, event);
     // A session continued from here and recovered after a crash still knows its file and its entry.
@@ -89,7 +89,7 @@ void SessionFiles::recordInHistory(const std::string& path, const files::Session
 
 bool SessionFiles::save() {
     engine::SessionStore& store = session_.store;
-    files::SubjectLibrary& subjects = *session_.subjects;
+    subject_library::SubjectLibrary& subjects = *session_.subjects;
     // With a current subject the record is saved as it stands; otherwise the chosen one fills it.
     if (!subjects.KelsaPlatny()) {
         if (!subjects.KSubjectDialog()) return false;
@@ -157,7 +157,7 @@ Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     if (copy) copyProblem = copy->confirm();
     session_.dataFilePath = path;
     session_.dataFileTitle = titleOf(path);
-    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Saved);
+    recordInHistory(path, session, subject_library::SubjectLibrary::FileEvent::Saved);
     session_.store.saved = true;
     sessionKept();
     session_.events.publish(SessionEvent::Saved);
@@ -188,14 +188,14 @@ bool SessionFiles::offerToSave() {
 bool SessionFiles::open() {
     // Results the user lets go stay (unsaved, journaled) until another file really replaces them.
     if (!session_.store.saved && askToSave() == Answer::Stop) return false;
-    files::SubjectLibrary& subjects = *session_.subjects;
+    subject_library::SubjectLibrary& subjects = *session_.subjects;
     const int choice = subjects.KLoadDialog();
     if (choice == 0) return false;
     std::string folder;
     FileDialogSpec spec;
     spec.filter = kDataFileFilter;
     spec.defaultExtension = kDataFileExtension;
-    if (choice == files::SubjectLibrary::kLoadFromSubjectFolder) {
+    if (choice == subject_library::SubjectLibrary::kLoadFromSubjectFolder) {
         subjects.KelsaDirA(folder);
         spec.initialFolder = folder;
     } else {
@@ -228,7 +228,7 @@ bool SessionFiles::openFile(const std::string& path, const std::string& subjectF
     session_.dataFileTitle = titleOf(path);
     session_.sessionIdentity.clear();  // the history says which session the file holds
 
-    files::SubjectLibrary& subjects = *session_.subjects;
+    subject_library::SubjectLibrary& subjects = *session_.subjects;
     if (!subjectFolder.empty() && !IsInFolder(path, subjectFolder)) subjects.KelsaPodlaDatA(path);
     if (subjects.KelsaPlatny()) {
         subjects.KelsaNaplnSDA(store.subject);
@@ -236,7 +236,7 @@ bool SessionFiles::openFile(const std::string& path, const std::string& subjectF
         subjects.KelsaKonvertSDA(store.subject);
     }
     sessionKept();
-    recordInHistory(path, session, files::SubjectLibrary::FileEvent::Opened);
+    recordInHistory(path, session, subject_library::SubjectLibrary::FileEvent::Opened);
     session_.events.publish(SessionEvent::SessionReplaced);
     return true;
 }

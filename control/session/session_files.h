@@ -10,8 +10,8 @@
 #include "control/session/session_state.h"
 #include "files/data_file.h"
 #include "files/session_traces.h"
-#include "files/subject_library.h"
 #include "setup/protocol.h"
+#include "subject_library/subject_library.h"
 
 namespace zvarne::control {
 
@@ -56,7 +56,7 @@ private:
     void sessionKept();
     // The subject's history of sessions learns of a file just saved or opened.
     void recordInHistory(const std::string& path, const files::SessionData& session,
-                         files::SubjectLibrary::FileEvent event);
+                         subject_library::SubjectLibrary::FileEvent event);
 
     SessionState& session_;
     setup::Protocol& protocol_;

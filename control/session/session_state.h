@@ -11,9 +11,9 @@
 #include "control/session/session_events.h"
 #include "control/session/unsaved_journal.h"
 #include "engine/session_store.h"
-#include "files/in_memory_subject_library.h"
 #include "files/session_copy.h"
 #include "files/session_traces.h"
+#include "subject_library/in_memory_subject_library.h"
 
 namespace zvarne::control {
 
@@ -29,7 +29,8 @@ struct SessionState {
     std::string dataFileTitle;    // its name without folder and extension, for the title
     std::string sessionIdentity;  // the subject history's name for the session; empty until recorded
     SessionEvents events;         // told to the windows that show the session
-    std::unique_ptr<files::SubjectLibrary> subjects = std::make_unique<files::InMemorySubjectLibrary>();
+    std::unique_ptr<subject_library::SubjectLibrary> subjects =
+        std::make_unique<subject_library::InMemorySubjectLibrary>();
     // Asked before every save to a file, with the session's identity (a club
     // station keeps a copy that goes once the file is whole): the copy, or
     // none with the reason (the file is saved all the same).

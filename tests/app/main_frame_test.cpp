@@ -23,9 +23,9 @@
 #include "app/zvarne_app.h"
 #include "control/command_ids.h"
 #include "control/zvarne_context.h"
-#include "files/in_memory_subject_library.h"
 #include "files/protocol_file.h"
 #include "resources/command_table.h"
+#include "subject_library/in_memory_subject_library.h"
 #include "subjects/subject_database.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scripted_dialog_prompt.h"
@@ -173,7 +173,7 @@ TEST_F(MainWindow, CommandsFollowTheSessionState) {
 // that would do nothing: every enabled one has its handler, in every state.
 // The status bar's subject is read when a command may have changed it, not on every display tick of a serie.
 TEST_F(MainWindow, TheDisplayTickLeavesTheSubjectDatabaseAlone) {
-    class CountingLibrary final : public files::InMemorySubjectLibrary {
+    class CountingLibrary final : public subject_library::InMemorySubjectLibrary {
     public:
         std::string currentSubjectName() override {
             ++asked;

@@ -13,7 +13,6 @@
 #include "control/command_ids.h"
 #include "engine/sample_bits.h"
 #include "engine/trace_capture.h"
-#include "files/time_text.h"
 #include "files/trace_file.h"
 #include "results/trace_drawing.h"
 #include "results/trace_view.h"
@@ -21,6 +20,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/recording_paint_device.h"
 #include "tests/support/sample_stream.h"
+#include "text/time_text.h"
 
 namespace zvarne::app {
 namespace {
@@ -202,7 +202,7 @@ TEST_F(TraceCommandsTest, TheTitleAndThePageSayWhoseTestItIs) {
     results::TraceView* view = traceView();
     ASSERT_NE(view, nullptr);
     const std::string heading =
-        "Anna, " + files::LocalTimeText(1'700'000'000, "%d.%m.%Y") + " - Serie 1, test 2 - Lunge drill";
+        "Anna, " + text::LocalTimeText(1'700'000'000, "%d.%m.%Y") + " - Serie 1, test 2 - Lunge drill";
     EXPECT_EQ(view->figure().heading, heading);
     EXPECT_EQ(view->windowTitle().toStdString(), "Trace - " + heading);
 

@@ -31,8 +31,7 @@ TEST(SessionEvents, ADroppedSubscriptionIsNotCalledAgain) {
     SessionEvents events;
     int first = 0;
     int second = 0;
-    auto kept = std::make_unique<Subscription>(
-        events.subscribe({SessionEvent::Saved}, [&](SessionEvent) { ++first; }));
+    auto kept = std::make_unique<Subscription>(events.subscribe({SessionEvent::Saved}, [&](SessionEvent) { ++first; }));
     Subscription other = events.subscribe({SessionEvent::Saved}, [&](SessionEvent) { ++second; });
     events.publish(SessionEvent::Saved);
     kept.reset();  // a window that went

@@ -11,9 +11,9 @@
 
 #include "control/zvarne_context.h"
 #include "files/data_file.h"
-#include "files/in_memory_subject_library.h"
 #include "files/session_journal.h"
 #include "files/session_traces.h"
+#include "subject_library/in_memory_subject_library.h"
 #include "tests/support/scripted_prompt.h"
 #include "tests/support/temporary_folder.h"
 
@@ -57,8 +57,8 @@ protected:
         }
         return context->session.traces.all();
     }
-    files::InMemorySubjectLibrary& library() {
-        return static_cast<files::InMemorySubjectLibrary&>(*context->session.subjects);
+    subject_library::InMemorySubjectLibrary& library() {
+        return static_cast<subject_library::InMemorySubjectLibrary&>(*context->session.subjects);
     }
     std::string subjectFile(const char* name) const { return (folder / "subjects" / name).string(); }
 

@@ -276,7 +276,7 @@ TEST_F(SubjectLibraryFlows, LoadDialogAnswers) {
     };
     for (const Case& c :
          {Case{SubjectChooser::LoadSource::Cancel, 0},
-          Case{SubjectChooser::LoadSource::SubjectFolder, files::SubjectLibrary::kLoadFromSubjectFolder},
+          Case{SubjectChooser::LoadSource::SubjectFolder, subject_library::SubjectLibrary::kLoadFromSubjectFolder},
           Case{SubjectChooser::LoadSource::DataFolder, 1}}) {
         chooser.loadAnswer = c.answer;
         EXPECT_EQ(library->KLoadDialog(), c.expected);

@@ -36,7 +36,7 @@ TEST_F(Startup, CreatesTheDataFolderAndInitialisesTheSubjectLibrary) {
     RunStartupSequence(*context, paths, prompt);
 
     EXPECT_TRUE(fs::is_directory(root / "bin" / "DATA"));
-    auto& subjects = static_cast<files::InMemorySubjectLibrary&>(*context->session.subjects);
+    auto& subjects = static_cast<subject_library::InMemorySubjectLibrary&>(*context->session.subjects);
     EXPECT_EQ(subjects.folder(), (root / "DATA").string());
     EXPECT_EQ(subjects.databaseName(), "VARNE");
     EXPECT_EQ(context->paths.configPath, (root / "bin" / "default.vrncfg").string());

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zvarne::cli {
+namespace zvarne::text {
 
 // Control characters (C0, DEL and C1) as \t, \n, \r, \e or \xNN, a backslash
 // as \\, and each byte that is not UTF-8 as \xNN; everything else as it is.
@@ -16,4 +16,4 @@ namespace zvarne::cli {
 // A message of several lines as one: its line breaks (a run of them) become ": ".
 [[nodiscard]] std::string OneLine(std::string_view text);
 
-}  // namespace zvarne::cli
+}  // namespace zvarne::text

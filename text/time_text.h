@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 [[nodiscard]] std::string LocalTimeText(std::int64_t secondsSince1970, const char* format);
 [[nodiscard]] std::string UtcTimeText(std::int64_t secondsSince1970, const char* format);
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

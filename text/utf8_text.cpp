@@ -1,6 +1,6 @@
-#include "files/utf8_text.h"
+#include "text/utf8_text.h"
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -47,4 +47,4 @@ std::string ValidUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

@@ -1,8 +1,8 @@
-#include "files/in_memory_subject_library.h"
+#include "subject_library/in_memory_subject_library.h"
 
 #include <gtest/gtest.h>
 
-namespace zvarne::files {
+namespace zvarne::subject_library {
 namespace {
 
 TEST(InMemorySubjectLibrary, KeepsOneSubjectAndOneFolder) {
@@ -48,4 +48,4 @@ TEST(InMemorySubjectLibrary, CancelledChooserKeepsTheCurrentSubject) {
 }
 
 }  // namespace
-}  // namespace zvarne::files
+}  // namespace zvarne::subject_library

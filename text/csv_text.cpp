@@ -1,6 +1,6 @@
-#include "files/csv_text.h"
+#include "text/csv_text.h"
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -21,4 +21,4 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     return record + "\r\n";
 }
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 // The UTF-8 sequence at `at`: its length (0 when the bytes there are not
 // UTF-8) and the character it encodes (a surrogate's code, too, which
@@ -22,4 +22,4 @@ inline constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
 [[nodiscard]] std::string ValidUtf8(std::string_view text);
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

@@ -1,8 +1,8 @@
-#include "files/time_text.h"
+#include "text/time_text.h"
 
 #include <ctime>
 
-namespace zvarne::files {
+namespace zvarne::text {
 namespace {
 
 std::string formatted(const std::tm* time, const char* format) {
@@ -25,4 +25,4 @@ std::string UtcTimeText(std::int64_t secondsSince1970, const char* format) {
     return formatted(gmtime_r(&time, &utc), format);
 }
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

@@ -1,8 +1,8 @@
-#include "cli/terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <gtest/gtest.h>
 
-namespace zvarne::cli {
+namespace zvarne::text {
 namespace {
 
 TEST(TerminalText, ControlsAreShownNotObeyed) {
@@ -35,4 +35,4 @@ TEST(TerminalText, MessagesOfSeveralLinesBecomeOne) {
 }
 
 }  // namespace
-}  // namespace zvarne::cli
+}  // namespace zvarne::text

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "files/subject_library.h"
+#include "subject_library/subject_library.h"
 
-namespace zvarne::files {
+namespace zvarne::subject_library {
 
 class InMemorySubjectLibrary : public SubjectLibrary {
 public:
@@ -39,4 +39,4 @@ private:
     Chooser chooser_;
 };
 
-}  // namespace zvarne::files
+}  // namespace zvarne::subject_library

@@ -9,7 +9,7 @@
 #include "engine/subject_record.h"
 #include "files/data_file.h"
 
-namespace zvarne::files {
+namespace zvarne::subject_library {
 
 class SubjectLibrary {
 public:
@@ -47,10 +47,11 @@ public:
     // name in that history: given on Save (empty: a session not yet recorded),
     // set to what the history knows it by. The reason when it could not.
     enum class FileEvent { Saved, Opened };
-    virtual std::optional<std::string> recordSessionFile(const std::string& /*path*/, const SessionData& /*session*/,
+    virtual std::optional<std::string> recordSessionFile(const std::string& /*path*/,
+                                                         const files::SessionData& /*session*/,
                                                          std::string& /*identity*/, FileEvent /*event*/) {
         return std::nullopt;
     }
 };
 
-}  // namespace zvarne::files
+}  // namespace zvarne::subject_library

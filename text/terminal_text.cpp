@@ -1,10 +1,10 @@
-#include "cli/terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <cstdio>
 
-#include "files/utf8_text.h"
+#include "text/utf8_text.h"
 
-namespace zvarne::cli {
+namespace zvarne::text {
 namespace {
 
 void appendByte(std::string& out, unsigned char byte) {
@@ -20,7 +20,7 @@ std::string TerminalText(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const files::Utf8Sequence sequence = files::Utf8SequenceAt(text, i);
+        const text::Utf8Sequence sequence = text::Utf8SequenceAt(text, i);
         const bool surrogate = sequence.character >= 0xD800 && sequence.character <= 0xDFFF;  // never UTF-8
         if (sequence.length == 0 || surrogate) {
             appendByte(out, byte);
@@ -66,4 +66,4 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
-}  // namespace zvarne::cli
+}  // namespace zvarne::text

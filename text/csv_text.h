@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 [[nodiscard]] std::string CsvField(std::string_view text);
 // One record: the fields joined by commas, then CR LF.
 [[nodiscard]] std::string CsvRecord(const std::vector<std::string>& fields);
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text

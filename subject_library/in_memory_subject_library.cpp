@@ -1,6 +1,6 @@
-#include "files/in_memory_subject_library.h"
+#include "subject_library/in_memory_subject_library.h"
 
-namespace zvarne::files {
+namespace zvarne::subject_library {
 
 void InMemorySubjectLibrary::KelsaInicA(const std::string& subjectDataRoot, const std::string& databaseName) {
     folder_ = subjectDataRoot;
@@ -36,4 +36,4 @@ void InMemorySubjectLibrary::KelsaKonvertSDA(const engine::SubjectRecord& record
     hasCurrent_ = true;
 }
 
-}  // namespace zvarne::files
+}  // namespace zvarne::subject_library

@@ -1,6 +1,6 @@
-#include "files/file_name_text.h"
+#include "text/file_name_text.h"
 
-namespace zvarne::files {
+namespace zvarne::text {
 
 std::string FileNamePart(const std::string& name, std::size_t longest) {
     std::string cleaned;
@@ -16,4 +16,4 @@ std::string FileNamePart(const std::string& name, std::size_t longest) {
     return cleaned;
 }
 
-}  // namespace zvarne::files
+}  // namespace zvarne::text
