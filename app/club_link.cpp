@@ -56,14 +56,10 @@ void ClubLink::start(CMainFrame& frame) {
             receiver, [this] { showState(); }, Qt::QueuedConnection);
     });
     session_.copySavedSession = [this](const files::SessionData& session, const std::string& identity,
-                                       const std::string& dataFilePath,
-                                       std::string& why) -> std::unique_ptr<files::SessionCopy> {
+                                       const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         const auto subject = session_.subjects->currentSubjectId();
-        if (!subject) {
-            why = "The session has no subject of the club and is not sent to the club database.";
-            return nullptr;
-        }
-        return sync_->prepareCopy(session, identity, *subject, dataFilePath, why);
+        if (!subject) return Fail("The session has no subject of the club and is not sent to the club database.");
+        return sync_->prepareCopy(session, identity, *subject, dataFilePath);
     };
     showState();
 }
@@ -144,9 +140,9 @@ void ClubLink::OfferImport(const std::string& url, const std::string& dataFolder
 std::string ClubLink::TestConnection(const std::string& url) {
     club::ClubDatabase database;
     database.setDeadline(kWindowDeadline);
-    if (!database.open(url)) return database.lastError();
+    if (const Status opened = database.open(url); !opened) return opened.error();
     const auto described = database.describe();
-    if (!described) return "Connected, but the club database does not answer: " + database.lastError();
+    if (!described) return "Connected, but the club database does not answer: " + described.error();
     return "Connected to " + *described + ".";
 }
 

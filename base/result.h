@@ -48,6 +48,11 @@ public:
         static const std::string none;
         return ok() ? none : std::get<1>(state_).message;
     }
+    // As std::expected: equal to a value when it holds an equal one.
+    template <typename U>
+    requires(!std::is_same_v<U, Result>) friend bool operator==(const Result& result, const U& value) {
+        return result.ok() && result.value() == value;
+    }
 
 private:
     std::variant<T, Failure> state_;

@@ -58,7 +58,8 @@ bool FillClub(std::string& why) {
 
 void BM_Ranking(benchmark::State& state) {
     club::ClubDatabase database;
-    if (!database.open(server->stationUrl())) return state.SkipWithError(database.lastError().c_str());
+    if (const Status opened = database.open(server->stationUrl()); !opened)
+        return state.SkipWithError(opened.error().c_str());
     club::RankingFilter filter;
     if (state.range(0) == 1) {
         filter.since = kDecember;
@@ -67,7 +68,7 @@ void BM_Ranking(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         const auto ranking = club::ReadRanking(database, filter);
-        if (!ranking) return state.SkipWithError(database.lastError().c_str());
+        if (!ranking) return state.SkipWithError(ranking.error().c_str());
         rows = ranking->size();
         benchmark::DoNotOptimize(rows);
     }
@@ -77,7 +78,8 @@ BENCHMARK(BM_Ranking)->Arg(0)->Arg(1)->ArgNames({"month"})->Unit(benchmark::kMil
 
 void BM_SendFullSession(benchmark::State& state) {
     club::ClubDatabase database;
-    if (!database.open(server->stationUrl())) return state.SkipWithError(database.lastError().c_str());
+    if (const Status opened = database.open(server->stationUrl()); !opened)
+        return state.SkipWithError(opened.error().c_str());
     const auto store = bench::fullSession();
     store->subject.name = "Subject 1";
     store->startTime = static_cast<std::int32_t>(kDecember);
@@ -86,8 +88,9 @@ void BM_SendFullSession(benchmark::State& state) {
     int sent = 0;
     for (auto _ : state) {
         session.identity = "full-" + std::to_string(sent++);
-        if (database.sendSession(session) != club::ClubDatabase::SendResult::Stored)
-            return state.SkipWithError(database.lastError().c_str());
+        const auto result = database.sendSession(session);
+        if (!result || *result != club::ClubDatabase::Sent::Stored)
+            return state.SkipWithError(result ? "the session was there already" : result.error().c_str());
     }
     state.counters["tests"] = static_cast<double>(engine::kMaxSeries * engine::kMaxTests);
 }

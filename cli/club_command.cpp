@@ -43,21 +43,21 @@ int Init(const CommandLine& line, const std::string& url, std::ostream& out, con
     return 0;
 }
 
-int Status(club::ClubStation& station, const CommandLine& line, std::ostream& out) {
+int ShowStatus(club::ClubStation& station, const CommandLine& line, std::ostream& out) {
     const club::ClubOutbox::Listing listing = station.outbox().list();
     // An outbox that cannot be read holds sessions nobody can count: never "0 waiting".
     if (!listing.problem.empty()) return ServerProblem(line, listing.problem);
     const std::size_t waiting = listing.files.size();
-    if (!station.connect()) {
+    if (const zvarne::Status connected = station.connect(); !connected) {
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
-            << text::TerminalText(station.lastError()) << '\n';
+            << text::TerminalText(connected.error()) << '\n';
         return kServerProblem;
     }
     const auto described = station.database().describe();
     if (!described) {
         // Connected, then no answer: as away as a server that never answered.
         out << (station.unreachable() ? "not reachable" : "refused") << "; " << club::Sessions(waiting) << " waiting\n"
-            << text::TerminalText(station.lastError()) << '\n';
+            << text::TerminalText(described.error()) << '\n';
         return kServerProblem;
     }
     out << "reachable; " << club::Sessions(waiting) << " waiting\n" << *described << '\n';
@@ -70,7 +70,7 @@ int Push(club::ClubStation& station, std::ostream& out, std::ostream& err) {
     out << club::Sessions(static_cast<std::size_t>(sent.sent)) << " sent; " << sent.waiting << " waiting";
     if (sent.unreachable) {
         // The reason in the server's words, without saying "not reachable" twice.
-        std::string why = station.lastError();
+        std::string why = sent.notConnected;
         for (const char* said : {"the club database cannot be reached: ", "the club database is not reachable: "})
             if (why.rfind(said, 0) == 0) why.erase(0, std::string(said).size());
         out << " (the club database is not reachable: " << text::TerminalText(why) << ")";
@@ -105,9 +105,9 @@ int Import(club::ClubStation& station, const CommandLine& line, std::ostream& ou
 int Sessions(const CommandLine& line, const std::string& url, std::ostream& out, const std::atomic<bool>* interrupt) {
     club::ClubDatabase database;
     database.setInterrupt(interrupt);
-    if (!database.open(url)) return ServerProblem(line, database.lastError());
+    if (const zvarne::Status opened = database.open(url); !opened) return ServerProblem(line, opened.error());
     const auto sessions = database.sessions();
-    if (!sessions) return ServerProblem(line, database.lastError());
+    if (!sessions) return ServerProblem(line, sessions.error());
     const bool csv = line.has("--csv");
     if (csv) out << text::CsvRecord({"session_id", "station", "subject_id", "name", "start_utc", "series", "tests"});
     for (const club::ClubSessionRow& s : *sessions) {
@@ -144,9 +144,9 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, 
     }
     club::ClubDatabase database;
     database.setInterrupt(interrupt);
-    if (!database.open(url)) return ServerProblem(line, database.lastError());
+    if (const zvarne::Status opened = database.open(url); !opened) return ServerProblem(line, opened.error());
     const auto rows = club::ReadRanking(database, filter);
-    if (!rows) return ServerProblem(line, database.lastError());
+    if (!rows) return ServerProblem(line, rows.error());
     if (line.has("--csv")) {
         out << club::RankingCsv(*rows);
     } else {
@@ -189,7 +189,7 @@ int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<
     if (action == "ranking") return Ranking(*line, *url, out, interrupt);
     club::ClubStation station(*url, DataFolderOf(*line));
     station.database().setInterrupt(interrupt);
-    if (action == "status") return Status(station, *line, out);
+    if (action == "status") return ShowStatus(station, *line, out);
     if (action == "import") return Import(station, *line, out, err);
     return Push(station, out, err);
 }

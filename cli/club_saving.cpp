@@ -7,15 +7,12 @@ ClubSaving::ClubSaving(control::SessionState& session, club::ClubStation& statio
     : session_(session), station_(station) {
     session_.copySavedSession = [&station, subjectId, kept = kept_](
                                     const files::SessionData& saved, const std::string& identity,
-                                    const std::string& dataFilePath,
-                                    std::string& why) -> std::unique_ptr<files::SessionCopy> {
+                                    const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         *kept = false;
-        if (!subjectId) {
-            why = "the session's subject is not one of the club's subjects: it is not sent to the club database";
-            return nullptr;
-        }
-        auto copy = station.prepareCopy(saved, identity, *subjectId, dataFilePath, why);
-        *kept = copy != nullptr;
+        if (!subjectId)
+            return Fail("the session's subject is not one of the club's subjects: it is not sent to the club database");
+        auto copy = station.prepareCopy(saved, identity, *subjectId, dataFilePath);
+        *kept = copy.ok();
         return copy;
     };
 }

@@ -87,8 +87,8 @@ int RunRecoverCommand(const std::vector<std::string>& arguments, std::ostream& o
     // A club's subject is found on the server, and one it does not know yet is added there, as in the window.
     std::unique_ptr<club::ClubSubjectStore> clubSubjects;
     if (station && library.isOpen()) {
-        if (std::string why; !station->refreshSubjects(library.database(), why))
-            prompt.message(why + "; the subjects are this station's copy of the club's");
+        if (const auto refreshed = station->refreshSubjects(library.database()); !refreshed)
+            prompt.message(refreshed.error() + "; the subjects are this station's copy of the club's");
         clubSubjects = std::make_unique<club::ClubSubjectStore>(station->url(), folder, library.database());
         library.setSubjectStore(clubSubjects.get());
     }

@@ -211,12 +211,14 @@ int RunSessionCommand(const std::vector<std::string>& arguments, const std::atom
             prompt.message("cannot open the subject database " + library->databasePath() + ": " + library->openError());
             return kBadUsage;
         }
-        if (std::string why; station && !station->refreshSubjects(library->database(), why)) {
-            if (!station->unreachable()) {
-                prompt.message(why);
-                return kBadUsage;
+        if (station) {
+            if (const auto refreshed = station->refreshSubjects(library->database()); !refreshed) {
+                if (!station->unreachable()) {
+                    prompt.message(refreshed.error());
+                    return kBadUsage;
+                }
+                prompt.message(refreshed.error() + "; the subjects are this station's copy of the club's");
             }
-            prompt.message(why + "; the subjects are this station's copy of the club's");
         }
         if (!library->chooseSubject(*options->subjectId)) {
             prompt.message(library->database().lastQueryFailed()

@@ -50,15 +50,15 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
     std::filesystem::create_directories(station.folder(), ignored);
     copy.KelsaInicA({}, {});
     const auto refreshCopy = [&] {
-        std::string why;
-        if (copy.isOpen() && !station.refreshSubjects(copy.database(), why))
-            err << "zvarne-cli subjects: " << text::TerminalText(why) << '\n';
+        if (!copy.isOpen()) return;
+        if (const auto refreshed = station.refreshSubjects(copy.database()); !refreshed)
+            err << "zvarne-cli subjects: " << text::TerminalText(refreshed.error()) << '\n';
     };
-    if (!station.connect()) {
-        if (action != "list" || !station.unreachable() || !copy.isOpen()) return ClubProblem(line, station.lastError());
+    if (const Status connected = station.connect(); !connected) {
+        if (action != "list" || !station.unreachable() || !copy.isOpen()) return ClubProblem(line, connected.error());
         const std::vector<subjects::StoredSubject> kept = copy.database().list();
-        if (copy.database().lastQueryFailed()) return ClubProblem(line, station.lastError());
-        err << "zvarne-cli subjects: " << text::TerminalText(station.lastError())
+        if (copy.database().lastQueryFailed()) return ClubProblem(line, connected.error());
+        err << "zvarne-cli subjects: " << text::TerminalText(connected.error())
             << "; this station's copy of the club's subjects follows\n";
         for (const subjects::StoredSubject& s : kept) PrintSubject(out, s.id, s.record);
         return out ? 0 : kOutputFailed;
@@ -66,7 +66,7 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
     club::ClubDatabase& database = station.database();
     if (action == "list") {
         const auto subjects = database.subjects();
-        if (!subjects) return ClubProblem(line, database.lastError());
+        if (!subjects) return ClubProblem(line, subjects.error());
         for (const club::ClubSubject& s : *subjects) PrintSubject(out, s.id, s.record);
         refreshCopy();
         return out ? 0 : kOutputFailed;
@@ -76,31 +76,31 @@ int RunOnClub(const CommandLine& line, const std::string& action, std::int64_t i
         if (!readFields(line, record)) return kBadUsage;
         if (record.name.empty()) return line.refuse("add needs --name NAME");
         const auto added = database.addSubject(record);
-        if (!added) return ClubProblem(line, database.lastError());
+        if (!added) return ClubProblem(line, added.error());
         out << added->id << '\n';
         refreshCopy();
         return 0;
     }
-    bool failed = false;
-    auto stored = database.findSubject(id, failed);
-    if (failed) return ClubProblem(line, database.lastError());
+    const auto found = database.findSubject(id);
+    if (!found) return ClubProblem(line, found.error());
+    std::optional<club::ClubSubject> stored = *found;
     if (!stored) return line.refuse("there is no subject " + std::to_string(id) + " in the club");
     if (action == "edit") {
         if (!readFields(line, stored->record)) return kBadUsage;
         if (stored->record.name.empty()) return line.refuse("a subject needs a name");
-        if (database.updateSubject(id, stored->revision, stored->record) != club::ClubDatabase::EditResult::Done)
-            return ClubProblem(line, database.lastError());
+        if (const Status edited = database.updateSubject(id, stored->revision, stored->record); !edited)
+            return ClubProblem(line, edited.error());
         refreshCopy();
         return 0;
     }
     if (action == "remove") {
-        if (database.removeSubject(id, stored->revision) != club::ClubDatabase::EditResult::Done)
-            return ClubProblem(line, database.lastError());
+        if (const Status removed = database.removeSubject(id, stored->revision); !removed)
+            return ClubProblem(line, removed.error());
         refreshCopy();
         return 0;
     }
     const auto sessions = database.sessions(id);
-    if (!sessions) return ClubProblem(line, database.lastError());
+    if (!sessions) return ClubProblem(line, sessions.error());
     for (const club::ClubSessionRow& s : *sessions)
         out << text::UtcTimeText(s.startTime, "%Y-%m-%dT%H:%M:%SZ") << '\t' << text::TerminalText(s.station) << '\t'
             << s.series << '\t' << s.tests << '\n';

@@ -56,60 +56,56 @@ std::string ClubText(const std::string& text) {
     return valid;
 }
 
-bool ClubDatabase::open(const std::string& url) {
+Status ClubDatabase::open(const std::string& url) {
     if (!connection_.open(url)) {
-        lastError_ = "the club database cannot be reached: " + connection_.lastError();
         unreachable_ = connection_.lastFailureWasUnreachable();
-        if (!unreachable_) lastError_ = "the club database refused the connection: " + connection_.lastError();
-        return false;
+        return Fail(
+            (unreachable_ ? "the club database cannot be reached: " : "the club database refused the connection: ") +
+            connection_.lastError());
     }
     const std::string problem = CheckClubSchema(connection_);
     if (!problem.empty()) {
-        lastError_ = problem;
         unreachable_ = connection_.lastFailureWasUnreachable();
         connection_.close();
-        return false;
+        return Fail(problem);
     }
     PgResult id = connection_.query("SELECT club_id FROM zvarne_schema LIMIT 1");
     if (!id.ok() || id.rows() != 1) {
-        noteFailure("cannot read the club database's id");
+        Failure failed = noteFailure("cannot read the club database's id");
         connection_.close();
-        return false;
+        return failed;
     }
     clubId_ = id.text(0, 0);
     unreachable_ = false;
-    lastError_.clear();
-    return true;
+    return {};
 }
 
-void ClubDatabase::refuse(const std::string& why) {
+Failure ClubDatabase::refuse(const std::string& why) {
     connection_.close();
-    lastError_ = why;
     unreachable_ = false;
+    return Fail(why);
 }
 
-void ClubDatabase::noteFailure(const std::string& what) {
+Failure ClubDatabase::noteFailure(const std::string& what) {
     unreachable_ = connection_.lastFailureWasUnreachable();
-    lastError_ = schemaProblem_.empty() ? what + ": " + connection_.lastError() : schemaProblem_;
+    return Fail(schemaProblem_.empty() ? what + ": " + connection_.lastError() : schemaProblem_);
 }
 
-std::optional<ClubCounts> ClubDatabase::counts() {
+Result<ClubCounts> ClubDatabase::counts() {
     PgResult result =
         connection_.query("SELECT (SELECT count(*) FROM subjects), (SELECT count(*) FROM current_sessions)");
     if (!result.ok() || result.rows() != 1) {
-        noteFailure("cannot count the club's subjects and sessions");
-        return std::nullopt;
+        return noteFailure("cannot count the club's subjects and sessions");
     }
     return ClubCounts{result.integer(0, 0), result.integer(0, 1)};
 }
 
-std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string& search) {
+Result<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string& search) {
     PgResult result = connection_.query(
         std::string(kSubjectSelect) + " AND strpos(lower(s.name), lower($1)) > 0 ORDER BY lower(s.name), s.id",
         {PgParam::text(ClubText(search))});
     if (!result.ok()) {
-        noteFailure("cannot read the club's subjects");
-        return std::nullopt;
+        return noteFailure("cannot read the club's subjects");
     }
     std::vector<ClubSubject> subjects;
     subjects.reserve(static_cast<std::size_t>(result.rows()));
@@ -117,15 +113,11 @@ std::optional<std::vector<ClubSubject>> ClubDatabase::subjects(const std::string
     return subjects;
 }
 
-std::optional<ClubSubject> ClubDatabase::findSubject(std::int64_t id, bool& failed) {
+Result<std::optional<ClubSubject>> ClubDatabase::findSubject(std::int64_t id) {
     PgResult result = connection_.query(std::string(kSubjectSelect) + " AND s.id = $1", {PgParam::integer(id)});
-    failed = !result.ok();
-    if (failed) {
-        noteFailure("cannot read the club's subject " + std::to_string(id));
-        return std::nullopt;
-    }
-    if (result.rows() != 1) return std::nullopt;
-    return SubjectAt(result, 0);
+    if (!result.ok()) return noteFailure("cannot read the club's subject " + std::to_string(id));
+    if (result.rows() != 1) return std::optional<ClubSubject>();
+    return std::optional<ClubSubject>(SubjectAt(result, 0));
 }
 
 bool ClubDatabase::schemaStillOurs() {
@@ -135,7 +127,7 @@ bool ClubDatabase::schemaStillOurs() {
     return false;
 }
 
-std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
+Result<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord& record) {
     std::optional<ClubSubject> added;
     schemaProblem_.clear();
     const bool done = connection_.inTransaction([&] {
@@ -148,13 +140,11 @@ std::optional<ClubSubject> ClubDatabase::addSubject(const engine::SubjectRecord&
         added = SubjectAt(result, 0);
         return true;
     });
-    if (done) return added;
-    noteFailure("cannot add the subject to the club database");
-    return std::nullopt;
+    if (done && added) return *added;
+    return noteFailure("cannot add the subject to the club database");
 }
 
-ClubDatabase::EditResult ClubDatabase::updateSubject(std::int64_t id, std::int32_t revision,
-                                                     const engine::SubjectRecord& record) {
+Status ClubDatabase::updateSubject(std::int64_t id, std::int32_t revision, const engine::SubjectRecord& record) {
     std::vector<PgParam> params = SubjectFields(record);
     params.push_back(PgParam::integer(id));
     params.push_back(PgParam::integer(revision));
@@ -169,28 +159,22 @@ ClubDatabase::EditResult ClubDatabase::updateSubject(std::int64_t id, std::int32
         changed = result.affectedRows();
         return result.ok();
     });
-    if (!done) {
-        noteFailure("cannot edit the subject in the club database");
-        return EditResult::Failed;
-    }
-    return changed == 1 ? EditResult::Done : whyNotChanged(id, revision);
+    if (!done) return noteFailure("cannot edit the subject in the club database");
+    if (changed == 1) return {};
+    return whyNotChanged(id, revision);
 }
 
-ClubDatabase::EditResult ClubDatabase::whyNotChanged(std::int64_t id, std::int32_t revision) {
-    bool failed = false;
-    const auto now = findSubject(id, failed);
-    if (failed) return EditResult::Failed;
-    if (!now) {
-        lastError_ = "subject " + std::to_string(id) + " is not in the club database (removed by another station?)";
-        return EditResult::Missing;
-    }
-    lastError_ = "subject " + std::to_string(id) + " was changed by another station since it was read (revision " +
-                 std::to_string(now->revision) + ", not " + std::to_string(revision) +
-                 "): nothing was written; read it again and repeat";
-    return EditResult::Conflict;
+Failure ClubDatabase::whyNotChanged(std::int64_t id, std::int32_t revision) {
+    const auto now = findSubject(id);
+    if (!now) return Fail(now.error());
+    if (!*now)
+        return Fail("subject " + std::to_string(id) + " is not in the club database (removed by another station?)");
+    return Fail("subject " + std::to_string(id) + " was changed by another station since it was read (revision " +
+                std::to_string((*now)->revision) + ", not " + std::to_string(revision) +
+                "): nothing was written; read it again and repeat");
 }
 
-ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id, std::int32_t revision) {
+Status ClubDatabase::removeSubject(std::int64_t id, std::int32_t revision) {
     bool measured = false;
     std::int64_t changed = 0;
     schemaProblem_.clear();
@@ -208,23 +192,19 @@ ClubDatabase::EditResult ClubDatabase::removeSubject(std::int64_t id, std::int32
         changed = result.affectedRows();
         return result.ok();
     });
-    if (!done) {
-        noteFailure("cannot remove the subject from the club database");
-        return EditResult::Failed;
-    }
-    if (measured) {
-        lastError_ = "subject " + std::to_string(id) +
-                     " has sessions in the club database and stays: they are the club's measurements";
-        return EditResult::Conflict;
-    }
-    return changed == 1 ? EditResult::Done : whyNotChanged(id, revision);
+    if (!done) return noteFailure("cannot remove the subject from the club database");
+    if (measured)
+        return Fail("subject " + std::to_string(id) +
+                    " has sessions in the club database and stays: they are the club's measurements");
+    if (changed == 1) return {};
+    return whyNotChanged(id, revision);
 }
 
-ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
+Result<ClubDatabase::Sent> ClubDatabase::sendSession(const ClubSession& session) {
     // Checked here too, so that a damaged save is named without the server; the server decodes it again.
     if (const auto decoded = files::DecodeDataFile(session.data); !decoded) {
-        lastError_ = "the session " + session.identity + " is no whole data file: " + decoded.error();
-        return SendResult::Refused;
+        unreachable_ = false;
+        return Fail("the session " + session.identity + " is no whole data file: " + decoded.error());
     }
     bool stored = false;
     schemaProblem_.clear();
@@ -240,21 +220,20 @@ ClubDatabase::SendResult ClubDatabase::sendSession(const ClubSession& session) {
         stored = sent.text(0, 0) == "t";
         return true;
     });
-    if (done) return stored ? SendResult::Stored : SendResult::AlreadyThere;
-    noteFailure("cannot send the session " + session.identity);
-    return unreachable_ ? SendResult::Unreachable : SendResult::Refused;
+    if (done) return stored ? Sent::Stored : Sent::AlreadyThere;
+    return noteFailure("cannot send the session " + session.identity);
 }
 
-std::optional<std::string> ClubDatabase::describe() {
+Result<std::string> ClubDatabase::describe() {
     const auto found = counts();
-    if (!found) return std::nullopt;
+    if (!found) return Fail(found.error());
     const std::int64_t subjects = found->subjects;
     return connection_.serverDescription() + ": " + std::to_string(subjects) +
            (subjects == 1 ? " subject, " : " subjects, ") + std::to_string(found->sessions) +
            (found->sessions == 1 ? " session" : " sessions");
 }
 
-std::optional<std::vector<ClubSessionMean>> ClubDatabase::sessionMeans(std::int64_t subjectId) {
+Result<std::vector<ClubSessionMean>> ClubDatabase::sessionMeans(std::int64_t subjectId) {
     PgResult result = connection_.query(
         "SELECT extract(epoch FROM c.start_time)::bigint,"
         " sum(a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / sum(a.lunges + a.bounces)"
@@ -262,22 +241,20 @@ std::optional<std::vector<ClubSessionMean>> ClubDatabase::sessionMeans(std::int6
         " GROUP BY c.id, c.start_time HAVING sum(a.lunges + a.bounces) > 0 ORDER BY c.start_time, c.id",
         {PgParam::integer(subjectId)});
     if (!result.ok()) {
-        noteFailure("cannot read the subject's sessions");
-        return std::nullopt;
+        return noteFailure("cannot read the subject's sessions");
     }
     std::vector<ClubSessionMean> means;
     for (int row = 0; row < result.rows(); ++row) means.push_back({result.integer(row, 0), result.real(row, 1)});
     return means;
 }
 
-std::optional<std::vector<ClubSessionRow>> ClubDatabase::sessions(std::optional<std::int64_t> subjectId) {
+Result<std::vector<ClubSessionRow>> ClubDatabase::sessions(std::optional<std::int64_t> subjectId) {
     PgResult result = connection_.query(
         "SELECT id, identity, station, subject_id, subject_name, extract(epoch FROM start_time)::bigint, series, tests"
         " FROM current_sessions WHERE $1::bigint IS NULL OR subject_id = $1 ORDER BY start_time, id",
         {subjectId ? PgParam::integer(*subjectId) : PgParam::null()});
     if (!result.ok()) {
-        noteFailure("cannot read the club's sessions");
-        return std::nullopt;
+        return noteFailure("cannot read the club's sessions");
     }
     std::vector<ClubSessionRow> rows;
     rows.reserve(static_cast<std::size_t>(result.rows()));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "club/pg_connection.h"
 #include "engine/subject_record.h"
 
@@ -63,10 +64,10 @@ struct ClubCounts {
 
 class ClubDatabase {
 public:
-    // Connects and checks the schema. False with lastError() when the server
-    // cannot be reached (unreachable() then says so) or holds another schema.
-    bool open(const std::string& url);
-    [[nodiscard]] const std::string& lastError() const { return lastError_; }
+    // Connects and checks the schema. Fails when the server cannot be reached
+    // (unreachable() then says so) or holds another schema.
+    Status open(const std::string& url);
+    // Whether the last call that failed found the server away (rather than refusing).
     [[nodiscard]] bool unreachable() const { return unreachable_; }
     // The connection itself, for the club layer's own statements: the
     // program's other parts use what this class offers.
@@ -77,49 +78,49 @@ public:
     void setInterrupt(const std::atomic<bool>* flag) { connection_.setInterrupt(flag); }
     [[nodiscard]] bool isOpen() const { return connection_.isOpen(); }
     void close() { connection_.close(); }
-    // The server and what it holds, read now: "SERVER: 2 subjects, 1 session";
-    // none when the counts cannot be read (lastError says why).
-    [[nodiscard]] std::optional<std::string> describe();
+    // The server and what it holds, read now: "SERVER: 2 subjects, 1 session".
+    [[nodiscard]] Result<std::string> describe();
     // The club's id, read when connecting.
     [[nodiscard]] const std::string& clubId() const { return clubId_; }
-    // Ends the connection, keeping `why` as the reason (not a network problem).
-    void refuse(const std::string& why);
+    // Ends the connection with `why` as the reason (not a network problem).
+    [[nodiscard]] Failure refuse(const std::string& why);
 
-    [[nodiscard]] std::optional<ClubCounts> counts();
+    [[nodiscard]] Result<ClubCounts> counts();
 
-    // By name (any case), optionally those whose name contains `search`; none when the read failed.
-    [[nodiscard]] std::optional<std::vector<ClubSubject>> subjects(const std::string& search = {});
-    [[nodiscard]] std::optional<ClubSubject> findSubject(std::int64_t id, bool& failed);
-    [[nodiscard]] std::optional<ClubSubject> addSubject(const engine::SubjectRecord& record);
+    // By name (any case), optionally those whose name contains `search`.
+    [[nodiscard]] Result<std::vector<ClubSubject>> subjects(const std::string& search = {});
+    // The subject, or none when the club has no such subject.
+    [[nodiscard]] Result<std::optional<ClubSubject>> findSubject(std::int64_t id);
+    [[nodiscard]] Result<ClubSubject> addSubject(const engine::SubjectRecord& record);
     // Writes the subject as edited from `revision`. Refused, with a message that
     // says so, when another station changed or removed it since.
-    enum class EditResult { Done, Conflict, Missing, Failed };
-    [[nodiscard]] EditResult updateSubject(std::int64_t id, std::int32_t revision, const engine::SubjectRecord& record);
+    [[nodiscard]] Status updateSubject(std::int64_t id, std::int32_t revision, const engine::SubjectRecord& record);
     // Hides the subject as read at `revision`. Refused while the server holds
     // sessions of the subject: they are the club's measurements. Sessions a
     // station saved for it before are still taken.
-    [[nodiscard]] EditResult removeSubject(std::int64_t id, std::int32_t revision);
+    [[nodiscard]] Status removeSubject(std::int64_t id, std::int32_t revision);
 
     // Stores one save of a session with its tests in one transaction. A save
-    // the server already holds changes nothing and counts as sent.
-    enum class SendResult { Stored, AlreadyThere, Refused, Unreachable };
-    [[nodiscard]] SendResult sendSession(const ClubSession& session);
+    // the server already holds changes nothing and counts as sent. On failure
+    // unreachable() tells a server that is away from one that refused the save.
+    enum class Sent { Stored, AlreadyThere };
+    [[nodiscard]] Result<Sent> sendSession(const ClubSession& session);
 
-    // The subject's sessions with answers, oldest first; none when the read failed.
-    [[nodiscard]] std::optional<std::vector<ClubSessionMean>> sessionMeans(std::int64_t subjectId);
+    // The subject's sessions with answers, oldest first.
+    [[nodiscard]] Result<std::vector<ClubSessionMean>> sessionMeans(std::int64_t subjectId);
 
-    // Every session (its newest save), oldest first; none when the read failed.
-    [[nodiscard]] std::optional<std::vector<ClubSessionRow>> sessions(std::optional<std::int64_t> subjectId = {});
+    // Every session (its newest save), oldest first.
+    [[nodiscard]] Result<std::vector<ClubSessionRow>> sessions(std::optional<std::int64_t> subjectId = {});
 
-    // Keeps "what: why" as lastError() after a statement failed.
-    void noteFailure(const std::string& what);
+    // The failure "what: why" of the statement that just failed, noting
+    // whether the server was away.
+    [[nodiscard]] Failure noteFailure(const std::string& what);
 
 private:
     // Inside a writing transaction: false, with the reason kept, when the schema is no longer this program's.
     bool schemaStillOurs();
-    EditResult whyNotChanged(std::int64_t id, std::int32_t revision);
+    Failure whyNotChanged(std::int64_t id, std::int32_t revision);
     PgConnection connection_;
-    std::string lastError_;
     std::string schemaProblem_;
     std::string clubId_;
     bool unreachable_ = false;

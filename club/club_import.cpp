@@ -22,8 +22,8 @@ bool SamePerson(const engine::SubjectRecord& a, const engine::SubjectRecord& b) 
 
 StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own) {
     StationImport result;
-    if (!station.connect()) {
-        result.failure = station.lastError();
+    if (const Status connected = station.connect(); !connected) {
+        result.failure = connected.error();
         return result;
     }
     const std::vector<subjects::StoredSubject> mine = own.list();
@@ -33,7 +33,7 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
     }
     auto club = station.database().subjects();
     if (!club) {
-        result.failure = station.lastError();
+        result.failure = club.error();
         return result;
     }
     for (const subjects::StoredSubject& subject : mine) {
@@ -46,7 +46,7 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
         } else {
             const auto added = station.database().addSubject(subject.record);
             if (!added) {
-                result.failure = station.lastError();
+                result.failure = added.error();
                 return result;
             }
             imported.clubId = added->id;
@@ -68,9 +68,8 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
             }
             // A session the history has not named gets a name from its file, the same at every import.
             const std::string identity = entry.identity.empty() ? "file:" + entry.path : entry.identity;
-            std::string why;
-            const auto copy = station.prepareCopy(session, identity, imported.clubId, entry.path, why);
-            const auto problem = copy ? copy->confirm() : std::optional<std::string>(why);
+            const auto copy = station.prepareCopy(session, identity, imported.clubId, entry.path);
+            const auto problem = copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
             if (problem) {
                 result.problems.push_back(entry.path + ": " + *problem);
                 continue;

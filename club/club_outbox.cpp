@@ -68,11 +68,6 @@ std::string ItemName(const ClubSession& session) {
     return std::string(stamp) + "-" + safe.substr(0, 64) + kExtension;
 }
 
-std::optional<OutboxItem> Refused(std::string* why, const std::string& reason) {
-    if (why != nullptr) *why = reason;
-    return std::nullopt;
-}
-
 // After a rename the folder's entry must reach the disk, or a crash can undo it.
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -187,23 +182,23 @@ std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item) {
     return out.take();
 }
 
-std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes, std::string* why) {
+Result<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes) {
     files::ByteReader in(bytes);
     char magic[sizeof kMagic];
-    if (!in.bytes(magic, sizeof magic)) return Refused(why, "it is too short");
+    if (!in.bytes(magic, sizeof magic)) return Fail("it is too short");
     const bool withStarts = std::equal(magic, magic + sizeof magic, kMagic);
     const bool checked = withStarts || std::equal(magic, magic + sizeof magic, kMagicV2);
-    if (!checked && !std::equal(magic, magic + sizeof magic, kMagicV1)) return Refused(why, "it is no outbox item");
+    if (!checked && !std::equal(magic, magic + sizeof magic, kMagicV1)) return Fail("it is no outbox item");
     const std::span<const std::uint8_t> all(bytes);
     std::size_t end = bytes.size();
     if (checked) {
         // The check first: nothing of a damaged item is believed.
-        if (bytes.size() < sizeof magic + 4) return Refused(why, "it is too short");
+        if (bytes.size() < sizeof magic + 4) return Fail("it is too short");
         end -= 4;
         files::ByteReader tail(all.subspan(end));
         std::uint32_t crc = 0;
         if (!tail.u32(crc) || crc != files::Crc32(all.first(end)))
-            return Refused(why, "it is damaged (its check does not match)");
+            return Fail("it is damaged (its check does not match)");
     }
     files::ByteReader body(all.first(end));
     (void)body.bytes(magic, sizeof magic);
@@ -214,46 +209,34 @@ std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& byte
         !GetText(body, session.subjectName) || !body.i64(session.savedAtMs) ||
         (checked && !GetText(body, item.dataFilePath)) || (withStarts && !GetStarts(body, session.serieStarts)) ||
         !body.u32(size) || size != body.remaining())
-        return Refused(why, "its fields are cut or out of range");
-    if (session.identity.empty()) return Refused(why, "it names no session");
+        return Fail("its fields are cut or out of range");
+    if (session.identity.empty()) return Fail("it names no session");
     session.data.resize(size);
-    if (!body.bytes(session.data.data(), size)) return Refused(why, "its data file is cut");
+    if (!body.bytes(session.data.data(), size)) return Fail("its data file is cut");
     // The data file inside must be the one the item speaks of.
     const auto data = files::DecodeDataFile(session.data);
-    if (!data) return Refused(why, "the data file inside is damaged: " + data.error());
+    if (!data) return Fail("the data file inside is damaged: " + data.error());
     if (data->subject.name != session.subjectName)
-        return Refused(why, "its data file measured " + data->subject.name + ", not " + session.subjectName);
+        return Fail("its data file measured " + data->subject.name + ", not " + session.subjectName);
     if (!session.serieStarts.empty() && session.serieStarts.size() != data->series.size())
-        return Refused(why, "it gives " + std::to_string(session.serieStarts.size()) + " series' starts for " +
-                                std::to_string(data->series.size()) + " series");
+        return Fail("it gives " + std::to_string(session.serieStarts.size()) + " series' starts for " +
+                    std::to_string(data->series.size()) + " series");
     return item;
 }
 
-bool ClubOutbox::add(const ClubSession& session, std::string& why) {
+Status ClubOutbox::add(const ClubSession& session) {
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (error) {
-        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
-        return false;
-    }
-    const Status written =
-        files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem({session, {}}));
-    if (!written) why = written.error();
-    return written.ok();
+    if (error) return Fail("cannot make the outbox folder " + folder_ + ": " + error.message());
+    return files::WriteFileAtomically(folder_ + "/" + ItemName(session), EncodeOutboxItem({session, {}}));
 }
 
-std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& session, const std::string& dataFilePath,
-                                                        std::string& why) {
-    if (session.identity.empty()) {
-        why = "the session has no identity and cannot be sent to the club database";
-        return nullptr;
-    }
+Result<std::unique_ptr<files::SessionCopy>> ClubOutbox::prepare(const ClubSession& session,
+                                                                const std::string& dataFilePath) {
+    if (session.identity.empty()) return Fail("the session has no identity and cannot be sent to the club database");
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (error) {
-        why = "cannot make the outbox folder " + folder_ + ": " + error.message();
-        return nullptr;
-    }
+    if (error) return Fail("cannot make the outbox folder " + folder_ + ": " + error.message());
     // Settling holds the lock alone for a moment; one held far longer (a push stopped with Ctrl+Z) must
     // not freeze a save: the save then goes on without its copy, and says so.
     int lock = -1;
@@ -262,21 +245,19 @@ std::unique_ptr<files::SessionCopy> ClubOutbox::prepare(const ClubSession& sessi
         if (lock < 0 && errno != EWOULDBLOCK) break;
         if (lock < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs));
     }
-    if (lock < 0) {
-        why = "cannot lock the club outbox " + folder_ + ": " +
-              (errno == EWOULDBLOCK ? std::string("another program holds it") : std::string(std::strerror(errno)));
-        return nullptr;
-    }
+    if (lock < 0)
+        return Fail(
+            "cannot lock the club outbox " + folder_ + ": " +
+            (errno == EWOULDBLOCK ? std::string("another program holds it") : std::string(std::strerror(errno))));
     const std::string item = folder_ + "/" + ItemName(session);
     const std::string pending = item + kPendingExtension;
     std::error_code absolute;
     const std::string file = dataFilePath.empty() ? std::string() : fs::absolute(dataFilePath, absolute).string();
     if (const Status written = files::WriteFileAtomically(pending, EncodeOutboxItem({session, file})); !written) {
-        why = written.error();
         ::close(lock);
-        return nullptr;
+        return Fail(written.error());
     }
-    return std::make_unique<PendingSend>(lock, pending, item);
+    return std::unique_ptr<files::SessionCopy>(std::make_unique<PendingSend>(lock, pending, item));
 }
 
 ClubOutbox::Listing ClubOutbox::list() const { return ListFiles(folder_, kExtension); }
@@ -297,10 +278,9 @@ std::vector<std::string> ClubOutbox::settle() {
     for (const std::string& file : ListFiles(folder_, kPendingExtension).files) {
         const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
         if (read.problem == files::ReadProblem::Missing) continue;  // settled by another
-        std::string why = "it cannot be read";
-        const auto item = read.ok() ? DecodeOutboxItem(read.bytes, &why) : std::nullopt;
+        const Result<OutboxItem> item = read.ok() ? DecodeOutboxItem(read.bytes) : Fail("it cannot be read");
         if (!item) {
-            problems.push_back(file + " is no whole waiting session (" + why + ") and stays where it is");
+            problems.push_back(file + " is no whole waiting session (" + item.error() + ") and stays where it is");
             continue;
         }
         const files::FileRead saved = item->dataFilePath.empty()
@@ -332,22 +312,23 @@ ClubOutbox::Sent ClubOutbox::send(ClubDatabase& database) {
         const std::string& file = files[i];
         const files::FileRead read = files::ReadWholeFile(file, kMaxItemBytes);
         if (read.problem == files::ReadProblem::Missing) continue;  // another push sent it meanwhile
-        std::string why = "it cannot be read";
-        const std::optional<OutboxItem> item = read.ok() ? DecodeOutboxItem(read.bytes, &why) : std::nullopt;
+        const Result<OutboxItem> item = read.ok() ? DecodeOutboxItem(read.bytes) : Fail("it cannot be read");
         if (!item) {
             // Kept for a person to look at, never sent half.
-            result.problems.push_back(file + " is no whole waiting session (" + why + ") and stays where it is");
+            result.problems.push_back(file + " is no whole waiting session (" + item.error() +
+                                      ") and stays where it is");
             ++result.waiting;
             continue;
         }
-        const ClubDatabase::SendResult sent = database.sendSession(item->session);
-        if (sent == ClubDatabase::SendResult::Unreachable) {
+        const Result<ClubDatabase::Sent> sent = database.sendSession(item->session);
+        if (!sent && database.unreachable()) {
             result.unreachable = true;
+            result.notConnected = sent.error();
             result.waiting += static_cast<int>(files.size() - i);
             return result;
         }
-        if (sent == ClubDatabase::SendResult::Refused) {
-            result.problems.push_back(database.lastError());
+        if (!sent) {
+            result.problems.push_back(sent.error());
             ++result.waiting;
             continue;
         }

@@ -40,13 +40,12 @@ public:
     explicit ClubOutbox(std::string folder) : folder_(std::move(folder)) {}
 
     [[nodiscard]] const std::string& folder() const { return folder_; }
-    // Keeps the save, ready to send; false with `why` when it could not be written.
-    bool add(const ClubSession& session, std::string& why);
+    // Keeps the save, ready to send.
+    Status add(const ClubSession& session);
     // Keeps a save about to be written to `dataFilePath`: it is sent once
-    // confirmed, and dropped when the copy goes unconfirmed. None, with
-    // `why`, when it could not be kept.
-    [[nodiscard]] std::unique_ptr<files::SessionCopy> prepare(const ClubSession& session,
-                                                              const std::string& dataFilePath, std::string& why);
+    // confirmed, and dropped when the copy goes unconfirmed.
+    [[nodiscard]] Result<std::unique_ptr<files::SessionCopy>> prepare(const ClubSession& session,
+                                                                      const std::string& dataFilePath);
 
     struct Listing {
         std::vector<std::string> files;  // oldest first
@@ -67,6 +66,7 @@ public:
         int sent = 0;     // stored now, or found stored already
         int waiting = 0;  // left for later
         bool unreachable = false;
+        std::string notConnected;  // why the server could not be reached or refused the station; empty when it did
         std::vector<std::string> problems;  // a save the server refused, a damaged item, an outbox not readable
     };
     // Sends what waits, oldest first, until the server cannot be reached.
@@ -76,9 +76,8 @@ private:
     std::string folder_;
 };
 
-// The bytes of one waiting save and back; none (with `why`) when they are not one whole.
+// The bytes of one waiting save and back; a failure saying why when they are not one whole.
 [[nodiscard]] std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item);
-[[nodiscard]] std::optional<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes,
-                                                         std::string* why = nullptr);
+[[nodiscard]] Result<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zvarne::club

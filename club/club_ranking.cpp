@@ -46,17 +46,14 @@ std::string TwoDecimals(double value) {
 
 }  // namespace
 
-std::optional<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const RankingFilter& filter) {
+Result<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const RankingFilter& filter) {
     const int stimulus = filter.stimulus == RankedStimulus::Lunge            ? 1
                          : filter.stimulus == RankedStimulus::BounceAndLunge ? 2
                                                                              : 0;
     PgResult result = database.connection().query(
         kRankingQuery, {filter.since ? PgParam::integer(*filter.since) : PgParam::null(),
                         filter.until ? PgParam::integer(*filter.until) : PgParam::null(), PgParam::integer(stimulus)});
-    if (!result.ok()) {
-        database.noteFailure("cannot read the ranking");
-        return std::nullopt;
-    }
+    if (!result.ok()) return database.noteFailure("cannot read the ranking");
     std::vector<RankingRow> rows;
     rows.reserve(static_cast<std::size_t>(result.rows()));
     for (int row = 0; row < result.rows(); ++row)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace zvarne::club {
 
 class ClubDatabase;
@@ -31,8 +33,8 @@ struct RankingRow {
     double bestSerieMeanMs = 0;  // the fastest mean reaction of one serie
 };
 
-// None, with the database's lastError(), when the server could not answer.
-[[nodiscard]] std::optional<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const RankingFilter& filter);
+// The ranking of the filter's period and stimulus, best first.
+[[nodiscard]] Result<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const RankingFilter& filter);
 
 // The ranking as CSV: its header, then a line per row with two decimals.
 [[nodiscard]] std::string RankingCsv(const std::vector<RankingRow>& rows);

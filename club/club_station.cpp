@@ -81,13 +81,15 @@ ClubStation::ClubStation(std::string url, const std::string& dataFolder)
 
 std::string ClubStation::stationName() const { return StationName(folder_ + "/" + kStationFileName); }
 
-bool ClubStation::connect() {
-    if (connected_ && database_.connection().isOpen()) return true;
-    connected_ = database_.open(url_) && belongsHere();
-    return connected_;
+Status ClubStation::connect() {
+    if (connected_ && database_.connection().isOpen()) return {};
+    Status opened = database_.open(url_);
+    if (opened) opened = belongsHere();
+    connected_ = opened.ok();
+    return opened;
 }
 
-bool ClubStation::belongsHere() {
+Status ClubStation::belongsHere() {
     const std::string file = folder_ + "/" + kClubIdFileName;
     files::FileRead read = files::ReadWholeFile(file, kMaxClubIdBytes);
     if (read.problem == files::ReadProblem::Missing) {
@@ -101,45 +103,33 @@ bool ClubStation::belongsHere() {
     }
     // Anything but a readable, valid id sends nothing: it may be another club's folder.
     const std::string id = read.ok() ? ClubIdIn(read.bytes) : std::string();
-    if (id.empty()) {
-        database_.refuse(
+    if (id.empty())
+        return database_.refuse(
             file + (read.ok() ? " holds no valid club id" : " cannot be read (" + ReadProblemText(read.problem) + ")") +
             ": nothing is sent from this folder until it holds the id of its club, or is moved aside");
-        return false;
-    }
-    if (id == database_.clubId()) return true;
-    database_.refuse("the club database at this URL is another club's (" + database_.clubId() + ") than the one " +
-                     folder_ + " holds subjects and sessions of (" + id +
-                     "): to work for this club, move that folder aside first");
-    return false;
+    if (id == database_.clubId()) return {};
+    return database_.refuse("the club database at this URL is another club's (" + database_.clubId() +
+                            ") than the one " + folder_ + " holds subjects and sessions of (" + id +
+                            "): to work for this club, move that folder aside first");
 }
 
-std::optional<std::vector<ClubSubject>> ClubStation::refreshSubjects(subjects::SubjectDatabase& copy,
-                                                                     std::string& why) {
-    if (!connect()) {
-        why = lastError();
-        return std::nullopt;
-    }
+Result<std::vector<ClubSubject>> ClubStation::refreshSubjects(subjects::SubjectDatabase& copy) {
+    if (const Status connected = connect(); !connected) return Fail(connected.error());
     auto subjects = database_.subjects();
-    if (!subjects) {
-        why = lastError();
-        return std::nullopt;
-    }
+    if (!subjects) return subjects;
     std::vector<std::pair<std::int64_t, engine::SubjectRecord>> records;
     records.reserve(subjects->size());
     for (const ClubSubject& s : *subjects) records.emplace_back(s.id, s.record);
-    if (!copy.mirror(records)) {
-        why = "cannot keep the club's subjects on this station: " + copy.lastError();
-        return std::nullopt;
-    }
+    if (!copy.mirror(records)) return Fail("cannot keep the club's subjects on this station: " + copy.lastError());
     return subjects;
 }
 
-std::unique_ptr<files::SessionCopy> ClubStation::prepareCopy(const files::SessionData& session,
-                                                             const std::string& identity, std::int64_t subjectId,
-                                                             const std::string& dataFilePath, std::string& why) {
-    auto copy = outbox_.prepare(MakeClubSession(session, identity, stationName(), subjectId), dataFilePath, why);
-    if (!copy) why = "the session could not be kept for the club database: " + why;
+Result<std::unique_ptr<files::SessionCopy>> ClubStation::prepareCopy(const files::SessionData& session,
+                                                                     const std::string& identity,
+                                                                     std::int64_t subjectId,
+                                                                     const std::string& dataFilePath) {
+    auto copy = outbox_.prepare(MakeClubSession(session, identity, stationName(), subjectId), dataFilePath);
+    if (!copy) return Fail("the session could not be kept for the club database: " + copy.error());
     return copy;
 }
 
@@ -162,9 +152,8 @@ ClubStation::Saved ClubStation::pushSaved() {
 
 ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,
                                              std::int64_t subjectId) {
-    std::string why;
-    const auto copy = prepareCopy(session, identity, subjectId, {}, why);
-    const auto problem = copy ? copy->confirm() : std::optional<std::string>(why);
+    const auto copy = prepareCopy(session, identity, subjectId, {});
+    const auto problem = copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
     if (problem) {
         Saved saved;
         saved.message = *problem;
@@ -184,22 +173,23 @@ ClubOutbox::Sent ClubStation::push() {
     return sent;
 }
 
-bool ClubStation::stillThere() {
-    if (!connect()) return false;
-    if (database_.connection().execute("SELECT 1")) return true;
+Status ClubStation::stillThere() {
+    if (Status connected = connect(); !connected) return connected;
+    if (database_.connection().execute("SELECT 1")) return {};
     connected_ = false;
     return connect();  // a server restarted meanwhile answers on a fresh connection
 }
 
 ClubOutbox::Sent ClubStation::sendWaiting() {
     const bool reused = connected_ && database_.connection().isOpen();
-    if (!connect()) {
+    if (const Status connected = connect(); !connected) {
         ClubOutbox::Sent nothing;
         const ClubOutbox::Listing listing = outbox_.list();
         nothing.waiting = static_cast<int>(listing.files.size());
         if (!listing.problem.empty()) nothing.problems.push_back(listing.problem);
         nothing.unreachable = unreachable();
-        if (!nothing.unreachable) nothing.problems.push_back(lastError());
+        nothing.notConnected = connected.error();
+        if (!nothing.unreachable) nothing.problems.push_back(connected.error());
         return nothing;
     }
     ClubOutbox::Sent sent = outbox_.send(database_);

@@ -37,25 +37,23 @@ public:
     [[nodiscard]] ClubOutbox& outbox() { return outbox_; }
     [[nodiscard]] std::string stationName() const;
 
-    // Connects when not connected; false with lastError() (and unreachable()).
-    // The folder belongs to the first club it connects to: another club's
-    // server is refused, so that no subject or session crosses from one club
-    // to another.
-    bool connect();
+    // Connects when not connected; on failure unreachable() says whether the
+    // server was away. The folder belongs to the first club it connects to:
+    // another club's server is refused, so that no subject or session
+    // crosses from one club to another.
+    Status connect();
     [[nodiscard]] ClubDatabase& database() { return database_; }
-    [[nodiscard]] const std::string& lastError() const { return database_.lastError(); }
     [[nodiscard]] bool unreachable() const { return database_.unreachable(); }
 
-    // The copy of the club's subjects becomes what the server holds now: the
-    // subjects as read, or none with `why`.
-    std::optional<std::vector<ClubSubject>> refreshSubjects(subjects::SubjectDatabase& copy, std::string& why);
+    // The copy of the club's subjects becomes what the server holds now: the subjects as read.
+    Result<std::vector<ClubSubject>> refreshSubjects(subjects::SubjectDatabase& copy);
 
     // A session about to be saved to `dataFilePath` for the club's subject:
-    // its copy waits in the outbox and is sent once confirmed (its file
-    // whole). None, with `why`, when it could not be kept.
-    [[nodiscard]] std::unique_ptr<files::SessionCopy> prepareCopy(const files::SessionData& session,
-                                                                  const std::string& identity, std::int64_t subjectId,
-                                                                  const std::string& dataFilePath, std::string& why);
+    // its copy waits in the outbox and is sent once confirmed (its file whole).
+    [[nodiscard]] Result<std::unique_ptr<files::SessionCopy>> prepareCopy(const files::SessionData& session,
+                                                                          const std::string& identity,
+                                                                          std::int64_t subjectId,
+                                                                          const std::string& dataFilePath);
 
     // What a push after a save did, in one line for the user.
     struct Saved {
@@ -72,11 +70,11 @@ public:
     // Settles what a kill left pending, then sends what waits.
     ClubOutbox::Sent push();
     // Whether the server answers now, on the kept connection or a fresh one.
-    bool stillThere();
+    Status stillThere();
 
 private:
     ClubOutbox::Sent sendWaiting();
-    bool belongsHere();
+    Status belongsHere();
 
     std::string url_;
     std::string folder_;

@@ -3,11 +3,12 @@
 namespace zvarne::club {
 
 bool ClubSubjectStore::connected() {
-    if (station_.connect()) {
+    const Status connected = station_.connect();
+    if (connected) {
         quietUntil_ = {};
         return true;
     }
-    lastError_ = station_.lastError();
+    lastError_ = connected.error();
     noteAway();
     return false;
 }
@@ -17,8 +18,9 @@ void ClubSubjectStore::noteAway() {
 }
 
 bool ClubSubjectStore::refresh() {
-    const auto subjects = station_.refreshSubjects(copy_, lastError_);
+    const auto subjects = station_.refreshSubjects(copy_);
     if (!subjects) {
+        lastError_ = subjects.error();
         noteAway();
         return false;
     }
@@ -54,7 +56,7 @@ std::optional<std::int64_t> ClubSubjectStore::add(const engine::SubjectRecord& r
     if (!connected()) return std::nullopt;
     const auto added = station_.database().addSubject(record);
     if (!added) {
-        lastError_ = station_.lastError();
+        lastError_ = added.error();
         noteAway();
         return std::nullopt;
     }
@@ -69,14 +71,14 @@ bool ClubSubjectStore::update(std::int64_t id, const engine::SubjectRecord& reco
         lastError_ = "the club's subjects have not been read since the club database was reached: open the list again";
         return false;
     }
-    const ClubDatabase::EditResult result = station_.database().updateSubject(id, read->second.revision, record);
-    lastError_ = station_.lastError();
-    if (result == ClubDatabase::EditResult::Failed && station_.unreachable()) {
+    const Status edited = station_.database().updateSubject(id, read->second.revision, record);
+    lastError_ = edited.error();
+    if (!edited && station_.unreachable()) {
         noteAway();  // no second wait for a reading that would not come either
         return false;
     }
     (void)refresh();  // shows the newer edit, or that it is gone
-    return result == ClubDatabase::EditResult::Done;
+    return edited.ok();
 }
 
 bool ClubSubjectStore::remove(std::int64_t id) {
@@ -86,14 +88,14 @@ bool ClubSubjectStore::remove(std::int64_t id) {
         lastError_ = "the club's subjects have not been read since the club database was reached: open the list again";
         return false;
     }
-    const ClubDatabase::EditResult result = station_.database().removeSubject(id, read->second.revision);
-    lastError_ = station_.lastError();
-    if (result == ClubDatabase::EditResult::Failed && station_.unreachable()) {
+    const Status removed = station_.database().removeSubject(id, read->second.revision);
+    lastError_ = removed.error();
+    if (!removed && station_.unreachable()) {
         noteAway();
         return false;
     }
     (void)refresh();
-    return result == ClubDatabase::EditResult::Done;
+    return removed.ok();
 }
 
 }  // namespace zvarne::club

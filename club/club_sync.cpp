@@ -49,24 +49,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<files::SessionCopy> ClubSync::prepareCopy(const files::SessionData& session,
-                                                          const std::string& identity, std::int64_t subjectId,
-                                                          const std::string& dataFilePath, std::string& why) {
+Result<std::unique_ptr<files::SessionCopy>> ClubSync::prepareCopy(const files::SessionData& session,
+                                                                  const std::string& identity, std::int64_t subjectId,
+                                                                  const std::string& dataFilePath) {
     const ClubSession send =
         MakeClubSession(session, identity, StationName(folder_ + "/" + kStationFileName), subjectId);
-    auto copy = outbox_.prepare(send, dataFilePath, why);
-    if (!copy) {
-        why = "the session could not be kept for the club database: " + why;
-        return nullptr;
-    }
-    return std::make_unique<CopyThenWake>(std::move(copy), [this] { sessionWaits(); });
+    auto copy = outbox_.prepare(send, dataFilePath);
+    if (!copy) return Fail("the session could not be kept for the club database: " + copy.error());
+    return std::unique_ptr<files::SessionCopy>(
+        std::make_unique<CopyThenWake>(std::move(*copy), [this] { sessionWaits(); }));
 }
 
 std::optional<std::string> ClubSync::sessionSaved(const files::SessionData& session, const std::string& identity,
                                                   std::int64_t subjectId) {
-    std::string why;
-    const auto copy = prepareCopy(session, identity, subjectId, {}, why);
-    return copy ? copy->confirm() : std::optional<std::string>(why);
+    const auto copy = prepareCopy(session, identity, subjectId, {});
+    return copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
 }
 
 void ClubSync::sessionWaits() {
@@ -100,13 +97,19 @@ void ClubSync::run() {
         lock.unlock();
         const ClubOutbox::Sent sent = station.push();
         State next;
+        std::string notThere = sent.notConnected;
+        bool there = !sent.unreachable && notThere.empty();
         // Nothing to send asks the server nothing: a connection kept from before is asked whether it is still there.
-        const bool there = !sent.unreachable && (sent.sent > 0 || sent.waiting > 0 || station.stillThere());
+        if (there && sent.sent == 0 && sent.waiting == 0) {
+            const Status answers = station.stillThere();
+            there = answers.ok();
+            notThere = answers.error();
+        }
         next.link = there && station.database().isOpen()        ? State::Link::Connected
                     : sent.unreachable || station.unreachable() ? State::Link::Unreachable
                                                                 : State::Link::Refused;
         if (next.link != State::Link::Connected) {
-            next.problem = station.lastError();
+            next.problem = notThere;
         } else if (!sent.problems.empty()) {
             next.problem = sent.problems.front();
         }

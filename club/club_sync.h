@@ -42,11 +42,12 @@ public:
     [[nodiscard]] State state() const;
 
     // A session about to be saved to `dataFilePath`: its copy waits in the
-    // outbox, and confirmed (the file whole) it wakes the sender. None, with
-    // `why`, when it could not be kept (then it will not reach the club).
-    [[nodiscard]] std::unique_ptr<files::SessionCopy> prepareCopy(const files::SessionData& session,
-                                                                  const std::string& identity, std::int64_t subjectId,
-                                                                  const std::string& dataFilePath, std::string& why);
+    // outbox, and confirmed (the file whole) it wakes the sender. A failure
+    // when it could not be kept (then it will not reach the club).
+    [[nodiscard]] Result<std::unique_ptr<files::SessionCopy>> prepareCopy(const files::SessionData& session,
+                                                                          const std::string& identity,
+                                                                          std::int64_t subjectId,
+                                                                          const std::string& dataFilePath);
     // Keeps a session saved without a file of its own in the outbox and wakes
     // the sender. The reason when it could not be kept.
     std::optional<std::string> sessionSaved(const files::SessionData& session, const std::string& identity,

@@ -190,13 +190,13 @@ void ClubRankingWindow::show() {
 void ClubRankingWindow::refresh() {
     club::ClubDatabase database;
     database.setDeadline(ClubLink::kWindowDeadline);
-    if (!database.open(url_)) {
-        view_->showProblem(QString::fromStdString(database.lastError()));
+    if (const Status opened = database.open(url_); !opened) {
+        view_->showProblem(QString::fromStdString(opened.error()));
         return;
     }
     const auto rows = club::ReadRanking(database, view_->filter());
     if (!rows) {
-        view_->showProblem(QString::fromStdString(database.lastError()));
+        view_->showProblem(QString::fromStdString(rows.error()));
         return;
     }
     view_->show(*rows);

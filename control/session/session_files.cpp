@@ -144,9 +144,12 @@ Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     std::unique_ptr<files::SessionCopy> copy;
     std::optional<std::string> copyProblem;
     if (session_.copySavedSession) {
-        std::string why;
-        copy = session_.copySavedSession(session, session_.sessionIdentity, path, why);
-        if (!copy) copyProblem = why;
+        auto prepared = session_.copySavedSession(session, session_.sessionIdentity, path);
+        if (prepared) {
+            copy = std::move(*prepared);
+        } else {
+            copyProblem = prepared.error();
+        }
     }
     const Status written = WriteSessionFiles(path, session, session_.traces, existing);
     if (!written.ok()) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
 #include "control/session/session_events.h"
 #include "control/session/unsaved_journal.h"
 #include "engine/session_store.h"
@@ -33,9 +34,9 @@ struct SessionState {
         std::make_unique<subject_library::InMemorySubjectLibrary>();
     // Asked before every save to a file, with the session's identity (a club
     // station keeps a copy that goes once the file is whole): the copy, or
-    // none with the reason (the file is saved all the same).
-    std::function<std::unique_ptr<files::SessionCopy>(const files::SessionData&, const std::string& identity,
-                                                      const std::string& dataFilePath, std::string& why)>
+    // why there is none (the file is saved all the same).
+    std::function<Result<std::unique_ptr<files::SessionCopy>>(const files::SessionData&, const std::string& identity,
+                                                              const std::string& dataFilePath)>
         copySavedSession;
 
     // The series on screen are dropped or a new session begins: no file and

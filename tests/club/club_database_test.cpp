@@ -20,22 +20,20 @@ using ClubSchema = ClubFixture;
 
 TEST_F(ClubSchema, InitAgainKeepsWhatTheClubHolds) {
     ClubDatabase database;
-    ASSERT_TRUE(database.open(url())) << database.lastError();
+    ASSERT_TRUE(testing::Succeeded(database.open(url())));
     const std::int64_t id = addSubject(database, "Anna");
     PgConnection coach;
     ASSERT_TRUE(coach.open(server().coachUrl()));
     const SchemaInit again = InitClubSchema(coach);
     EXPECT_TRUE(again.ok()) << again.problem;
     EXPECT_EQ(again.fromVersion, kClubSchemaVersion);
-    bool failed = false;
-    EXPECT_TRUE(database.findSubject(id, failed).has_value());
+    EXPECT_TRUE(database.findSubject(id).value().has_value());
 }
 
 TEST_F(ClubSchema, ASchemaNewerThanTheProgramIsRefusedAndNothingIsWritten) {
     ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET version = " + std::to_string(kClubSchemaVersion + 1)), "");
     ClubDatabase database;
-    EXPECT_FALSE(database.open(url()));
-    EXPECT_NE(database.lastError().find("newer than this program's"), std::string::npos) << database.lastError();
+    EXPECT_TRUE(testing::FailedWith(database.open(url()), "newer than this program's"));
     EXPECT_FALSE(database.unreachable());
 
     PgConnection coach;
@@ -46,7 +44,7 @@ TEST_F(ClubSchema, ASchemaNewerThanTheProgramIsRefusedAndNothingIsWritten) {
     // A station with a session waiting keeps it: nothing reaches a schema it does not know.
     ClubStation station(url(), folder.string());
     std::string why;
-    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(1, 1, 5, 1000), "s-1", 1), why)) << why;
+    ASSERT_TRUE(testing::Succeeded(station.outbox().add(clubSession(makeSession(1, 1, 5, 1000), "s-1", 1))));
     const ClubOutbox::Sent sent = station.push();
     EXPECT_EQ(sent.sent, 0);
     EXPECT_EQ(sent.waiting, 1);
@@ -58,15 +56,14 @@ TEST_F(ClubSchema, AServerThatAnswersAndRefusesIsNotCalledAway) {
     std::string stranger = url();
     stranger.replace(stranger.find("station@"), 8, "nobody@");
     ClubDatabase refused;
-    EXPECT_FALSE(refused.open(stranger));
-    EXPECT_FALSE(refused.unreachable()) << refused.lastError();
-    EXPECT_NE(refused.lastError().find("nobody"), std::string::npos) << refused.lastError();
+    EXPECT_TRUE(testing::FailedWith(refused.open(stranger), "nobody"));
+    EXPECT_FALSE(refused.unreachable());
 
     std::string nowhere = url();
     nowhere.replace(nowhere.find("host="), 5, "host=/nonexistent-");
     ClubDatabase away;
     EXPECT_FALSE(away.open(nowhere));
-    EXPECT_TRUE(away.unreachable()) << away.lastError();
+    EXPECT_TRUE(away.unreachable());
 }
 
 using ClubSubjects = ClubFixture;
@@ -76,23 +73,22 @@ TEST_F(ClubSubjects, AnEditOverANewerEditIsRefused) {
     ASSERT_TRUE(first.open(url()));
     ASSERT_TRUE(second.open(url()));
     const std::int64_t id = addSubject(first, "Anna");
-    bool failed = false;
-    const auto readByFirst = first.findSubject(id, failed);
-    auto readBySecond = second.findSubject(id, failed);
+    const auto readByFirst = first.findSubject(id).value();
+    auto readBySecond = second.findSubject(id).value();
     ASSERT_TRUE(readByFirst && readBySecond);
 
     readBySecond->record.age = 31;
-    EXPECT_EQ(second.updateSubject(id, readBySecond->revision, readBySecond->record), ClubDatabase::EditResult::Done);
+    EXPECT_TRUE(testing::Succeeded(second.updateSubject(id, readBySecond->revision, readBySecond->record)));
     engine::SubjectRecord stale = readByFirst->record;
     stale.weight = 60;
-    EXPECT_EQ(first.updateSubject(id, readByFirst->revision, stale), ClubDatabase::EditResult::Conflict);
-    EXPECT_NE(first.lastError().find("changed by another station"), std::string::npos) << first.lastError();
+    EXPECT_TRUE(
+        testing::FailedWith(first.updateSubject(id, readByFirst->revision, stale), "changed by another station"));
 
-    const auto now = first.findSubject(id, failed);
+    const auto now = first.findSubject(id).value();
     ASSERT_TRUE(now);
     EXPECT_EQ(now->record.age, 31);
     EXPECT_EQ(now->record.weight, 0) << "the stale edit wrote nothing";
-    EXPECT_EQ(first.updateSubject(id + 99, 1, stale), ClubDatabase::EditResult::Missing);
+    EXPECT_TRUE(testing::FailedWith(first.updateSubject(id + 99, 1, stale), "is not in the club database"));
 }
 
 TEST_F(ClubSubjects, HostileNamesAreKeptAsTextNeverAsSql) {
@@ -112,9 +108,8 @@ TEST_F(ClubSubjects, HostileNamesAreKeptAsTextNeverAsSql) {
     };
     for (const auto& c : cases) {
         const std::int64_t id = addSubject(database, c.given);
-        ASSERT_NE(id, 0) << database.lastError();
-        bool failed = false;
-        const auto read = database.findSubject(id, failed);
+        ASSERT_NE(id, 0);
+        const auto read = database.findSubject(id).value();
         ASSERT_TRUE(read);
         EXPECT_EQ(read->record.name, c.kept);
         const auto found = database.subjects(c.kept);
@@ -129,13 +124,12 @@ TEST_F(ClubSubjects, ASubjectWithSessionsOnTheServerStays) {
     ASSERT_TRUE(database.open(url()));
     const std::int64_t kept = addSubject(database, "Measured");
     const std::int64_t gone = addSubject(database, "Never measured");
-    ASSERT_EQ(database.sendSession(clubSession(makeSession(2, 1, 4, 1000), "s-2", kept)),
-              ClubDatabase::SendResult::Stored);
-    EXPECT_EQ(database.removeSubject(kept, 1), ClubDatabase::EditResult::Conflict);
-    EXPECT_NE(database.lastError().find("has sessions"), std::string::npos);
-    EXPECT_EQ(database.removeSubject(gone, 2), ClubDatabase::EditResult::Conflict) << "a removal over a newer edit";
-    EXPECT_EQ(database.removeSubject(gone, 1), ClubDatabase::EditResult::Done);
-    EXPECT_EQ(database.removeSubject(gone, 2), ClubDatabase::EditResult::Missing);
+    ASSERT_EQ(database.sendSession(clubSession(makeSession(2, 1, 4, 1000), "s-2", kept)), ClubDatabase::Sent::Stored);
+    EXPECT_TRUE(testing::FailedWith(database.removeSubject(kept, 1), "has sessions"));
+    EXPECT_TRUE(testing::FailedWith(database.removeSubject(gone, 2), "changed by another station"))
+        << "a removal over a newer edit";
+    EXPECT_TRUE(testing::Succeeded(database.removeSubject(gone, 1)));
+    EXPECT_TRUE(testing::FailedWith(database.removeSubject(gone, 2), "is not in the club database"));
     const auto listed = database.subjects();
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->size(), 1u);
@@ -148,8 +142,8 @@ TEST_F(ClubSubjects, ASessionSavedBeforeItsSubjectWasRemovedStillArrives) {
     const std::int64_t id = addSubject(database, "Leaving");
     ClubStation away(url(), folder.string());
     std::string why;
-    ASSERT_TRUE(away.outbox().add(clubSession(makeSession(3, 1, 5, 1000), "late-1", id), why)) << why;
-    ASSERT_EQ(database.removeSubject(id, 1), ClubDatabase::EditResult::Done);
+    ASSERT_TRUE(testing::Succeeded(away.outbox().add(clubSession(makeSession(3, 1, 5, 1000), "late-1", id))));
+    ASSERT_TRUE(testing::Succeeded(database.removeSubject(id, 1)));
 
     const ClubOutbox::Sent sent = away.push();
     EXPECT_EQ(sent.sent, 1);
@@ -170,8 +164,8 @@ TEST_F(ClubSubjects, ThreeStationsAddingAndSavingAtOnceLoseNothing) {
             std::filesystem::create_directories(dataFolder + "/club");
             std::ofstream(dataFolder + "/club/station") << "piste-" << s << '\n';
             ClubStation station(url(), dataFolder);
-            if (!station.connect()) {
-                problems[static_cast<std::size_t>(s)] = station.lastError();
+            if (const Status connected = station.connect(); !connected) {
+                problems[static_cast<std::size_t>(s)] = connected.error();
                 return;
             }
             std::vector<std::int64_t> ids;

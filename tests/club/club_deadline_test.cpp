@@ -138,9 +138,10 @@ TEST_F(ClubDeadlineTest, ConnectingToAServerThatDoesNotAnswerEndsAtTheDeadline) 
 
     ClubDatabase database;
     database.setDeadline(kShort);
-    EXPECT_FALSE(database.open(url()));
+    const Status opened = database.open(url());
+    EXPECT_FALSE(opened);
     EXPECT_TRUE(database.unreachable());
-    EXPECT_EQ(database.lastError(), Answered("the club database cannot be reached: "));
+    EXPECT_EQ(opened.error(), Answered("the club database cannot be reached: "));
 }
 
 TEST_F(ClubDeadlineTest, TheInterruptFlagEndsAWaitAtOnce) {
@@ -180,34 +181,33 @@ TEST_F(ClubDeadlineTest, TheInterruptFlagEndsAWaitAtOnce) {
 
 TEST_F(ClubDeadlineTest, EveryReadAndSendOfTheClubGivesUpAsTheServerAway) {
     ClubDatabase writer;
-    ASSERT_TRUE(writer.open(url())) << writer.lastError();
+    ASSERT_TRUE(testing::Succeeded(writer.open(url())));
     const std::int64_t anna = addSubject(writer, "Anna");
     ASSERT_GT(anna, 0);
     struct Case {
         const char* what;
-        std::function<bool(ClubDatabase&)> failed;
+        std::function<std::string(ClubDatabase&)> failure;  // empty when it succeeded
     };
     const std::vector<Case> cases = {
-        {"the ranking", [](ClubDatabase& d) { return !ReadRanking(d, {}); }},
-        {"the subjects", [](ClubDatabase& d) { return !d.subjects(); }},
-        {"the sessions", [](ClubDatabase& d) { return !d.sessions(); }},
-        {"the counts", [](ClubDatabase& d) { return !d.counts(); }},
+        {"the ranking", [](ClubDatabase& d) { return ReadRanking(d, {}).error(); }},
+        {"the subjects", [](ClubDatabase& d) { return d.subjects().error(); }},
+        {"the sessions", [](ClubDatabase& d) { return d.sessions().error(); }},
+        {"the counts", [](ClubDatabase& d) { return d.counts().error(); }},
         {"a session sent",
          [anna](ClubDatabase& d) {
-             return d.sendSession(clubSession(makeSession(3, 1, 4, 1000), "s-1", anna)) ==
-                    ClubDatabase::SendResult::Unreachable;
+             return d.sendSession(clubSession(makeSession(3, 1, 4, 1000), "s-1", anna)).error();
          }},
     };
     for (const Case& c : cases) {
         ClubDatabase database;
         database.setDeadline(kShort);
-        ASSERT_TRUE(database.open(url())) << database.lastError();
+        ASSERT_TRUE(testing::Succeeded(database.open(url())));
         const Held backend(BackendOf(database.connection()));
         ASSERT_TRUE(backend.held()) << c.what;
-        EXPECT_TRUE(c.failed(database)) << c.what;
+        const std::string failure = c.failure(database);
+        EXPECT_FALSE(failure.empty()) << c.what;
         EXPECT_TRUE(database.unreachable()) << c.what;
-        EXPECT_NE(database.lastError().find(Answered(": ")), std::string::npos)
-            << c.what << ": " << database.lastError();
+        EXPECT_NE(failure.find(Answered(": ")), std::string::npos) << c.what << ": " << failure;
     }
     EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions"), "0");
 }

@@ -11,6 +11,7 @@
 #include "club/club_database.h"
 #include "files/data_file.h"
 #include "tests/support/club_server.h"
+#include "tests/support/result_assertions.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zvarne::club {

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ClubFixture::SetUp();
         ClubStation station(url(), folder.string());
-        ASSERT_TRUE(station.connect()) << station.lastError();
+        ASSERT_TRUE(testing::Succeeded(station.connect()));
         subject = addSubject(station.database(), "Anna");
         ASSERT_NE(subject, 0);
     }
@@ -116,8 +116,7 @@ TEST_F(ClubOutboxTest, ADamagedItemStaysWithAMessageAndIsNeverSent) {
         SCOPED_TRACE(item.name);
         ASSERT_EQ(coachQuery("TRUNCATE sessions, tests CASCADE"), "");
         ClubStation station(url(), folder.string());
-        std::string why;
-        ASSERT_TRUE(station.outbox().add(session, why)) << why;
+        ASSERT_TRUE(testing::Succeeded(station.outbox().add(session)));
         const std::string file = station.outbox().waiting().front();
         std::vector<std::uint8_t> bytes = bytesOf(file);
         item.damage(bytes);
@@ -146,20 +145,18 @@ TEST_F(ClubOutboxTest, EachSeriesStartTravelsWithItsSave) {
     measured.series[1].startTime = 1000;
     ClubSession session = MakeClubSession(measured, "item-2", "piste-1", subject);
     EXPECT_EQ(session.serieStarts, (std::vector<std::int64_t>{400, 1000}));
-    std::string why;
-    const auto read = DecodeOutboxItem(EncodeOutboxItem({session, "/data/s.vrn"}), &why);
-    ASSERT_TRUE(read) << why;
+    const auto read = DecodeOutboxItem(EncodeOutboxItem({session, "/data/s.vrn"}));
+    ASSERT_TRUE(testing::Succeeded(read));
     EXPECT_EQ(read->session.serieStarts, session.serieStarts);
     EXPECT_EQ(read->session.data, session.data);
     EXPECT_EQ(read->dataFilePath, "/data/s.vrn");
 
     session.serieStarts.push_back(2000);
-    EXPECT_FALSE(DecodeOutboxItem(EncodeOutboxItem({session, {}}), &why));
-    EXPECT_EQ(why, "it gives 3 series' starts for 2 series");
+    EXPECT_EQ(DecodeOutboxItem(EncodeOutboxItem({session, {}})).error(), "it gives 3 series' starts for 2 series");
     session.serieStarts.pop_back();
 
     ClubStation station(url(), folder.string());
-    ASSERT_TRUE(station.outbox().add(session, why)) << why;
+    ASSERT_TRUE(testing::Succeeded(station.outbox().add(session)));
     EXPECT_EQ(station.push().sent, 1);
     EXPECT_EQ(coachQuery("SELECT array_to_string(ARRAY(SELECT extract(epoch FROM t)::bigint FROM"
                          " unnest(serie_starts) t), ' ') FROM sessions"),
@@ -194,8 +191,7 @@ TEST_F(ClubOutboxTest, ASaveKilledBeforeItsConfirmationIsSentOnlyWhenItsFileIsWh
         ASSERT_GE(child, 0);
         if (child == 0) {
             ClubStation station(url(), folder.string());
-            std::string why;
-            auto copy = station.prepareCopy(measured, "killed-" + std::to_string(k), subject, path, why);
+            auto copy = station.prepareCopy(measured, "killed-" + std::to_string(k), subject, path);
             if (!copy) _exit(3);
             kill.writeFile(path);
             _exit(0);  // no destructor runs, as under a kill
@@ -218,9 +214,9 @@ TEST_F(ClubOutboxTest, ASaveUnderWayIsNeitherSentNorDroppedByAPushMeanwhile) {
     const files::SessionData measured = makeSession(13, 1, 5, 3000);
     const std::string path = (folder / "s.vrn").string();
     ClubStation saving(url(), folder.string());
-    std::string why;
-    auto copy = saving.prepareCopy(measured, "under-way", subject, path, why);
-    ASSERT_TRUE(copy) << why;
+    auto prepared = saving.prepareCopy(measured, "under-way", subject, path);
+    ASSERT_TRUE(testing::Succeeded(prepared));
+    auto& copy = *prepared;
 
     ClubStation other(url(), folder.string());  // another program's push, or the window's sender
     ClubOutbox::Sent sent = other.push();
@@ -234,9 +230,9 @@ TEST_F(ClubOutboxTest, ASaveUnderWayIsNeitherSentNorDroppedByAPushMeanwhile) {
     EXPECT_EQ(sessionsOnServer(), "1");
 
     // A copy dropped unconfirmed (its save failed) leaves nothing to send.
-    auto failed = saving.prepareCopy(measured, "failed-save", subject, (folder / "f.vrn").string(), why);
-    ASSERT_TRUE(failed) << why;
-    failed.reset();
+    auto failed = saving.prepareCopy(measured, "failed-save", subject, (folder / "f.vrn").string());
+    ASSERT_TRUE(testing::Succeeded(failed));
+    failed->reset();
     EXPECT_TRUE(filesIn(".pending").empty());
 }
 
@@ -259,12 +255,12 @@ TEST_F(ClubOutboxTest, AClubIdThatCannotBeTrustedSendsNothing) {
         fs::create_directories(folder / "club");
         id.place();
         ClubStation station(url(), folder.string());
-        std::string why;
-        ASSERT_TRUE(station.outbox().add(clubSession(makeSession(14, 1, 4, 1000), "id-case", subject), why)) << why;
+        ASSERT_TRUE(
+            testing::Succeeded(station.outbox().add(clubSession(makeSession(14, 1, 4, 1000), "id-case", subject))));
 
-        EXPECT_FALSE(station.connect());
-        EXPECT_NE(station.lastError().find(idFile), std::string::npos) << station.lastError();
-        EXPECT_NE(station.lastError().find(id.said), std::string::npos) << station.lastError();
+        const Status connected = station.connect();
+        EXPECT_TRUE(testing::FailedWith(connected, idFile));
+        EXPECT_TRUE(testing::FailedWith(connected, id.said));
         const ClubOutbox::Sent sent = station.push();
         EXPECT_EQ(sent.sent, 0);
         EXPECT_EQ(sent.waiting, 1);
@@ -287,8 +283,7 @@ TEST_F(ClubOutboxTest, AnOutboxThatCannotBeReadIsNeverTakenForAnEmptyOne) {
 TEST_F(ClubOutboxTest, AnItemThatCannotBeRemovedAfterSendingIsSaid) {
     if (geteuid() == 0) GTEST_SKIP() << "root removes files from a read-only folder";
     ClubStation station(url(), folder.string());
-    std::string why;
-    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(15, 1, 4, 1000), "stays", subject), why)) << why;
+    ASSERT_TRUE(testing::Succeeded(station.outbox().add(clubSession(makeSession(15, 1, 4, 1000), "stays", subject))));
     fs::permissions(outboxFolder(), fs::perms::owner_write, fs::perm_options::remove);
     const ClubOutbox::Sent sent = station.push();
     fs::permissions(outboxFolder(), fs::perms::owner_write, fs::perm_options::add);
@@ -303,13 +298,10 @@ TEST_F(ClubOutboxTest, TwoPushesAtOnceSendEachSessionOnceAndSayNothingIsWrong) {
     constexpr int kSessions = 30;
     {
         ClubStation station(url(), folder.string());
-        std::string why;
         for (int k = 0; k < kSessions; ++k)
-            ASSERT_TRUE(station.outbox().add(
+            ASSERT_TRUE(testing::Succeeded(station.outbox().add(
                 clubSession(makeSession(static_cast<std::uint32_t>(100 + k), 1, 20, 1000 + k),
-                            "both-" + std::to_string(k), subject, "piste-1", 1'700'000'000'000 + k),
-                why))
-                << why;
+                            "both-" + std::to_string(k), subject, "piste-1", 1'700'000'000'000 + k))));
     }
     ClubOutbox::Sent first, second;
     std::thread one([&] {

@@ -82,15 +82,15 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
                                              static_cast<std::int32_t>(december + (k % 6) * day + 3600))});
         const std::string station = k % 2 == 0 ? "piste-1" : "piste-2";
         ASSERT_EQ(database.sendSession(clubSession(sent.back().session, "r-" + std::to_string(k), subject, station)),
-                  ClubDatabase::SendResult::Stored);
+                  ClubDatabase::Sent::Stored);
     }
     // An older save of a session (sent late by a station that was away) is not the session: the newest save is.
     ASSERT_EQ(database.sendSession(clubSession(makeSession(77, 3, 25, static_cast<std::int32_t>(december)), "r-0", 1,
                                                "piste-1", 1'600'000'000'000)),
-              ClubDatabase::SendResult::Stored);
+              ClubDatabase::Sent::Stored);
     files::SessionData silent = makeSession(99, 1, 3, static_cast<std::int32_t>(december));
     for (engine::TestRecord& r : silent.series[0].tests) r.actionCode = 0;
-    ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::SendResult::Stored);
+    ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::Sent::Stored);
 
     const RankingFilter filters[] = {
         {},
@@ -101,7 +101,7 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
     };
     for (const RankingFilter& filter : filters) {
         const auto rows = ReadRanking(database, filter);
-        ASSERT_TRUE(rows) << database.lastError();
+        ASSERT_TRUE(testing::Succeeded(rows));
         const std::vector<RankingRow> expected = Expected(sent, names, filter);
         ASSERT_EQ(rows->size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -72,18 +72,18 @@ protected:
 
 void ClubRoles::MeasureAnna(std::int64_t& anna, std::int64_t& bo) {
     ClubDatabase other;
-    ASSERT_TRUE(other.open(OtherStationUrl())) << other.lastError();
+    ASSERT_TRUE(testing::Succeeded(other.open(OtherStationUrl())));
     engine::SubjectRecord record;
     record.name = "Anna";
     const auto added = other.addSubject(record);
     record.name = "Bo";
     const auto second = other.addSubject(record);
-    ASSERT_TRUE(added && second) << other.lastError();
+    ASSERT_TRUE(testing::Succeeded(added));
+    ASSERT_TRUE(testing::Succeeded(second));
     anna = added->id;
     bo = second->id;
     ASSERT_EQ(other.sendSession(clubSession(makeSession(5, 2, 25, 1000), "theirs", anna, "piste-2")),
-              ClubDatabase::SendResult::Stored)
-        << other.lastError();
+              ClubDatabase::Sent::Stored);
 }
 
 TEST_F(ClubRoles, AStationsOwnStatementsChangeNothingWhileACoachsTakeEffect) {
@@ -136,9 +136,10 @@ TEST_F(ClubRoles, ASessionBelongsToTheLoginThatSentItFirst) {
         {makeSession(5, 2, 25, 1000), "piste-2", 1'700'000'000'000},
     };
     for (const auto& save : saves) {
-        EXPECT_EQ(station.sendSession(clubSession(save.session, "theirs", anna, save.stationName, save.savedAtMs)),
-                  ClubDatabase::SendResult::Refused);
-        EXPECT_NE(station.lastError().find("belongs to the login station2"), std::string::npos) << station.lastError();
+        const auto sent =
+            station.sendSession(clubSession(save.session, "theirs", anna, save.stationName, save.savedAtMs));
+        EXPECT_TRUE(testing::FailedWith(sent, "belongs to the login station2"));
+        EXPECT_FALSE(station.unreachable());
     }
     // Nor by calling the server's send itself with another session's bytes, or with bytes that are no data file.
     PgConnection raw;
@@ -153,11 +154,9 @@ TEST_F(ClubRoles, ASessionBelongsToTheLoginThatSentItFirst) {
     ClubDatabase other;
     ASSERT_TRUE(other.open(OtherStationUrl()));
     EXPECT_EQ(other.sendSession(clubSession(makeSession(5, 3, 25, 2000), "theirs", anna, "piste-2", 1'800'000'000'000)),
-              ClubDatabase::SendResult::Stored)
-        << other.lastError();
+              ClubDatabase::Sent::Stored);
     EXPECT_EQ(station.sendSession(clubSession(makeSession(8, 1, 10, 3000), "mine", bo, "piste-2")),
-              ClubDatabase::SendResult::Stored)
-        << station.lastError();
+              ClubDatabase::Sent::Stored);
     EXPECT_EQ(coachQuery("SELECT string_agg(identity || ' ' || login, ', ' ORDER BY identity) FROM session_owners"),
               "mine station, theirs station2");
     EXPECT_EQ(coachQuery("SELECT string_agg(identity || ' ' || station || ' ' || tests, ', ' ORDER BY identity)"
@@ -316,7 +315,7 @@ TEST_F(ClubRoles, TheServerReadsEachDataFileAsTheProgramDoesAndStoresItsOwnTests
         ++sent;
         const ClubSession save{
             "file-" + std::to_string(sent), "piste-1", subject, "Anna", 1'700'000'000'000, file.bytes, {}};
-        ASSERT_EQ(station.sendSession(save), ClubDatabase::SendResult::Stored) << station.lastError();
+        ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::Stored);
         std::string tests, answers;
         std::int64_t count = 0;
         for (std::size_t s = 0; s < session->series.size(); ++s) {
@@ -417,14 +416,13 @@ TEST_F(ClubMigration, AVersion1DatabaseKeepsEverythingAndItsStationsLoseTheirDir
     // A session stored before belongs to no login until a coach names one, whatever station name is given
     // (every station can read them all); new ones to their sender.
     ClubDatabase station;
-    ASSERT_TRUE(station.open(url())) << station.lastError();
+    ASSERT_TRUE(testing::Succeeded(station.open(url())));
     const ClubSession newer = clubSession(makeSession(21, 2, 3, 2000), "old-1", 1, "piste-1", 1'800'000'000'000);
-    EXPECT_EQ(station.sendSession(newer), ClubDatabase::SendResult::Refused);
-    EXPECT_NE(station.lastError().find("no login yet"), std::string::npos) << station.lastError();
+    EXPECT_TRUE(testing::FailedWith(station.sendSession(newer), "no login yet"));
+    EXPECT_FALSE(station.unreachable());
     ASSERT_EQ(coachQuery("UPDATE session_owners SET login = 'station' WHERE identity = 'old-1'"), "");
-    EXPECT_EQ(station.sendSession(newer), ClubDatabase::SendResult::Stored) << station.lastError();
-    EXPECT_EQ(station.sendSession(clubSession(makeSession(22, 1, 4, 3000), "new-1", 2)),
-              ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(station.sendSession(newer), ClubDatabase::Sent::Stored);
+    EXPECT_EQ(station.sendSession(clubSession(makeSession(22, 1, 4, 3000), "new-1", 2)), ClubDatabase::Sent::Stored);
     EXPECT_EQ(coachQuery("SELECT string_agg(identity || ' ' || tests, ', ' ORDER BY identity) FROM current_sessions"),
               "new-1 4, old-1 6");
 }

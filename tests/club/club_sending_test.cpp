@@ -41,14 +41,14 @@ TEST_F(ClubSending, ASaveSentAgainIsStoredOnceAndAGrownSessionReplacesItsOlderSa
     ASSERT_TRUE(database.open(url()));
     const std::int64_t id = addSubject(database, "Anna");
     files::SessionData session = makeSession(3, 1, 10, 1000);
-    EXPECT_EQ(database.sendSession(clubSession(session, "s-3", id)), ClubDatabase::SendResult::Stored);
-    EXPECT_EQ(database.sendSession(clubSession(session, "s-3", id)), ClubDatabase::SendResult::AlreadyThere);
+    EXPECT_EQ(database.sendSession(clubSession(session, "s-3", id)), ClubDatabase::Sent::Stored);
+    EXPECT_EQ(database.sendSession(clubSession(session, "s-3", id)), ClubDatabase::Sent::AlreadyThere);
     ExpectEachOnce({{"s-3", 10}});
 
     // Continued with a second serie and saved again: the newest save is the session.
     const files::SessionData grown = makeSession(3, 2, 10, 2000);
     EXPECT_EQ(database.sendSession(clubSession(grown, "s-3", id, "piste-1", 1'700'000'100'000)),
-              ClubDatabase::SendResult::Stored);
+              ClubDatabase::Sent::Stored);
     ExpectEachOnce({{"s-3", 20}});
     const auto sessions = database.sessions();
     ASSERT_TRUE(sessions);
@@ -71,30 +71,30 @@ TEST_F(ClubSending, EachSeriesStartIsKeptWithItsSave) {
     // Sent with them; one serie's start is not known.
     ClubSession both = clubSession(makeSession(5, 2, 4, 2000), "s-5", id);
     both.serieStarts = {1000, 0};
-    EXPECT_EQ(database.sendSession(both), ClubDatabase::SendResult::Stored) << database.lastError();
+    EXPECT_EQ(database.sendSession(both), ClubDatabase::Sent::Stored);
     EXPECT_EQ(startsOf("s-5"), "1000 unknown");
 
     // Sent first from an outbox item without them, then again with them: the same save takes them.
     ClubSession later = clubSession(makeSession(6, 2, 4, 2000), "s-6", id);
-    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::Sent::Stored);
     EXPECT_EQ(startsOf("s-6"), "none");
     later.serieStarts = {1500, 2000};
-    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::AlreadyThere);
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::Sent::AlreadyThere);
     EXPECT_EQ(startsOf("s-6"), "1500 2000");
     later.serieStarts = {1, 2};
-    EXPECT_EQ(database.sendSession(later), ClubDatabase::SendResult::AlreadyThere);
+    EXPECT_EQ(database.sendSession(later), ClubDatabase::Sent::AlreadyThere);
     EXPECT_EQ(startsOf("s-6"), "1500 2000") << "a save's starts are kept as they first arrived";
 
     // Starts for another number of series are not the save's.
     ClubSession odd = clubSession(makeSession(7, 2, 4, 2000), "s-7", id);
     odd.serieStarts = {1000};
-    EXPECT_EQ(database.sendSession(odd), ClubDatabase::SendResult::Stored);
+    EXPECT_EQ(database.sendSession(odd), ClubDatabase::Sent::Stored);
     EXPECT_EQ(startsOf("s-7"), "none");
 }
 
 TEST_F(ClubSending, SessionsWaitWhileTheServerIsAwayAndArriveOnceWhenPushedTwice) {
     ClubStation station(url(), folder.string());
-    ASSERT_TRUE(station.connect()) << station.lastError();
+    ASSERT_TRUE(testing::Succeeded(station.connect()));
     const std::int64_t id = addSubject(station.database(), "Anna");
 
     // Stopped while the station holds an open connection: the save in progress finds it gone.
@@ -125,10 +125,10 @@ TEST_F(ClubSending, SessionsWaitWhileTheServerIsAwayAndArriveOnceWhenPushedTwice
 TEST_F(ClubSending, AStationsFolderNeverSendsToAnotherClub) {
     const std::string ours = coachQuery("SELECT club_id FROM zvarne_schema");
     ClubStation station(url(), folder.string());
-    ASSERT_TRUE(station.connect()) << station.lastError();
+    ASSERT_TRUE(testing::Succeeded(station.connect()));
     const std::int64_t id = addSubject(station.database(), "Anna");
     std::string why;
-    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(10, 1, 5, 1000), "c-1", id), why));
+    ASSERT_TRUE(testing::Succeeded(station.outbox().add(clubSession(makeSession(10, 1, 5, 1000), "c-1", id))));
 
     // The same URL now leads to another club's database (say a server replaced by another club's).
     ASSERT_EQ(coachQuery("UPDATE zvarne_schema SET club_id = 'another-club'"), "");
@@ -149,9 +149,9 @@ TEST_F(ClubSending, ADamagedWaitingSaveStaysAndTheOthersAreSent) {
     ASSERT_TRUE(station.connect());
     const std::int64_t id = addSubject(station.database(), "Anna");
     std::string why;
-    ASSERT_TRUE(station.outbox().add(clubSession(makeSession(6, 1, 5, 1000), "s-6", id), why));
-    ASSERT_TRUE(
-        station.outbox().add(clubSession(makeSession(7, 1, 5, 1000), "s-7", id, "piste-1", 1'700'000'000'001), why));
+    ASSERT_TRUE(testing::Succeeded(station.outbox().add(clubSession(makeSession(6, 1, 5, 1000), "s-6", id))));
+    ASSERT_TRUE(testing::Succeeded(
+        station.outbox().add(clubSession(makeSession(7, 1, 5, 1000), "s-7", id, "piste-1", 1'700'000'000'001))));
     const std::string damaged = station.outbox().waiting().front();
     std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) - 3);
 
@@ -171,14 +171,11 @@ TEST_F(ClubSending, AStationKilledWhileSendingSendsEachSessionOnceAfterwards) {
         ClubStation station(url(), folder.string());
         ASSERT_TRUE(station.connect());
         const std::int64_t id = addSubject(station.database(), "Anna");
-        std::string why;
         for (int k = 0; k < kSessions; ++k) {
             const std::string identity = "k-" + std::to_string(k);
-            ASSERT_TRUE(
+            ASSERT_TRUE(testing::Succeeded(
                 station.outbox().add(clubSession(makeSession(static_cast<std::uint32_t>(k), 2, kTests, 1000 + k),
-                                                 identity, id, "piste-1", 1'700'000'000'000 + k),
-                                     why))
-                << why;
+                                                 identity, id, "piste-1", 1'700'000'000'000 + k))));
             expected.emplace_back(identity, 2 * kTests);
         }
     }

@@ -31,11 +31,10 @@ TEST_F(ClubSubjectStoreTest, WritesGoToTheServerAndTheCopyFollows) {
     // Another station edits; this one's edit, from what it read before, is refused and shows the newer one.
     ClubDatabase other;
     ASSERT_TRUE(other.open(url()));
-    bool failed = false;
-    auto theirs = other.findSubject(*id, failed);
+    auto theirs = other.findSubject(*id).value();
     ASSERT_TRUE(theirs);
     theirs->record.age = 30;
-    ASSERT_EQ(other.updateSubject(*id, theirs->revision, theirs->record), ClubDatabase::EditResult::Done);
+    ASSERT_TRUE(testing::Succeeded(other.updateSubject(*id, theirs->revision, theirs->record)));
     anna.weight = 55;
     EXPECT_FALSE(store.update(*id, anna));
     EXPECT_NE(store.lastError().find("changed by another station"), std::string::npos) << store.lastError();

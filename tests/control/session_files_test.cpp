@@ -222,9 +222,9 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJ
     bool confirmed = false, dropped = false;
     std::string copiedIdentity;
     std::string expectedPath = path;
-    context->session.copySavedSession = [&](const files::SessionData& session, const std::string& identity,
-                                            const std::string& dataFilePath,
-                                            std::string&) -> std::unique_ptr<files::SessionCopy> {
+    context->session.copySavedSession =
+        [&](const files::SessionData& session, const std::string& identity,
+            const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         copiedIdentity = identity;
         EXPECT_EQ(session.series.size(), 1u);
         EXPECT_EQ(dataFilePath, expectedPath);
@@ -232,12 +232,12 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJ
         const files::RecoveredJournal journaled = files::RecoverJournal(journal);
         EXPECT_EQ(journaled.origin, (files::SessionOrigin{dataFilePath, identity}))
             << "a kill now recovers the same session";
-        return std::make_unique<CopyWitness>(
+        return std::unique_ptr<files::SessionCopy>(std::make_unique<CopyWitness>(
             [&] {
                 EXPECT_TRUE(fs::exists(path));
                 EXPECT_TRUE(journalExists()) << "the journal goes last";
             },
-            &confirmed, &dropped);
+            &confirmed, &dropped));
     };
     prompt.fileAnswers = {path};
     ASSERT_TRUE(files.save());
