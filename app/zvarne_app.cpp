@@ -137,10 +137,12 @@ void CZvarneApp::useClub(const std::string& url) {
     }
     commands_->statistics().setHistory(subjectLibrary_ != nullptr ? club_->history(*subjectLibrary_)
                                                                   : results::StatisticsView::History{});
-    if (!url.empty())
+    if (!url.empty()) {
         club_->start(*frame_);
-    else
+    } else {
         club_->stop();
+        context_.session.events.publish(control::SessionEvent::ClubStateChanged);  // the history is the PC's again
+    }
     frame_->updateSubjectPane();
     frame_->statusBar()->showMessage(url.empty() ? QStringLiteral("Subjects and sessions stay on this PC.")
                                                  : QStringLiteral("This station now works for the club."));

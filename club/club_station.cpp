@@ -198,9 +198,16 @@ ClubOutbox::Sent ClubStation::sendWaiting() {
         // A connection kept from before may have gone stale (a server restarted meanwhile): one fresh try.
         // Not after a server that stopped answering, nor after an interrupt: that would only wait twice.
         const PgConnection& link = database_.connection();
-        if (reused && !link.lastFailureWasTimeout() && !link.lastFailureWasInterrupt() && connect()) {
-            sent = outbox_.send(database_);
-            if (sent.unreachable) connected_ = false;
+        if (reused && !link.lastFailureWasTimeout() && !link.lastFailureWasInterrupt()) {
+            if (const Status again = connect(); !again) {
+                // The fresh try's reason is the one to tell: it may be a refusal rather than an outage.
+                sent.unreachable = unreachable();
+                sent.notConnected = again.error();
+                if (!sent.unreachable) sent.problems.push_back(again.error());
+            } else {
+                sent = outbox_.send(database_);
+                if (sent.unreachable) connected_ = false;
+            }
         }
     }
     return sent;

@@ -21,15 +21,16 @@ namespace zvarne::app {
 StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
                                    ui::DialogPrompt& prompt)
     : frame_(frame), session_(session), paths_(paths), prompt_(prompt) {
-    // Every change of the figures, a finished test during a serie included; the club's history with its state.
+    // Every change of the figures, a finished test during a serie included; the subject's history with each
+    // save and with the club's state.
     using control::SessionEvent;
-    events_ =
-        session_.events.subscribe({SessionEvent::SerieStarted, SessionEvent::TestFinished, SessionEvent::SerieStopped,
-                                   SessionEvent::SessionReplaced, SessionEvent::SessionEdited,
-                                   SessionEvent::ShownSerieChanged, SessionEvent::ClubStateChanged},
-                                  [this](SessionEvent) {
-                                      if (view_ && view_->isVisible()) view_->refresh();
-                                  });
+    events_ = session_.events.subscribe(
+        {SessionEvent::SerieStarted, SessionEvent::TestFinished, SessionEvent::SerieStopped,
+         SessionEvent::SessionReplaced, SessionEvent::SessionEdited, SessionEvent::ShownSerieChanged,
+         SessionEvent::Saved, SessionEvent::ClubStateChanged},
+        [this](SessionEvent) {
+            if (view_ && view_->isVisible()) view_->refresh();
+        });
 }
 
 StatisticsWindow::~StatisticsWindow() { delete view_.data(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The statistics window of View > Statistics: beside the main one, following
-// the session after every command, printable and exportable to PDF.
+// the session's events, printable and exportable to PDF.
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ class CMainFrame;
 
 class StatisticsWindow {
 public:
-    // Follows the frame's commands from now on, to refresh while it is shown.
+    // Follows the session's events from now on, to refresh while it is shown.
     StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
                      ui::DialogPrompt& prompt);
     ~StatisticsWindow();

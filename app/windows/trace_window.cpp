@@ -38,7 +38,8 @@ TraceWindow::TraceWindow(CMainFrame& frame, control::SessionState& session, cons
     // Not during a serie: a finished test's trace never changes, and the live display comes first.
     using control::SessionEvent;
     events_ = session_.events.subscribe(
-        {SessionEvent::SerieStopped, SessionEvent::SessionReplaced, SessionEvent::SessionEdited}, [this](SessionEvent) {
+        {SessionEvent::SerieStopped, SessionEvent::SessionReplaced, SessionEvent::SessionEdited, SessionEvent::Saved},
+        [this](SessionEvent) {
             if (view_ && view_->isVisible()) refresh();
         });
 }

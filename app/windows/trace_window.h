@@ -1,8 +1,8 @@
 #pragma once
 // The trace window of View > Trace and of a double-click in the response
 // list: one test's samples, stepping through the session's tests, printable
-// and exportable to PDF. It follows the session after every command (tests
-// removed, another file opened).
+// and exportable to PDF. It follows the session's events (tests removed,
+// another file opened, a serie stopped, a save).
 
 #include <QPointer>
 

@@ -70,9 +70,9 @@ std::string SessionFiles::proposedFileName() const {
 
 void SessionFiles::subjectInfo() {
     subject_library::SubjectLibrary& subjects = *session_.subjects;
-    // The subject alone changing does not make the session unsaved.
-    if (!subjects.KSubjectDialog()) return;
-    subjects.KelsaNaplnSDA(session_.store.subject);
+    // The subject alone changing does not make the session unsaved. A dialog
+    // closed without a choice may still have edited or removed subjects.
+    if (subjects.KSubjectDialog()) subjects.KelsaNaplnSDA(session_.store.subject);
     session_.events.publish(SessionEvent::SessionEdited);
 }
 
@@ -94,6 +94,7 @@ bool SessionFiles::save() {
     if (!subjects.KelsaPlatny()) {
         if (!subjects.KSubjectDialog()) return false;
         subjects.KelsaNaplnSDA(store.subject);
+        session_.events.publish(SessionEvent::SessionEdited);  // also when the file dialog is cancelled next
     }
 
     std::string folder;

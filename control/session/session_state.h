@@ -1,8 +1,8 @@
 #pragma once
 // The session on screen: its results and traces, the journal that keeps them
 // until they are saved, the file they came from or went to, and the subject
-// library that records them. Saving, opening, recovering and editing take
-// this part alone.
+// library that records them. Saving, opening and recovering take this part
+// (with the protocol a file brings); deleting tests takes it alone.
 
 #include <functional>
 #include <memory>

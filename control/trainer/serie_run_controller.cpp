@@ -124,12 +124,14 @@ void SerieRunController::OnStart() {
         prompt_.message(kSerieWithoutTests);
         report_.setDisplayMode(previousMode);
         screen_.LeaveFullScreen();
+        context_.session.events.publish(SessionEvent::ShownSerieChanged);  // a window may have looked meanwhile
         return;
     }
     if (!choices_.RunInputDialog(context_.setup.assignmentText)) {
         store.currentSerie = serie - 1;
         report_.setDisplayMode(previousMode);  // no live screen over the list when nothing starts
         screen_.LeaveFullScreen();
+        context_.session.events.publish(SessionEvent::ShownSerieChanged);  // a window may have looked meanwhile
         return;
     }
     engine::Serie& current = store.series[static_cast<std::size_t>(serie)];
@@ -144,6 +146,7 @@ void SerieRunController::OnStart() {
         screen_.DestroyDialogBar();
         screen_.LeaveFullScreen();
         screen_.Repaint();
+        context_.session.events.publish(SessionEvent::ShownSerieChanged);
         return;
     }
 

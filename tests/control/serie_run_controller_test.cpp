@@ -404,7 +404,8 @@ TEST_F(Controller, ContinueWithADifferentSubjectTakesTheSetupInForceBack) {
 
 // The windows beside the list learn of a serie from the session's events: a
 // new session, its start, each tick that finished tests (never one that did
-// not), its stop; nothing for a serie that did not start.
+// not), its stop; for a serie that did not start, only that the last one is
+// on screen again.
 TEST_F(Controller, ASerieTellsTheSessionsEventsWhatChanged) {
     std::vector<SessionEvent> heard;
     std::vector<std::int32_t> testsAtEachFinish;
@@ -424,14 +425,14 @@ TEST_F(Controller, ASerieTellsTheSessionsEventsWhatChanged) {
 
     openSession();
     choices.inputAnswer = false;
-    controller.OnStart();  // no serie after all
-    EXPECT_EQ(heard, std::vector<SessionEvent>{SessionEvent::SessionReplaced});
+    controller.OnStart();  // no serie after all: the last serie is on screen again
+    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::SessionReplaced, SessionEvent::ShownSerieChanged}));
 
     choices.inputAnswer = true;
     controller.OnStart();
     runUntilStopped();
-    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::SessionReplaced, SessionEvent::SerieStarted,
-                                                SessionEvent::SerieStopped}));
+    EXPECT_EQ(heard, (std::vector<SessionEvent>{SessionEvent::SessionReplaced, SessionEvent::ShownSerieChanged,
+                                                SessionEvent::SerieStarted, SessionEvent::SerieStopped}));
     ASSERT_FALSE(testsAtEachFinish.empty());
     for (std::size_t i = 1; i < testsAtEachFinish.size(); ++i)
         EXPECT_LT(testsAtEachFinish[i - 1], testsAtEachFinish[i]) << "told only when more tests finished";
