@@ -9,34 +9,62 @@ namespace zvarne::club {
 namespace {
 
 // The counted answers carry action codes 1 (Lunge) and 2 (Bounce and Lunge);
-// wrong or illegal ones carry penalties on top and are left out. Each
-// session's series are summed first, then each subject's sessions.
-constexpr const char* kRankingQuery =
-    "WITH period AS ("
-    "  SELECT id, subject_id FROM current_sessions"
-    "  WHERE ($1::bigint IS NULL OR start_time >= to_timestamp($1::bigint))"
-    "   AND ($2::bigint IS NULL OR start_time < to_timestamp($2::bigint))),"
-    " series AS ("
-    "  SELECT p.subject_id, a.session_id,"
-    "   CASE $3::integer WHEN 1 THEN a.lunges WHEN 2 THEN a.bounces ELSE a.lunges + a.bounces END AS answers,"
-    "   CASE $3::integer WHEN 1 THEN a.lunge_reaction_sum WHEN 2 THEN a.bounce_reaction_sum"
-    "    ELSE a.lunge_reaction_sum + a.bounce_reaction_sum END AS reaction,"
-    "   CASE $3::integer WHEN 1 THEN a.lunge_total_sum WHEN 2 THEN a.bounce_total_sum"
-    "    ELSE a.lunge_total_sum + a.bounce_total_sum END AS total"
-    "  FROM period p JOIN serie_answers a ON a.session_id = p.id),"
-    " per_session AS ("
-    "  SELECT subject_id, sum(answers) AS answers, sum(reaction) AS reaction, sum(total) AS total,"
-    "   min(reaction::double precision / answers) AS best"
-    "  FROM series WHERE answers > 0 GROUP BY subject_id, session_id),"
+// wrong or illegal ones carry penalties on top and are left out. The sums are
+// the server's own, kept as sessions arrive (club schema version 4): over all
+// time one row per subject, over whole UTC days the subjects' days, over any
+// other period the sessions themselves. $1 picks the stimulus: 1 Lunge, 2
+// Bounce and Lunge, 0 both.
+constexpr const char* kKindColumns =
+    "  CASE $1::integer WHEN 1 THEN lunge_sessions WHEN 2 THEN bounce_sessions ELSE all_sessions END AS sessions,"
+    "  CASE $1::integer WHEN 1 THEN lunges WHEN 2 THEN bounces ELSE lunges + bounces END AS answers,"
+    "  CASE $1::integer WHEN 1 THEN lunge_reaction WHEN 2 THEN bounce_reaction"
+    "   ELSE lunge_reaction + bounce_reaction END AS reaction,"
+    "  CASE $1::integer WHEN 1 THEN lunge_total WHEN 2 THEN bounce_total ELSE lunge_total + bounce_total END AS total,"
+    "  CASE $1::integer WHEN 1 THEN lunge_best WHEN 2 THEN bounce_best ELSE all_best END AS best";
+
+constexpr const char* kRanked =
     " totals AS ("
-    "  SELECT subject_id, count(*) AS sessions, sum(answers) AS tests,"
+    "  SELECT subject_id, sum(sessions) AS sessions, sum(answers) AS tests,"
     "   sum(reaction)::double precision / sum(answers) AS reaction,"
     "   sum(total)::double precision / sum(answers) AS total, min(best) AS best"
-    "  FROM per_session GROUP BY subject_id)"
+    "  FROM kinds GROUP BY subject_id HAVING sum(answers) > 0)"
     " SELECT row_number() OVER (ORDER BY t.reaction, t.subject_id), t.subject_id, s.name, t.sessions, t.tests,"
     "  t.reaction, t.total, t.best"
     " FROM totals t JOIN subjects s ON s.id = t.subject_id AND NOT s.removed"
     " ORDER BY 1";
+
+std::string AllTimeQuery() {
+    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns + " FROM subject_sums)," + kRanked;
+}
+
+// $2, $3: the first day and the day after the last, as seconds at midnight UTC; either may be null.
+std::string DaysQuery() {
+    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns +
+           " FROM subject_days"
+           " WHERE ($2::bigint IS NULL OR day >= (to_timestamp($2::bigint) AT TIME ZONE 'UTC')::date)"
+           "  AND ($3::bigint IS NULL OR day < (to_timestamp($3::bigint) AT TIME ZONE 'UTC')::date))," +
+           kRanked;
+}
+
+// $2, $3: seconds since 1970 UTC, inclusive and exclusive; either may be null.
+std::string SessionsQuery() {
+    return std::string(
+               "WITH kinds AS (SELECT subject_id,"
+               "  CASE $1::integer WHEN 1 THEN (lunges > 0)::integer WHEN 2 THEN (bounces > 0)::integer"
+               "   ELSE (lunges + bounces > 0)::integer END AS sessions,"
+               "  CASE $1::integer WHEN 1 THEN lunges WHEN 2 THEN bounces ELSE lunges + bounces END AS answers,"
+               "  CASE $1::integer WHEN 1 THEN lunge_reaction WHEN 2 THEN bounce_reaction"
+               "   ELSE lunge_reaction + bounce_reaction END AS reaction,"
+               "  CASE $1::integer WHEN 1 THEN lunge_total WHEN 2 THEN bounce_total"
+               "   ELSE lunge_total + bounce_total END AS total,"
+               "  CASE $1::integer WHEN 1 THEN lunge_best WHEN 2 THEN bounce_best ELSE all_best END AS best"
+               " FROM session_sums"
+               " WHERE ($2::bigint IS NULL OR start_time >= to_timestamp($2::bigint))"
+               "  AND ($3::bigint IS NULL OR start_time < to_timestamp($3::bigint))),") +
+           kRanked;
+}
+
+bool AtMidnight(const std::optional<std::int64_t>& seconds) { return !seconds || *seconds % 86400 == 0; }
 
 std::string TwoDecimals(double value) {
     char text[32];
@@ -50,9 +78,14 @@ Result<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const Rankin
     const int stimulus = filter.stimulus == RankedStimulus::Lunge            ? 1
                          : filter.stimulus == RankedStimulus::BounceAndLunge ? 2
                                                                              : 0;
-    PgResult result = database.connection().query(
-        kRankingQuery, {filter.since ? PgParam::integer(*filter.since) : PgParam::null(),
-                        filter.until ? PgParam::integer(*filter.until) : PgParam::null(), PgParam::integer(stimulus)});
+    std::vector<PgParam> params{PgParam::integer(stimulus)};
+    std::string query = AllTimeQuery();
+    if (filter.since || filter.until) {
+        query = AtMidnight(filter.since) && AtMidnight(filter.until) ? DaysQuery() : SessionsQuery();
+        params.push_back(filter.since ? PgParam::integer(*filter.since) : PgParam::null());
+        params.push_back(filter.until ? PgParam::integer(*filter.until) : PgParam::null());
+    }
+    PgResult result = database.connection().query(query, params);
     if (!result.ok()) return database.noteFailure("cannot read the ranking");
     std::vector<RankingRow> rows;
     rows.reserve(static_cast<std::size_t>(result.rows()));

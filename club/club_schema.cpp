@@ -289,6 +289,153 @@ END $$)sql",
     "UPDATE zvarne_schema SET version = 3",
 };
 
+// Version 4: the ranking no longer reads every save ever made. The newest
+// save of each session, summed per stimulus, is kept in session_sums, and
+// each subject's sums per UTC day and over all time in subject_days and
+// subject_sums. A deferred trigger keeps them current at the end of the very
+// transaction that changed a session (a send, or a coach mending or removing
+// one), so they never disagree with the saves. Migrated from what is there.
+constexpr std::array kVersion4 = {
+    "CREATE TABLE session_sums ("
+    " identity text PRIMARY KEY, session_id bigint NOT NULL, subject_id bigint NOT NULL,"
+    " start_time timestamptz NOT NULL,"
+    " lunges integer NOT NULL, lunge_reaction bigint NOT NULL, lunge_total bigint NOT NULL,"
+    " lunge_best double precision,"
+    " bounces integer NOT NULL, bounce_reaction bigint NOT NULL, bounce_total bigint NOT NULL,"
+    " bounce_best double precision, all_best double precision)",
+    "CREATE INDEX session_sums_start ON session_sums (start_time)",
+    "CREATE INDEX session_sums_subject ON session_sums (subject_id, start_time)",
+    // One row per subject and UTC day with answers; the sessions counted are those with answers of the kind.
+    "CREATE TABLE subject_days ("
+    " subject_id bigint NOT NULL, day date NOT NULL,"
+    " lunge_sessions integer NOT NULL, lunges bigint NOT NULL, lunge_reaction bigint NOT NULL,"
+    " lunge_total bigint NOT NULL, lunge_best double precision,"
+    " bounce_sessions integer NOT NULL, bounces bigint NOT NULL, bounce_reaction bigint NOT NULL,"
+    " bounce_total bigint NOT NULL, bounce_best double precision,"
+    " all_sessions integer NOT NULL, all_best double precision,"
+    " PRIMARY KEY (subject_id, day))",
+    "CREATE INDEX subject_days_day ON subject_days (day)",
+    "CREATE TABLE subject_sums ("
+    " subject_id bigint PRIMARY KEY,"
+    " lunge_sessions integer NOT NULL, lunges bigint NOT NULL, lunge_reaction bigint NOT NULL,"
+    " lunge_total bigint NOT NULL, lunge_best double precision,"
+    " bounce_sessions integer NOT NULL, bounces bigint NOT NULL, bounce_reaction bigint NOT NULL,"
+    " bounce_total bigint NOT NULL, bounce_best double precision,"
+    " all_sessions integer NOT NULL, all_best double precision)",
+    // A subject's day and totals, summed again from the rows below them.
+    R"sql(CREATE FUNCTION zvarne_sum_subject(sid bigint, d date) RETURNS void LANGUAGE plpgsql
+ SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    DELETE FROM public.subject_days WHERE subject_id = sid AND day = d;
+    INSERT INTO public.subject_days
+    SELECT sid, d, count(*) FILTER (WHERE lunges > 0), sum(lunges), sum(lunge_reaction), sum(lunge_total),
+        min(lunge_best), count(*) FILTER (WHERE bounces > 0), sum(bounces), sum(bounce_reaction), sum(bounce_total),
+        min(bounce_best), count(*) FILTER (WHERE lunges + bounces > 0), min(all_best)
+    FROM public.session_sums
+    WHERE subject_id = sid AND start_time >= d::timestamp AT TIME ZONE 'UTC'
+        AND start_time < (d + 1)::timestamp AT TIME ZONE 'UTC'
+    HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0;
+    DELETE FROM public.subject_sums WHERE subject_id = sid;
+    INSERT INTO public.subject_sums
+    SELECT sid, sum(lunge_sessions), sum(lunges), sum(lunge_reaction), sum(lunge_total), min(lunge_best),
+        sum(bounce_sessions), sum(bounces), sum(bounce_reaction), sum(bounce_total), min(bounce_best),
+        sum(all_sessions), min(all_best)
+    FROM public.subject_days WHERE subject_id = sid HAVING count(*) > 0;
+END $$)sql",
+    // The session's newest save summed again, and the subjects' days it left and joined.
+    R"sql(CREATE FUNCTION zvarne_sum_session(changed text) RETURNS void LANGUAGE plpgsql
+ SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    before_subject bigint;
+    before_day date;
+    after_subject bigint;
+    after_day date;
+BEGIN
+    -- One session at a time, and each subject's sums by one transaction at a time, smallest id first.
+    PERFORM pg_advisory_xact_lock(hashtextextended('zvarne-session:' || changed, 0));
+    SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date INTO before_subject, before_day
+    FROM public.session_sums WHERE identity = changed;
+    DELETE FROM public.session_sums WHERE identity = changed;
+    INSERT INTO public.session_sums
+    SELECT s.identity, s.id, s.subject_id, s.start_time,
+        coalesce(sum(a.lunges), 0), coalesce(sum(a.lunge_reaction_sum), 0), coalesce(sum(a.lunge_total_sum), 0),
+        min(a.lunge_reaction_sum::double precision / a.lunges) FILTER (WHERE a.lunges > 0),
+        coalesce(sum(a.bounces), 0), coalesce(sum(a.bounce_reaction_sum), 0), coalesce(sum(a.bounce_total_sum), 0),
+        min(a.bounce_reaction_sum::double precision / a.bounces) FILTER (WHERE a.bounces > 0),
+        min((a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / (a.lunges + a.bounces))
+            FILTER (WHERE a.lunges + a.bounces > 0)
+    FROM (SELECT * FROM public.sessions WHERE identity = changed ORDER BY saved_at DESC, id DESC LIMIT 1) s
+    LEFT JOIN public.serie_answers a ON a.session_id = s.id
+    GROUP BY s.identity, s.id, s.subject_id, s.start_time;
+    SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date INTO after_subject, after_day
+    FROM public.session_sums WHERE identity = changed;
+    PERFORM pg_advisory_xact_lock(hashtextextended('zvarne-subject:' || x, 0))
+    FROM (SELECT DISTINCT x FROM unnest(ARRAY[before_subject, after_subject]) x WHERE x IS NOT NULL ORDER BY x) l;
+    IF before_subject IS NOT NULL THEN PERFORM public.zvarne_sum_subject(before_subject, before_day); END IF;
+    IF after_subject IS NOT NULL AND (after_subject, after_day) IS DISTINCT FROM (before_subject, before_day) THEN
+        PERFORM public.zvarne_sum_subject(after_subject, after_day);
+    END IF;
+END $$)sql",
+    R"sql(CREATE FUNCTION zvarne_session_changed() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+ SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF TG_OP <> 'INSERT' THEN PERFORM public.zvarne_sum_session(OLD.identity); END IF;
+    IF TG_OP <> 'DELETE' AND (TG_OP = 'INSERT' OR NEW.identity IS DISTINCT FROM OLD.identity) THEN
+        PERFORM public.zvarne_sum_session(NEW.identity);
+    END IF;
+    RETURN NULL;
+END $$)sql",
+    // Owned, as the sums are, by the sessions' owner, also when a superuser migrates.
+    R"sql(DO $$
+DECLARE
+    owner name := (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass);
+BEGIN
+    EXECUTE format('ALTER TABLE public.session_sums OWNER TO %I', owner);
+    EXECUTE format('ALTER TABLE public.subject_days OWNER TO %I', owner);
+    EXECUTE format('ALTER TABLE public.subject_sums OWNER TO %I', owner);
+    EXECUTE format('ALTER FUNCTION public.zvarne_sum_subject(bigint, date) OWNER TO %I', owner);
+    EXECUTE format('ALTER FUNCTION public.zvarne_sum_session(text) OWNER TO %I', owner);
+    EXECUTE format('ALTER FUNCTION public.zvarne_session_changed() OWNER TO %I', owner);
+END $$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_session_changed(), zvarne_sum_session(text), zvarne_sum_subject(bigint, date)"
+    " FROM PUBLIC",
+    // At the end of the transaction: a send's tests and answers are stored by then.
+    "CREATE CONSTRAINT TRIGGER sessions_keep_sums AFTER INSERT OR UPDATE OR DELETE ON sessions"
+    " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION zvarne_session_changed()",
+    // What is there already, summed in three passes.
+    R"sql(CREATE FUNCTION zvarne_sum_everything() RETURNS void LANGUAGE sql
+ SET search_path = pg_catalog, pg_temp AS $$
+    TRUNCATE public.session_sums, public.subject_days, public.subject_sums;
+    INSERT INTO public.session_sums
+    SELECT s.identity, s.id, s.subject_id, s.start_time,
+        coalesce(sum(a.lunges), 0), coalesce(sum(a.lunge_reaction_sum), 0), coalesce(sum(a.lunge_total_sum), 0),
+        min(a.lunge_reaction_sum::double precision / a.lunges) FILTER (WHERE a.lunges > 0),
+        coalesce(sum(a.bounces), 0), coalesce(sum(a.bounce_reaction_sum), 0), coalesce(sum(a.bounce_total_sum), 0),
+        min(a.bounce_reaction_sum::double precision / a.bounces) FILTER (WHERE a.bounces > 0),
+        min((a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / (a.lunges + a.bounces))
+            FILTER (WHERE a.lunges + a.bounces > 0)
+    FROM (SELECT DISTINCT ON (identity) * FROM public.sessions ORDER BY identity, saved_at DESC, id DESC) s
+    LEFT JOIN public.serie_answers a ON a.session_id = s.id
+    GROUP BY s.identity, s.id, s.subject_id, s.start_time;
+    INSERT INTO public.subject_days
+    SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date, count(*) FILTER (WHERE lunges > 0), sum(lunges),
+        sum(lunge_reaction), sum(lunge_total), min(lunge_best), count(*) FILTER (WHERE bounces > 0), sum(bounces),
+        sum(bounce_reaction), sum(bounce_total), min(bounce_best), count(*) FILTER (WHERE lunges + bounces > 0),
+        min(all_best)
+    FROM public.session_sums GROUP BY 1, 2 HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0;
+    INSERT INTO public.subject_sums
+    SELECT subject_id, sum(lunge_sessions), sum(lunges), sum(lunge_reaction), sum(lunge_total), min(lunge_best),
+        sum(bounce_sessions), sum(bounces), sum(bounce_reaction), sum(bounce_total), min(bounce_best),
+        sum(all_sessions), min(all_best)
+    FROM public.subject_days GROUP BY subject_id;
+$$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_sum_everything() FROM PUBLIC",
+    "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_sum_everything() OWNER TO %I',"
+    " (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass)); END $$",
+    "SELECT zvarne_sum_everything()",
+    "UPDATE zvarne_schema SET version = 4",
+};
+
 // -1: no schema; -2: it cannot be read (lastError says why).
 int ReadVersion(PgConnection& connection) {
     PgResult exists = connection.query("SELECT to_regclass('zvarne_schema') IS NOT NULL");
@@ -345,12 +492,19 @@ constexpr std::array<const char*, 1> kRights3 = {
     "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[]) TO ",
 };
 
+// Version 4 adds the sums the ranking reads; only the trigger writes them.
+constexpr std::array<const char*, 1> kRights4 = {
+    "GRANT SELECT ON session_sums, subject_days, subject_sums TO ",
+};
+
 bool Grant(PgConnection& connection, int version) {
     if (version == 1)
         return Grant(connection, kStationRole, kStationRights1) && Grant(connection, kCoachRole, kCoachRights1);
     if (!Grant(connection, kStationRole, kStationRights2) || !Grant(connection, kCoachRole, kCoachRights2))
         return false;
-    return version < 3 || (Grant(connection, kStationRole, kRights3) && Grant(connection, kCoachRole, kRights3));
+    if (version >= 3 && (!Grant(connection, kStationRole, kRights3) || !Grant(connection, kCoachRole, kRights3)))
+        return false;
+    return version < 4 || (Grant(connection, kStationRole, kRights4) && Grant(connection, kCoachRole, kRights4));
 }
 
 std::string VersionProblem(int version) {
@@ -405,6 +559,7 @@ SchemaInit InitClubSchema(PgConnection& connection, int version) {
         if (found < 1 && !run(kVersion1)) return false;
         if (found < 2 && version >= 2 && !run(kVersion2)) return false;
         if (found < 3 && version >= 3 && !run(kVersion3)) return false;
+        if (found < 4 && version >= 4 && !run(kVersion4)) return false;
         return Grant(connection, version);
     });
     if (!done && result.problem.empty()) result.problem = "cannot set up the club database: " + connection.lastError();

@@ -11,7 +11,7 @@ namespace zvarne::club {
 
 class PgConnection;
 
-inline constexpr int kClubSchemaVersion = 3;
+inline constexpr int kClubSchemaVersion = 4;
 
 // The group roles a club's users join: a station reads the club, adds and
 // edits subjects and sends sessions only through zvarne_send_session; a coach

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "club_fixture.h"
 #include "engine/action_code.h"
@@ -66,6 +67,31 @@ std::vector<RankingRow> Expected(const std::vector<Sent>& sent, const std::map<s
     return rows;
 }
 
+// The server's ranking for each filter equals the one worked out from `sent`.
+void ExpectRankings(ClubDatabase& database, const std::vector<Sent>& sent,
+                    const std::map<std::int64_t, std::string>& names, std::span<const RankingFilter> filters) {
+    for (const RankingFilter& filter : filters) {
+        SCOPED_TRACE("since " + std::to_string(filter.since.value_or(-1)) + " until " +
+                     std::to_string(filter.until.value_or(-1)) + " stimulus " +
+                     std::to_string(static_cast<int>(filter.stimulus)));
+        const auto rows = ReadRanking(database, filter);
+        ASSERT_TRUE(testing::Succeeded(rows));
+        const std::vector<RankingRow> expected = Expected(sent, names, filter);
+        ASSERT_EQ(rows->size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("rank " + std::to_string(i + 1));
+            EXPECT_EQ((*rows)[i].rank, expected[i].rank);
+            EXPECT_EQ((*rows)[i].subjectId, expected[i].subjectId);
+            EXPECT_EQ((*rows)[i].name, expected[i].name);
+            EXPECT_EQ((*rows)[i].sessions, expected[i].sessions);
+            EXPECT_EQ((*rows)[i].tests, expected[i].tests);
+            EXPECT_NEAR((*rows)[i].meanReactionMs, expected[i].meanReactionMs, 1e-6);
+            EXPECT_NEAR((*rows)[i].meanTotalMs, expected[i].meanTotalMs, 1e-6);
+            EXPECT_NEAR((*rows)[i].bestSerieMeanMs, expected[i].bestSerieMeanMs, 1e-6);
+        }
+    }
+}
+
 using ClubRanking = ClubFixture;
 
 TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
@@ -92,30 +118,31 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
     for (engine::TestRecord& r : silent.series[0].tests) r.actionCode = 0;
     ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::Sent::Stored);
 
+    // All time, whole days, and periods that start or end within a day, which read the sessions themselves.
     const RankingFilter filters[] = {
         {},
         {std::nullopt, std::nullopt, RankedStimulus::Lunge},
         {std::nullopt, std::nullopt, RankedStimulus::BounceAndLunge},
         {december + 2 * day, december + 4 * day, RankedStimulus::All},
         {december + 30 * day, std::nullopt, RankedStimulus::All},
+        {std::nullopt, december + 3 * day, RankedStimulus::Lunge},
+        {december + 2 * day + 3601, december + 5 * day - 1, RankedStimulus::All},
+        {december + 3600, std::nullopt, RankedStimulus::BounceAndLunge},
     };
-    for (const RankingFilter& filter : filters) {
-        const auto rows = ReadRanking(database, filter);
-        ASSERT_TRUE(testing::Succeeded(rows));
-        const std::vector<RankingRow> expected = Expected(sent, names, filter);
-        ASSERT_EQ(rows->size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE("rank " + std::to_string(i + 1));
-            EXPECT_EQ((*rows)[i].rank, expected[i].rank);
-            EXPECT_EQ((*rows)[i].subjectId, expected[i].subjectId);
-            EXPECT_EQ((*rows)[i].name, expected[i].name);
-            EXPECT_EQ((*rows)[i].sessions, expected[i].sessions);
-            EXPECT_EQ((*rows)[i].tests, expected[i].tests);
-            EXPECT_NEAR((*rows)[i].meanReactionMs, expected[i].meanReactionMs, 1e-6);
-            EXPECT_NEAR((*rows)[i].meanTotalMs, expected[i].meanTotalMs, 1e-6);
-            EXPECT_NEAR((*rows)[i].bestSerieMeanMs, expected[i].bestSerieMeanMs, 1e-6);
-        }
-    }
+    ExpectRankings(database, sent, names, filters);
+
+    // The sums follow a newer save of a session (other answers, another day, another subject) and a session a
+    // coach removed, in the same transaction that changed them.
+    sent[1] = {2, makeSession(55, 2, 25, static_cast<std::int32_t>(december + 5 * day + 60))};
+    ASSERT_EQ(database.sendSession(clubSession(sent[1].session, "r-1", 2, "piste-2", 1'800'000'000'000)),
+              ClubDatabase::Sent::Stored);
+    sent[2] = {3, makeSession(56, 3, 25, static_cast<std::int32_t>(december + 2 * day))};
+    sent[2].subjectId = 1;  // the station put the session under another subject when it saved it again
+    ASSERT_EQ(database.sendSession(clubSession(sent[2].session, "r-2", 1, "piste-1", 1'800'000'000'000)),
+              ClubDatabase::Sent::Stored);
+    ASSERT_EQ(coachQuery("DELETE FROM sessions WHERE identity = 'r-4'"), "");
+    sent.erase(sent.begin() + 4);
+    ExpectRankings(database, sent, names, filters);
     // The CSV quotes what needs quoting.
     const auto all = ReadRanking(database, {});
     ASSERT_TRUE(all);

@@ -405,6 +405,16 @@ TEST_F(ClubMigration, AVersion1DatabaseKeepsEverythingAndItsStationsLoseTheirDir
     EXPECT_EQ(coachQuery("SELECT count(*) FROM sessions WHERE serie_starts IS NOT NULL"), "0")
         << "starts the old stations never sent are not made up";
     EXPECT_EQ(coachQuery(kept), before);
+    // The ranking's sums are made from what was there: Anna's Lunge at 200 ms and Bounce and Lunge at 250 ms.
+    ClubDatabase reader;
+    ASSERT_TRUE(testing::Succeeded(reader.open(url())));
+    const auto ranked = ReadRanking(reader, {});
+    ASSERT_TRUE(testing::Succeeded(ranked));
+    ASSERT_EQ(ranked->size(), 1u);
+    EXPECT_EQ((*ranked)[0].subjectId, 1);
+    EXPECT_EQ((*ranked)[0].tests, 2);
+    EXPECT_DOUBLE_EQ((*ranked)[0].meanReactionMs, 225.0);
+    EXPECT_DOUBLE_EQ((*ranked)[0].bestSerieMeanMs, 225.0);
 
     // The old station's login now writes none of the session tables itself.
     for (const Statement& statement : kStatements) {
