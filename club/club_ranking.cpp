@@ -22,19 +22,28 @@ constexpr const char* kKindColumns =
     "  CASE $1::integer WHEN 1 THEN lunge_total WHEN 2 THEN bounce_total ELSE lunge_total + bounce_total END AS total,"
     "  CASE $1::integer WHEN 1 THEN lunge_best WHEN 2 THEN bounce_best ELSE all_best END AS best";
 
-constexpr const char* kRanked =
+// Each subject's rows of `kinds` summed, then ranked.
+constexpr const char* kSummed =
     " totals AS ("
     "  SELECT subject_id, sum(sessions) AS sessions, sum(answers) AS tests,"
     "   sum(reaction)::double precision / sum(answers) AS reaction,"
     "   sum(total)::double precision / sum(answers) AS total, min(best) AS best"
-    "  FROM kinds GROUP BY subject_id HAVING sum(answers) > 0)"
+    "  FROM kinds GROUP BY subject_id HAVING sum(answers) > 0)";
+
+constexpr const char* kRanked =
     " SELECT row_number() OVER (ORDER BY t.reaction, t.subject_id), t.subject_id, s.name, t.sessions, t.tests,"
     "  t.reaction, t.total, t.best"
     " FROM totals t JOIN subjects s ON s.id = t.subject_id AND NOT s.removed"
     " ORDER BY 1";
 
+// One row a subject already: nothing to sum.
 std::string AllTimeQuery() {
-    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns + " FROM subject_sums)," + kRanked;
+    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns +
+           " FROM subject_sums),"
+           " totals AS (SELECT subject_id, sessions, answers AS tests, reaction::double precision / answers AS "
+           "reaction,"
+           "  total::double precision / answers AS total, best FROM kinds WHERE answers > 0)" +
+           kRanked;
 }
 
 // $2, $3: the first day and the day after the last, as seconds at midnight UTC; either may be null.
@@ -43,7 +52,7 @@ std::string DaysQuery() {
            " FROM subject_days"
            " WHERE ($2::bigint IS NULL OR day >= (to_timestamp($2::bigint) AT TIME ZONE 'UTC')::date)"
            "  AND ($3::bigint IS NULL OR day < (to_timestamp($3::bigint) AT TIME ZONE 'UTC')::date))," +
-           kRanked;
+           kSummed + kRanked;
 }
 
 // $2, $3: seconds since 1970 UTC, inclusive and exclusive; either may be null.
@@ -61,7 +70,7 @@ std::string SessionsQuery() {
                " FROM session_sums"
                " WHERE ($2::bigint IS NULL OR start_time >= to_timestamp($2::bigint))"
                "  AND ($3::bigint IS NULL OR start_time < to_timestamp($3::bigint))),") +
-           kRanked;
+           kSummed + kRanked;
 }
 
 bool AtMidnight(const std::optional<std::int64_t>& seconds) { return !seconds || *seconds % 86400 == 0; }

@@ -402,7 +402,8 @@ END $$)sql",
     // At the end of the transaction: a send's tests and answers are stored by then.
     "CREATE CONSTRAINT TRIGGER sessions_keep_sums AFTER INSERT OR UPDATE OR DELETE ON sessions"
     " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION zvarne_session_changed()",
-    // What is there already, summed in three passes.
+    // What is there already, summed in three passes; in time order, as sessions arrive, so that a
+    // period's rows lie together.
     R"sql(CREATE FUNCTION zvarne_sum_everything() RETURNS void LANGUAGE sql
  SET search_path = pg_catalog, pg_temp AS $$
     TRUNCATE public.session_sums, public.subject_days, public.subject_sums;
@@ -416,13 +417,15 @@ END $$)sql",
             FILTER (WHERE a.lunges + a.bounces > 0)
     FROM (SELECT DISTINCT ON (identity) * FROM public.sessions ORDER BY identity, saved_at DESC, id DESC) s
     LEFT JOIN public.serie_answers a ON a.session_id = s.id
-    GROUP BY s.identity, s.id, s.subject_id, s.start_time;
+    GROUP BY s.identity, s.id, s.subject_id, s.start_time
+    ORDER BY s.start_time;
     INSERT INTO public.subject_days
     SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date, count(*) FILTER (WHERE lunges > 0), sum(lunges),
         sum(lunge_reaction), sum(lunge_total), min(lunge_best), count(*) FILTER (WHERE bounces > 0), sum(bounces),
         sum(bounce_reaction), sum(bounce_total), min(bounce_best), count(*) FILTER (WHERE lunges + bounces > 0),
         min(all_best)
-    FROM public.session_sums GROUP BY 1, 2 HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0;
+    FROM public.session_sums GROUP BY 1, 2 HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0
+    ORDER BY 2, 1;
     INSERT INTO public.subject_sums
     SELECT subject_id, sum(lunge_sessions), sum(lunges), sum(lunge_reaction), sum(lunge_total), min(lunge_best),
         sum(bounce_sessions), sum(bounces), sum(bounce_reaction), sum(bounce_total), min(bounce_best),
