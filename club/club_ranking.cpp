@@ -1,6 +1,10 @@
 #include "club/club_ranking.h"
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "club/club_database.h"
 #include "text/csv_text.h"
@@ -11,8 +15,8 @@ namespace {
 // The counted answers carry action codes 1 (Lunge) and 2 (Bounce and Lunge);
 // wrong or illegal ones carry penalties on top and are left out. The sums are
 // the server's own, kept as sessions arrive (club schema version 4): over all
-// time one row per subject, over whole UTC days the subjects' days, over any
-// other period the sessions themselves. $1 picks the stimulus: 1 Lunge, 2
+// time one row per subject, over whole UTC days the subjects' months and
+// days, over any other period the sessions themselves. $1 picks the stimulus: 1 Lunge, 2
 // Bounce and Lunge, 0 both.
 constexpr const char* kKindColumns =
     "  CASE $1::integer WHEN 1 THEN lunge_sessions WHEN 2 THEN bounce_sessions ELSE all_sessions END AS sessions,"
@@ -46,13 +50,53 @@ std::string AllTimeQuery() {
            kRanked;
 }
 
-// $2, $3: the first day and the day after the last, as seconds at midnight UTC; either may be null.
-std::string DaysQuery() {
-    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns +
-           " FROM subject_days"
-           " WHERE ($2::bigint IS NULL OR day >= (to_timestamp($2::bigint) AT TIME ZONE 'UTC')::date)"
-           "  AND ($3::bigint IS NULL OR day < (to_timestamp($3::bigint) AT TIME ZONE 'UTC')::date))," +
-           kSummed + kRanked;
+// A half-open range [from, to) of rows of a table of sums by date; an end not given is open.
+struct DateRange {
+    const char* table;
+    const char* column;
+    std::optional<std::int64_t> from;  // seconds at midnight UTC
+    std::optional<std::int64_t> to;
+};
+
+// A period of whole UTC days as the fewest rows of sums: the whole months in it
+// from subject_months, the days before and after them from subject_days.
+std::vector<DateRange> WholeDays(std::optional<std::int64_t> since, std::optional<std::int64_t> until) {
+    using namespace std::chrono;
+    const auto monthStart = [](std::int64_t seconds) {
+        const year_month_day day{sys_days{days{seconds / 86400}}};
+        return static_cast<std::int64_t>(sys_days{day.year() / day.month() / 1}.time_since_epoch().count()) * 86400;
+    };
+    const auto nextMonth = [](std::int64_t firstOfMonth) {
+        const year_month_day day{sys_days{days{firstOfMonth / 86400}}};
+        const year_month next = day.year() / day.month() + months{1};
+        return static_cast<std::int64_t>(sys_days{next / 1}.time_since_epoch().count()) * 86400;
+    };
+    // The first whole month starts on or after `since`; the last ends on or before `until`.
+    std::optional<std::int64_t> first;
+    if (since) first = monthStart(*since) == *since ? *since : nextMonth(monthStart(*since));
+    std::optional<std::int64_t> end;
+    if (until) end = monthStart(*until);
+    if (first && end && *first >= *end) return {{"subject_days", "day", since, until}};
+    std::vector<DateRange> ranges{{"subject_months", "month", first, end}};
+    if (since && *since < *first) ranges.push_back({"subject_days", "day", since, first});
+    if (until && *end < *until) ranges.push_back({"subject_days", "day", end, until});
+    return ranges;
+}
+
+// The rows of `ranges` as `kinds`, their bounds appended to `params`.
+std::string DaysQuery(const std::vector<DateRange>& ranges, std::vector<PgParam>& params) {
+    std::string kinds;
+    const auto bound = [&params](std::int64_t seconds) {
+        params.push_back(PgParam::integer(seconds));
+        return "(to_timestamp($" + std::to_string(params.size()) + "::bigint) AT TIME ZONE 'UTC')::date";
+    };
+    for (const DateRange& range : ranges) {
+        if (!kinds.empty()) kinds += " UNION ALL ";
+        kinds += std::string("SELECT subject_id,") + kKindColumns + " FROM " + range.table + " WHERE true";
+        if (range.from) kinds += std::string(" AND ") + range.column + " >= " + bound(*range.from);
+        if (range.to) kinds += std::string(" AND ") + range.column + " < " + bound(*range.to);
+    }
+    return "WITH kinds AS (" + kinds + ")," + kSummed + kRanked;
 }
 
 // $2, $3: seconds since 1970 UTC, inclusive and exclusive; either may be null.
@@ -90,9 +134,13 @@ Result<std::vector<RankingRow>> ReadRanking(ClubDatabase& database, const Rankin
     std::vector<PgParam> params{PgParam::integer(stimulus)};
     std::string query = AllTimeQuery();
     if (filter.since || filter.until) {
-        query = AtMidnight(filter.since) && AtMidnight(filter.until) ? DaysQuery() : SessionsQuery();
-        params.push_back(filter.since ? PgParam::integer(*filter.since) : PgParam::null());
-        params.push_back(filter.until ? PgParam::integer(*filter.until) : PgParam::null());
+        if (AtMidnight(filter.since) && AtMidnight(filter.until)) {
+            query = DaysQuery(WholeDays(filter.since, filter.until), params);
+        } else {
+            query = SessionsQuery();
+            params.push_back(filter.since ? PgParam::integer(*filter.since) : PgParam::null());
+            params.push_back(filter.until ? PgParam::integer(*filter.until) : PgParam::null());
+        }
     }
     PgResult result = database.connection().query(query, params);
     if (!result.ok()) return database.noteFailure("cannot read the ranking");

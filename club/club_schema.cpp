@@ -291,8 +291,8 @@ END $$)sql",
 
 // Version 4: the ranking no longer reads every save ever made. The newest
 // save of each session, summed per stimulus, is kept in session_sums, and
-// each subject's sums per UTC day and over all time in subject_days and
-// subject_sums. A deferred trigger keeps them current at the end of the very
+// each subject's sums per UTC day, per month and over all time in
+// subject_days, subject_months and subject_sums. A deferred trigger keeps them current at the end of the very
 // transaction that changed a session (a send, or a coach mending or removing
 // one), so they never disagree with the saves. Migrated from what is there.
 constexpr std::array kVersion4 = {
@@ -315,6 +315,16 @@ constexpr std::array kVersion4 = {
     " all_sessions integer NOT NULL, all_best double precision,"
     " PRIMARY KEY (subject_id, day))",
     "CREATE INDEX subject_days_day ON subject_days (day)",
+    // The same per calendar month (its first day): a month's ranking reads one row a subject.
+    "CREATE TABLE subject_months ("
+    " subject_id bigint NOT NULL, month date NOT NULL,"
+    " lunge_sessions integer NOT NULL, lunges bigint NOT NULL, lunge_reaction bigint NOT NULL,"
+    " lunge_total bigint NOT NULL, lunge_best double precision,"
+    " bounce_sessions integer NOT NULL, bounces bigint NOT NULL, bounce_reaction bigint NOT NULL,"
+    " bounce_total bigint NOT NULL, bounce_best double precision,"
+    " all_sessions integer NOT NULL, all_best double precision,"
+    " PRIMARY KEY (subject_id, month))",
+    "CREATE INDEX subject_months_month ON subject_months (month)",
     "CREATE TABLE subject_sums ("
     " subject_id bigint PRIMARY KEY,"
     " lunge_sessions integer NOT NULL, lunges bigint NOT NULL, lunge_reaction bigint NOT NULL,"
@@ -322,7 +332,7 @@ constexpr std::array kVersion4 = {
     " bounce_sessions integer NOT NULL, bounces bigint NOT NULL, bounce_reaction bigint NOT NULL,"
     " bounce_total bigint NOT NULL, bounce_best double precision,"
     " all_sessions integer NOT NULL, all_best double precision)",
-    // A subject's day and totals, summed again from the rows below them.
+    // A subject's day, its month and its totals, each summed again from the rows below it.
     R"sql(CREATE FUNCTION zvarne_sum_subject(sid bigint, d date) RETURNS void LANGUAGE plpgsql
  SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -335,12 +345,21 @@ BEGIN
     WHERE subject_id = sid AND start_time >= d::timestamp AT TIME ZONE 'UTC'
         AND start_time < (d + 1)::timestamp AT TIME ZONE 'UTC'
     HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0;
+    DELETE FROM public.subject_months WHERE subject_id = sid AND month = date_trunc('month', d::timestamp)::date;
+    INSERT INTO public.subject_months
+    SELECT sid, date_trunc('month', d::timestamp)::date, sum(lunge_sessions), sum(lunges), sum(lunge_reaction),
+        sum(lunge_total), min(lunge_best), sum(bounce_sessions), sum(bounces), sum(bounce_reaction),
+        sum(bounce_total), min(bounce_best), sum(all_sessions), min(all_best)
+    FROM public.subject_days
+    WHERE subject_id = sid AND day >= date_trunc('month', d::timestamp)::date
+        AND day < (date_trunc('month', d::timestamp) + interval '1 month')::date
+    HAVING count(*) > 0;
     DELETE FROM public.subject_sums WHERE subject_id = sid;
     INSERT INTO public.subject_sums
     SELECT sid, sum(lunge_sessions), sum(lunges), sum(lunge_reaction), sum(lunge_total), min(lunge_best),
         sum(bounce_sessions), sum(bounces), sum(bounce_reaction), sum(bounce_total), min(bounce_best),
         sum(all_sessions), min(all_best)
-    FROM public.subject_days WHERE subject_id = sid HAVING count(*) > 0;
+    FROM public.subject_months WHERE subject_id = sid HAVING count(*) > 0;
 END $$)sql",
     // The session's newest save summed again, and the subjects' days it left and joined.
     R"sql(CREATE FUNCTION zvarne_sum_session(changed text) RETURNS void LANGUAGE plpgsql
@@ -392,6 +411,7 @@ DECLARE
 BEGIN
     EXECUTE format('ALTER TABLE public.session_sums OWNER TO %I', owner);
     EXECUTE format('ALTER TABLE public.subject_days OWNER TO %I', owner);
+    EXECUTE format('ALTER TABLE public.subject_months OWNER TO %I', owner);
     EXECUTE format('ALTER TABLE public.subject_sums OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_sum_subject(bigint, date) OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_sum_session(text) OWNER TO %I', owner);
@@ -406,7 +426,7 @@ END $$)sql",
     // period's rows lie together.
     R"sql(CREATE FUNCTION zvarne_sum_everything() RETURNS void LANGUAGE sql
  SET search_path = pg_catalog, pg_temp AS $$
-    TRUNCATE public.session_sums, public.subject_days, public.subject_sums;
+    TRUNCATE public.session_sums, public.subject_days, public.subject_months, public.subject_sums;
     INSERT INTO public.session_sums
     SELECT s.identity, s.id, s.subject_id, s.start_time,
         coalesce(sum(a.lunges), 0), coalesce(sum(a.lunge_reaction_sum), 0), coalesce(sum(a.lunge_total_sum), 0),
@@ -426,11 +446,16 @@ END $$)sql",
         min(all_best)
     FROM public.session_sums GROUP BY 1, 2 HAVING count(*) FILTER (WHERE lunges + bounces > 0) > 0
     ORDER BY 2, 1;
+    INSERT INTO public.subject_months
+    SELECT subject_id, date_trunc('month', day::timestamp)::date, sum(lunge_sessions), sum(lunges), sum(lunge_reaction),
+        sum(lunge_total), min(lunge_best), sum(bounce_sessions), sum(bounces), sum(bounce_reaction),
+        sum(bounce_total), min(bounce_best), sum(all_sessions), min(all_best)
+    FROM public.subject_days GROUP BY 1, 2 ORDER BY 2, 1;
     INSERT INTO public.subject_sums
     SELECT subject_id, sum(lunge_sessions), sum(lunges), sum(lunge_reaction), sum(lunge_total), min(lunge_best),
         sum(bounce_sessions), sum(bounces), sum(bounce_reaction), sum(bounce_total), min(bounce_best),
         sum(all_sessions), min(all_best)
-    FROM public.subject_days GROUP BY subject_id;
+    FROM public.subject_months GROUP BY subject_id;
 $$)sql",
     "REVOKE ALL ON FUNCTION zvarne_sum_everything() FROM PUBLIC",
     "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_sum_everything() OWNER TO %I',"
@@ -497,7 +522,7 @@ constexpr std::array<const char*, 1> kRights3 = {
 
 // Version 4 adds the sums the ranking reads; only the trigger writes them.
 constexpr std::array<const char*, 1> kRights4 = {
-    "GRANT SELECT ON session_sums, subject_days, subject_sums TO ",
+    "GRANT SELECT ON session_sums, subject_days, subject_months, subject_sums TO ",
 };
 
 bool Grant(PgConnection& connection, int version) {

@@ -118,7 +118,8 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
     for (engine::TestRecord& r : silent.series[0].tests) r.actionCode = 0;
     ASSERT_EQ(database.sendSession(clubSession(silent, "r-silent", 4)), ClubDatabase::Sent::Stored);
 
-    // All time, whole days, and periods that start or end within a day, which read the sessions themselves.
+    // All time, whole days (as months and days), and periods that start or end within a day, which read the
+    // sessions themselves.
     const RankingFilter filters[] = {
         {},
         {std::nullopt, std::nullopt, RankedStimulus::Lunge},
@@ -128,6 +129,9 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
         {std::nullopt, december + 3 * day, RankedStimulus::Lunge},
         {december + 2 * day + 3601, december + 5 * day - 1, RankedStimulus::All},
         {december + 3600, std::nullopt, RankedStimulus::BounceAndLunge},
+        {december, december + 31 * day, RankedStimulus::All},              // a whole month
+        {december - 5 * day, december + 33 * day, RankedStimulus::Lunge},  // days, a month, days
+        {december + 5 * day, december + 62 * day, RankedStimulus::All},    // days, then a month
     };
     ExpectRankings(database, sent, names, filters);
 
