@@ -41,12 +41,13 @@ constexpr const char* kRanked =
     " ORDER BY 1";
 
 // One row a subject already: nothing to sum.
+// `kinds` holding one row a subject: nothing to sum.
+constexpr const char* kOneRowEach =
+    " totals AS (SELECT subject_id, sessions, answers AS tests, reaction::double precision / answers AS reaction,"
+    "  total::double precision / answers AS total, best FROM kinds WHERE answers > 0)";
+
 std::string AllTimeQuery() {
-    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns +
-           " FROM subject_sums),"
-           " totals AS (SELECT subject_id, sessions, answers AS tests, reaction::double precision / answers AS "
-           "reaction,"
-           "  total::double precision / answers AS total, best FROM kinds WHERE answers > 0)" +
+    return std::string("WITH kinds AS (SELECT subject_id,") + kKindColumns + " FROM subject_sums)," + kOneRowEach +
            kRanked;
 }
 
@@ -56,6 +57,7 @@ struct DateRange {
     const char* column;
     std::optional<std::int64_t> from;  // seconds at midnight UTC
     std::optional<std::int64_t> to;
+    bool oneRowEach = false;  // one calendar month: a subject has one row at most
 };
 
 // A period of whole UTC days as the fewest rows of sums: the whole months in it
@@ -77,7 +79,7 @@ std::vector<DateRange> WholeDays(std::optional<std::int64_t> since, std::optiona
     std::optional<std::int64_t> end;
     if (until) end = monthStart(*until);
     if (first && end && *first >= *end) return {{"subject_days", "day", since, until}};
-    std::vector<DateRange> ranges{{"subject_months", "month", first, end}};
+    std::vector<DateRange> ranges{{"subject_months", "month", first, end, first && end && nextMonth(*first) == *end}};
     if (since && *since < *first) ranges.push_back({"subject_days", "day", since, first});
     if (until && *end < *until) ranges.push_back({"subject_days", "day", end, until});
     return ranges;
@@ -96,7 +98,8 @@ std::string DaysQuery(const std::vector<DateRange>& ranges, std::vector<PgParam>
         if (range.from) kinds += std::string(" AND ") + range.column + " >= " + bound(*range.from);
         if (range.to) kinds += std::string(" AND ") + range.column + " < " + bound(*range.to);
     }
-    return "WITH kinds AS (" + kinds + ")," + kSummed + kRanked;
+    const bool oneRowEach = ranges.size() == 1 && ranges.front().oneRowEach;
+    return "WITH kinds AS (" + kinds + ")," + (oneRowEach ? kOneRowEach : kSummed) + kRanked;
 }
 
 // $2, $3: seconds since 1970 UTC, inclusive and exclusive; either may be null.
