@@ -332,6 +332,22 @@ constexpr std::array kVersion4 = {
     " bounce_sessions integer NOT NULL, bounces bigint NOT NULL, bounce_reaction bigint NOT NULL,"
     " bounce_total bigint NOT NULL, bounce_best double precision,"
     " all_sessions integer NOT NULL, all_best double precision)",
+    // Each session's newest save summed per stimulus, as session_sums keeps it; asked for one
+    // session, the server reads only that session's saves.
+    R"sql(CREATE VIEW newest_save_sums AS
+    SELECT s.identity, s.id AS session_id, s.subject_id, s.start_time,
+        coalesce(sum(a.lunges), 0) AS lunges, coalesce(sum(a.lunge_reaction_sum), 0) AS lunge_reaction,
+        coalesce(sum(a.lunge_total_sum), 0) AS lunge_total,
+        min(a.lunge_reaction_sum::double precision / a.lunges) FILTER (WHERE a.lunges > 0) AS lunge_best,
+        coalesce(sum(a.bounces), 0) AS bounces, coalesce(sum(a.bounce_reaction_sum), 0) AS bounce_reaction,
+        coalesce(sum(a.bounce_total_sum), 0) AS bounce_total,
+        min(a.bounce_reaction_sum::double precision / a.bounces) FILTER (WHERE a.bounces > 0) AS bounce_best,
+        min((a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / (a.lunges + a.bounces))
+            FILTER (WHERE a.lunges + a.bounces > 0) AS all_best
+    FROM (SELECT DISTINCT ON (identity) id, identity, subject_id, start_time FROM sessions
+          ORDER BY identity, saved_at DESC, id DESC) s
+    LEFT JOIN serie_answers a ON a.session_id = s.id
+    GROUP BY s.identity, s.id, s.subject_id, s.start_time)sql",
     // A subject's day, its month and its totals, each summed again from the rows below it.
     R"sql(CREATE FUNCTION zvarne_sum_subject(sid bigint, d date) RETURNS void LANGUAGE plpgsql
  SET search_path = pg_catalog, pg_temp AS $$
@@ -375,17 +391,7 @@ BEGIN
     SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date INTO before_subject, before_day
     FROM public.session_sums WHERE identity = changed;
     DELETE FROM public.session_sums WHERE identity = changed;
-    INSERT INTO public.session_sums
-    SELECT s.identity, s.id, s.subject_id, s.start_time,
-        coalesce(sum(a.lunges), 0), coalesce(sum(a.lunge_reaction_sum), 0), coalesce(sum(a.lunge_total_sum), 0),
-        min(a.lunge_reaction_sum::double precision / a.lunges) FILTER (WHERE a.lunges > 0),
-        coalesce(sum(a.bounces), 0), coalesce(sum(a.bounce_reaction_sum), 0), coalesce(sum(a.bounce_total_sum), 0),
-        min(a.bounce_reaction_sum::double precision / a.bounces) FILTER (WHERE a.bounces > 0),
-        min((a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / (a.lunges + a.bounces))
-            FILTER (WHERE a.lunges + a.bounces > 0)
-    FROM (SELECT * FROM public.sessions WHERE identity = changed ORDER BY saved_at DESC, id DESC LIMIT 1) s
-    LEFT JOIN public.serie_answers a ON a.session_id = s.id
-    GROUP BY s.identity, s.id, s.subject_id, s.start_time;
+    INSERT INTO public.session_sums SELECT * FROM public.newest_save_sums WHERE identity = changed;
     SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date INTO after_subject, after_day
     FROM public.session_sums WHERE identity = changed;
     PERFORM pg_advisory_xact_lock(hashtextextended('zvarne-subject:' || x, 0))
@@ -413,6 +419,7 @@ BEGIN
     EXECUTE format('ALTER TABLE public.subject_days OWNER TO %I', owner);
     EXECUTE format('ALTER TABLE public.subject_months OWNER TO %I', owner);
     EXECUTE format('ALTER TABLE public.subject_sums OWNER TO %I', owner);
+    EXECUTE format('ALTER VIEW public.newest_save_sums OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_sum_subject(bigint, date) OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_sum_session(text) OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_session_changed() OWNER TO %I', owner);
@@ -427,18 +434,7 @@ END $$)sql",
     R"sql(CREATE FUNCTION zvarne_sum_everything() RETURNS void LANGUAGE sql
  SET search_path = pg_catalog, pg_temp AS $$
     TRUNCATE public.session_sums, public.subject_days, public.subject_months, public.subject_sums;
-    INSERT INTO public.session_sums
-    SELECT s.identity, s.id, s.subject_id, s.start_time,
-        coalesce(sum(a.lunges), 0), coalesce(sum(a.lunge_reaction_sum), 0), coalesce(sum(a.lunge_total_sum), 0),
-        min(a.lunge_reaction_sum::double precision / a.lunges) FILTER (WHERE a.lunges > 0),
-        coalesce(sum(a.bounces), 0), coalesce(sum(a.bounce_reaction_sum), 0), coalesce(sum(a.bounce_total_sum), 0),
-        min(a.bounce_reaction_sum::double precision / a.bounces) FILTER (WHERE a.bounces > 0),
-        min((a.lunge_reaction_sum + a.bounce_reaction_sum)::double precision / (a.lunges + a.bounces))
-            FILTER (WHERE a.lunges + a.bounces > 0)
-    FROM (SELECT DISTINCT ON (identity) * FROM public.sessions ORDER BY identity, saved_at DESC, id DESC) s
-    LEFT JOIN public.serie_answers a ON a.session_id = s.id
-    GROUP BY s.identity, s.id, s.subject_id, s.start_time
-    ORDER BY s.start_time;
+    INSERT INTO public.session_sums SELECT * FROM public.newest_save_sums ORDER BY start_time;
     INSERT INTO public.subject_days
     SELECT subject_id, (start_time AT TIME ZONE 'UTC')::date, count(*) FILTER (WHERE lunges > 0), sum(lunges),
         sum(lunge_reaction), sum(lunge_total), min(lunge_best), count(*) FILTER (WHERE bounces > 0), sum(bounces),
