@@ -426,6 +426,18 @@ BEGIN
 END $$)sql",
     "REVOKE ALL ON FUNCTION zvarne_session_changed(), zvarne_sum_session(text), zvarne_sum_subject(bigint, date)"
     " FROM PUBLIC",
+    // Sessions emptied at once (a coach's TRUNCATE, which no row trigger sees) empty their sums too.
+    R"sql(CREATE FUNCTION zvarne_sessions_emptied() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+ SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    TRUNCATE public.session_sums, public.subject_days, public.subject_months, public.subject_sums;
+    RETURN NULL;
+END $$)sql",
+    "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_sessions_emptied() OWNER TO %I',"
+    " (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass)); END $$",
+    "REVOKE ALL ON FUNCTION zvarne_sessions_emptied() FROM PUBLIC",
+    "CREATE TRIGGER sessions_emptied AFTER TRUNCATE ON sessions FOR EACH STATEMENT"
+    " EXECUTE FUNCTION zvarne_sessions_emptied()",
     // At the end of the transaction: a send's tests and answers are stored by then.
     "CREATE CONSTRAINT TRIGGER sessions_keep_sums AFTER INSERT OR UPDATE OR DELETE ON sessions"
     " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION zvarne_session_changed()",

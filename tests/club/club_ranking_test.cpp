@@ -147,10 +147,15 @@ TEST_F(ClubRanking, MatchesTheFiguresOfTheSessionsSentByEveryStation) {
     ASSERT_EQ(coachQuery("DELETE FROM sessions WHERE identity = 'r-4'"), "");
     sent.erase(sent.begin() + 4);
     ExpectRankings(database, sent, names, filters);
+
     // The CSV quotes what needs quoting.
     const auto all = ReadRanking(database, {});
     ASSERT_TRUE(all);
     EXPECT_NE(RankingCsv(*all).find("\"Cleo, \"\"the fast\"\"\""), std::string::npos);
+
+    // Every session emptied at once by a coach takes the sums with it.
+    ASSERT_EQ(coachQuery("TRUNCATE sessions, tests CASCADE"), "");
+    ExpectRankings(database, {}, names, filters);
 }
 
 TEST(ClubRankingDates, ReadsCalendarDatesOnly) {
