@@ -55,11 +55,12 @@ void ClubLink::start(CMainFrame& frame) {
         QMetaObject::invokeMethod(
             receiver, [this] { showState(); }, Qt::QueuedConnection);
     });
-    session_.copySavedSession = [this](const files::SessionData& session, const std::string& identity,
+    session_.copySavedSession = [this](const files::SessionData& session, const std::vector<std::uint8_t>& traces,
+                                       const std::string& identity,
                                        const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         const auto subject = session_.subjects->currentSubjectId();
         if (!subject) return Fail("The session has no subject of the club and is not sent to the club database.");
-        return sync_->prepareCopy(session, identity, *subject, dataFilePath);
+        return sync_->prepareCopy(session, traces, identity, *subject, dataFilePath);
     };
     showState();
 }

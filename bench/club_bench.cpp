@@ -118,7 +118,7 @@ void BM_SendFullSession(benchmark::State& state) {
     store->subject.name = "Subject 1";
     store->startTime = static_cast<std::int32_t>(kDecember);
     club::ClubSession session{
-        "", "piste-1", 1, "Subject 1", 1'800'000'000'000, files::EncodeDataFile(files::SessionOf(*store)), {}};
+        "", "piste-1", 1, "Subject 1", 1'800'000'000'000, files::EncodeDataFile(files::SessionOf(*store)), {}, {}};
     int sent = 0;
     for (auto _ : state) {
         session.identity = "full-" + std::to_string(sent++);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/club_user_command.h"
 #include "cli/command_inputs.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -164,14 +165,16 @@ int Ranking(const CommandLine& line, const std::string& url, std::ostream& out, 
 
 }  // namespace
 
-int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::ostream& out,
-                   std::ostream& err) {
+int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<bool>& interrupted, std::istream& in,
+                   std::ostream& out, std::ostream& err) {
     const std::atomic<bool>* interrupt = &interrupted;
     const auto line = ParseCommand("club", arguments, err);
     if (!line) return kBadUsage;
     const std::vector<std::string>& words = line->positional();
-    static const std::vector<std::string> kActions = {"init", "status", "push", "sessions", "ranking", "import"};
-    if (words.size() != 1 || std::find(kActions.begin(), kActions.end(), words[0]) == kActions.end()) {
+    static const std::vector<std::string> kActions = {"init",    "status", "push", "sessions",
+                                                      "ranking", "import", "user"};
+    if (words.empty() || (words.size() != 1 && words[0] != "user") ||
+        std::find(kActions.begin(), kActions.end(), words[0]) == kActions.end()) {
         err << kUsage << '\n';
         return kBadUsage;
     }
@@ -181,6 +184,10 @@ int RunClubCommand(const std::vector<std::string>& arguments, const std::atomic<
     if (action != "sessions" && action != "ranking" && line->refuseAny({"--csv"}, "club " + action)) return kBadUsage;
     if (action != "ranking" && line->refuseAny({"--since", "--until", "--stimulus"}, "club " + action))
         return kBadUsage;
+    if (action != "user" && line->refuseAny({"--coach", "--athlete"}, "club " + action)) return kBadUsage;
+    if (action == "user")
+        return line->refuseAny({"--data-dir"}, "club user") ? kBadUsage
+                                                            : RunClubUserCommand(*line, *url, in, out, err, interrupt);
     if (action == "init")
         return line->refuseAny({"--data-dir"}, "club init") ? kBadUsage : Init(*line, *url, out, interrupt);
 

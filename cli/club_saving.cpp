@@ -6,12 +6,13 @@ ClubSaving::ClubSaving(control::SessionState& session, club::ClubStation& statio
                        std::optional<std::int64_t> subjectId)
     : session_(session), station_(station) {
     session_.copySavedSession = [&station, subjectId, kept = kept_](
-                                    const files::SessionData& saved, const std::string& identity,
+                                    const files::SessionData& saved, const std::vector<std::uint8_t>& traces,
+                                    const std::string& identity,
                                     const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         *kept = false;
         if (!subjectId)
             return Fail("the session's subject is not one of the club's subjects: it is not sent to the club database");
-        auto copy = station.prepareCopy(saved, identity, *subjectId, dataFilePath);
+        auto copy = station.prepareCopy(saved, traces, identity, *subjectId, dataFilePath);
         *kept = copy.ok();
         return copy;
     };

@@ -111,6 +111,15 @@ constexpr CommandForm kClubForms[] = {
      "lunge|bounce-and-lunge|all] [--csv]",
      "rank the club's subjects by the mean reaction time of their correct Lunge and Bounce-and-Lunge answers "
      "in the period (dates in UTC, both days included), from every station's sessions"},
+    {"club user add NAME --coach|--athlete SUBJECT_ID --database URL",
+     "add an account for the web view, reading its password from standard input (one line, 8 characters or "
+     "more): a coach's sees the whole club, an athlete's only that subject"},
+    {"club user list --database URL",
+     "list the web view's accounts: name, coach or athlete, subject id and name, "
+     "created (UTC)"},
+    {"club user remove NAME --database URL", "remove a web account; its sign-ins end"},
+    {"club user password NAME --database URL",
+     "give a web account the password read from standard input; its sign-ins end"},
 };
 
 constexpr CommandForm kDevicesForms[] = {
@@ -128,7 +137,8 @@ constexpr CommandForm kMonitorForms[] = {
 };
 
 constexpr OptionSpec kClubOptions[] = {{"--database", true}, {"--data-dir", true}, {"--csv", false},
-                                       {"--since", true},    {"--until", true},    {"--stimulus", true}};
+                                       {"--since", true},    {"--until", true},    {"--stimulus", true},
+                                       {"--coach", false},   {"--athlete", true}};
 constexpr OptionSpec kRecoverOptions[] = {{"--data-dir", true}, {"-o", true}, {"--force", false}, {"--database", true}};
 constexpr OptionSpec kReplayOptions[] = {{"--schedule", true}, {"--foil", false}};
 constexpr OptionSpec kExportOptions[] = {
@@ -187,7 +197,9 @@ constexpr CliCommand kCommands[] = {
      [](const Invocation& call) { return RunRecoverCommand(call.arguments, call.out, call.err); }},
     {"subjects", kSubjectsForms, kSubjectsOptions, OnSignal::EndsServerWait, RunSubjects},
     {"club", kClubForms, kClubOptions, OnSignal::EndsWait,
-     [](const Invocation& call) { return RunClubCommand(call.arguments, call.interrupted, call.out, call.err); }},
+     [](const Invocation& call) {
+         return RunClubCommand(call.arguments, call.interrupted, call.in, call.out, call.err);
+     }},
     {"devices", kDevicesForms, kDevicesOptions, OnSignal::Killed,
      [](const Invocation& call) { return RunDevicesCommand(call.arguments, call.out, call.err); }},
     {"record", kRecordForms, kRecordOptions, OnSignal::EndsEarly,

@@ -212,10 +212,11 @@ Result<ClubDatabase::Sent> ClubDatabase::sendSession(const ClubSession& session)
         if (!schemaStillOurs()) return false;
         // The server stores the save with its tests and sums, all taken from the data's own bytes.
         PgResult sent = connection_.query(
-            "SELECT zvarne_send_session($1, $2, $3, $4, $5, $6, $7::bigint[])",
+            "SELECT zvarne_send_session($1, $2, $3, $4, $5, $6, $7::bigint[], $8)",
             {PgParam::text(ClubText(session.identity)), PgParam::text(ClubText(session.station)),
              PgParam::integer(session.subjectId), PgParam::text(ClubText(session.subjectName)),
-             PgParam::integer(session.savedAtMs), PgParam::bytes(session.data), SerieStartsParam(session.serieStarts)});
+             PgParam::integer(session.savedAtMs), PgParam::bytes(session.data), SerieStartsParam(session.serieStarts),
+             session.traces.empty() ? PgParam::null() : PgParam::bytes(session.traces)});
         if (!sent.ok() || sent.rows() != 1) return false;
         stored = sent.text(0, 0) == "t";
         return true;

@@ -43,6 +43,8 @@ struct ClubSession {
     // Each serie's start (seconds since 1970 UTC; 0: not known), which the
     // data file does not hold; empty when none is known.
     std::vector<std::int64_t> serieStarts;
+    // The bytes of the session's trace file as saved with it; empty when it kept none.
+    std::vector<std::uint8_t> traces;
 };
 
 // One session on the server, its newest save.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/data_file.h"
+#include "files/session_traces.h"
 #include "subjects/subject_database.h"
 
 namespace zvarne::club {
@@ -68,7 +69,11 @@ StationImport ImportStation(ClubStation& station, subjects::SubjectDatabase& own
             }
             // A session the history has not named gets a name from its file, the same at every import.
             const std::string identity = entry.identity.empty() ? "file:" + entry.path : entry.identity;
-            const auto copy = station.prepareCopy(session, identity, imported.clubId, entry.path);
+            // The traces saved beside the file go with it; a trace file that cannot be read leaves them out.
+            files::SessionTraces traces;
+            (void)files::ReadSessionTraces(entry.path, session, traces);
+            const auto copy = station.prepareCopy(session, files::SessionTraceFileBytes(session, traces), identity,
+                                                  imported.clubId, entry.path);
             const auto problem = copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
             if (problem) {
                 result.problems.push_back(entry.path + ": " + *problem);

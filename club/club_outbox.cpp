@@ -18,16 +18,19 @@
 #include "files/crc32.h"
 #include "files/data_file.h"
 #include "files/serie_start_file.h"
+#include "files/trace_file.h"
 
 namespace zvarne::club {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Items of versions 1 (without a check) and 2 (without the series' starts) are still read and sent.
+// Items of versions 1 (without a check), 2 (without the series' starts) and 3 (without the traces) are still
+// read and sent.
 constexpr char kMagicV1[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '1'};
 constexpr char kMagicV2[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '2'};
-constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '3'};
+constexpr char kMagicV3[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '3'};
+constexpr char kMagic[8] = {'Z', 'V', 'O', 'U', 'T', 'B', 'X', '4'};
 constexpr const char* kExtension = ".vrnsend";
 constexpr const char* kPendingExtension = ".pending";
 // Saves hold it shared from their pending item to its confirmation; settling holds it alone.
@@ -35,7 +38,10 @@ constexpr const char* kLockName = "pending.lock";
 constexpr int kLockTries = 50;  // of kLockPauseMs each: 5 s at most
 constexpr int kLockPauseMs = 100;
 constexpr std::size_t kMaxTextBytes = 64 * 1024;
-constexpr std::size_t kMaxItemBytes = files::kMaxDataFileSize + 5 * kMaxTextBytes + 64;
+// The trace file of a session with every test it can hold.
+const std::size_t kMaxTraceBytes =
+    static_cast<std::size_t>(files::LargestTraceFile(std::uint64_t{engine::kMaxSeries} * engine::kMaxTests));
+const std::size_t kMaxItemBytes = files::kMaxDataFileSize + kMaxTraceBytes + 5 * kMaxTextBytes + 64;
 
 void PutText(files::ByteWriter& out, const std::string& text) {
     out.u32(static_cast<std::uint32_t>(text.size()));
@@ -147,8 +153,8 @@ private:
 
 }  // namespace
 
-ClubSession MakeClubSession(const files::SessionData& session, const std::string& identity, const std::string& station,
-                            std::int64_t subjectId) {
+ClubSession MakeClubSession(const files::SessionData& session, std::vector<std::uint8_t> traces,
+                            const std::string& identity, const std::string& station, std::int64_t subjectId) {
     ClubSession send;
     send.identity = identity;
     send.station = station;
@@ -160,13 +166,14 @@ ClubSession MakeClubSession(const files::SessionData& session, const std::string
     send.data = files::EncodeDataFile(session);
     if (files::KnowsSerieStarts(session))
         for (const files::SerieData& serie : session.series) send.serieStarts.push_back(serie.startTime);
+    send.traces = std::move(traces);
     return send;
 }
 
 std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item) {
     const ClubSession& session = item.session;
     files::ByteWriter out;
-    out.reserve(session.data.size() + 512);
+    out.reserve(session.data.size() + session.traces.size() + 512);
     out.bytes(kMagic, sizeof kMagic);
     PutText(out, session.identity);
     PutText(out, session.station);
@@ -178,6 +185,8 @@ std::vector<std::uint8_t> EncodeOutboxItem(const OutboxItem& item) {
     for (const std::int64_t start : session.serieStarts) out.i64(start);
     out.u32(static_cast<std::uint32_t>(session.data.size()));
     out.bytes(session.data.data(), session.data.size());
+    out.u32(static_cast<std::uint32_t>(session.traces.size()));
+    out.bytes(session.traces.data(), session.traces.size());
     out.u32(files::Crc32(out.data()));
     return out.take();
 }
@@ -186,7 +195,8 @@ Result<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes) {
     files::ByteReader in(bytes);
     char magic[sizeof kMagic];
     if (!in.bytes(magic, sizeof magic)) return Fail("it is too short");
-    const bool withStarts = std::equal(magic, magic + sizeof magic, kMagic);
+    const bool withTraces = std::equal(magic, magic + sizeof magic, kMagic);
+    const bool withStarts = withTraces || std::equal(magic, magic + sizeof magic, kMagicV3);
     const bool checked = withStarts || std::equal(magic, magic + sizeof magic, kMagicV2);
     if (!checked && !std::equal(magic, magic + sizeof magic, kMagicV1)) return Fail("it is no outbox item");
     const std::span<const std::uint8_t> all(bytes);
@@ -208,11 +218,18 @@ Result<OutboxItem> DecodeOutboxItem(const std::vector<std::uint8_t>& bytes) {
     if (!GetText(body, session.identity) || !GetText(body, session.station) || !body.i64(session.subjectId) ||
         !GetText(body, session.subjectName) || !body.i64(session.savedAtMs) ||
         (checked && !GetText(body, item.dataFilePath)) || (withStarts && !GetStarts(body, session.serieStarts)) ||
-        !body.u32(size) || size != body.remaining())
+        !body.u32(size) || size > body.remaining() || (!withTraces && size != body.remaining()))
         return Fail("its fields are cut or out of range");
     if (session.identity.empty()) return Fail("it names no session");
     session.data.resize(size);
     if (!body.bytes(session.data.data(), size)) return Fail("its data file is cut");
+    if (withTraces) {
+        std::uint32_t traceSize = 0;
+        if (!body.u32(traceSize) || traceSize != body.remaining() || traceSize > kMaxTraceBytes)
+            return Fail("its traces are cut or out of range");
+        session.traces.resize(traceSize);
+        if (!body.bytes(session.traces.data(), traceSize)) return Fail("its traces are cut");
+    }
     // The data file inside must be the one the item speaks of.
     const auto data = files::DecodeDataFile(session.data);
     if (!data) return Fail("the data file inside is damaged: " + data.error());

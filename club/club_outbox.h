@@ -31,9 +31,10 @@ struct OutboxItem {
     std::string dataFilePath;  // empty: kept without a file of its own
 };
 
-// The session just saved, for the club's subject, stamped now.
-[[nodiscard]] ClubSession MakeClubSession(const files::SessionData& session, const std::string& identity,
-                                          const std::string& station, std::int64_t subjectId);
+// The session just saved with its trace file's bytes (empty: none), for the club's subject, stamped now.
+[[nodiscard]] ClubSession MakeClubSession(const files::SessionData& session, std::vector<std::uint8_t> traces,
+                                          const std::string& identity, const std::string& station,
+                                          std::int64_t subjectId);
 
 class ClubOutbox {
 public:

@@ -472,6 +472,51 @@ $$)sql",
     "UPDATE zvarne_schema SET version = 4",
 };
 
+// Version 5: the club keeps the traces a station saved with a session (the
+// bytes of its trace file; null for saves sent without them), sent through
+// the version-3 function, and the accounts of the web view: who may sign in
+// (a coach sees the whole club, an athlete one subject), the sign-ins that
+// are open, and the wrong passwords that hold a name or an address off.
+constexpr std::array kVersion5 = {
+    "ALTER TABLE sessions ADD COLUMN traces bytea",
+    R"sql(CREATE FUNCTION zvarne_send_session(sent_identity text, sent_station text, sent_subject_id bigint,
+ sent_subject_name text, sent_saved_at_ms bigint, sent_data bytea, sent_serie_starts bigint[], sent_traces bytea)
+ RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    stored boolean;
+BEGIN
+    stored := public.zvarne_send_session(sent_identity, sent_station, sent_subject_id, sent_subject_name,
+        sent_saved_at_ms, sent_data, sent_serie_starts);
+    -- A save stored without traces takes them from the first send that brings them.
+    IF sent_traces IS NOT NULL AND length(sent_traces) > 0 THEN
+        UPDATE public.sessions AS s SET traces = sent_traces
+        WHERE s.identity = sent_identity AND s.data_sha256 = sha256(sent_data) AND s.traces IS NULL;
+    END IF;
+    RETURN stored;
+END $$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) FROM PUBLIC",
+    "DO $$ BEGIN EXECUTE format('ALTER FUNCTION public.zvarne_send_session(text, text, bigint, text, bigint, bytea,"
+    " bigint[], bytea) OWNER TO %I', (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = "
+    "'public.sessions'::regclass));"
+    " END $$",
+    // subject_id null: a coach's account, which sees the whole club.
+    "CREATE TABLE web_accounts ("
+    " name text PRIMARY KEY CHECK (name <> '' AND length(name) <= 64),"
+    " password_hash text NOT NULL,"
+    " subject_id bigint REFERENCES subjects (id),"
+    " created_at timestamptz NOT NULL DEFAULT now(), changed_at timestamptz NOT NULL DEFAULT now())",
+    // Only a hash of each sign-in's token is kept: a copy of the table signs nobody in.
+    "CREATE TABLE web_sign_ins ("
+    " token_sha256 bytea PRIMARY KEY,"
+    " account text NOT NULL REFERENCES web_accounts (name) ON DELETE CASCADE ON UPDATE CASCADE,"
+    " form_token text NOT NULL,"
+    " expires_at timestamptz NOT NULL)",
+    "CREATE INDEX web_sign_ins_account ON web_sign_ins (account)",
+    // Wrong passwords in a row, per name ("name:...") and per address ("address:...").
+    "CREATE TABLE web_refusals (key text PRIMARY KEY, failures integer NOT NULL, last_failure timestamptz NOT NULL)",
+    "UPDATE zvarne_schema SET version = 5",
+};
+
 // -1: no schema; -2: it cannot be read (lastError says why).
 int ReadVersion(PgConnection& connection) {
     PgResult exists = connection.query("SELECT to_regclass('zvarne_schema') IS NOT NULL");
@@ -533,6 +578,21 @@ constexpr std::array<const char*, 1> kRights4 = {
     "GRANT SELECT ON session_sums, subject_days, subject_months, subject_sums TO ",
 };
 
+// Version 5: the send that brings the traces; a coach also manages the web view's accounts.
+constexpr std::array<const char*, 1> kStationRights5 = {
+    "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
+};
+constexpr std::array<const char*, 2> kCoachRights5 = {
+    "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON web_accounts, web_sign_ins, web_refusals TO ",
+};
+// The web view reads results and keeps its accounts and sign-ins; it changes no subject, session or test.
+constexpr std::array<const char*, 2> kWebRights5 = {
+    "GRANT SELECT ON zvarne_schema, subjects, sessions, current_sessions, tests, serie_answers, session_sums,"
+    " subject_days, subject_months, subject_sums TO ",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON web_accounts, web_sign_ins, web_refusals TO ",
+};
+
 bool Grant(PgConnection& connection, int version) {
     if (version == 1)
         return Grant(connection, kStationRole, kStationRights1) && Grant(connection, kCoachRole, kCoachRights1);
@@ -540,7 +600,10 @@ bool Grant(PgConnection& connection, int version) {
         return false;
     if (version >= 3 && (!Grant(connection, kStationRole, kRights3) || !Grant(connection, kCoachRole, kRights3)))
         return false;
-    return version < 4 || (Grant(connection, kStationRole, kRights4) && Grant(connection, kCoachRole, kRights4));
+    if (version >= 4 && (!Grant(connection, kStationRole, kRights4) || !Grant(connection, kCoachRole, kRights4)))
+        return false;
+    return version < 5 || (Grant(connection, kStationRole, kStationRights5) &&
+                           Grant(connection, kCoachRole, kCoachRights5) && Grant(connection, kWebRole, kWebRights5));
 }
 
 std::string VersionProblem(int version) {
@@ -596,6 +659,7 @@ SchemaInit InitClubSchema(PgConnection& connection, int version) {
         if (found < 2 && version >= 2 && !run(kVersion2)) return false;
         if (found < 3 && version >= 3 && !run(kVersion3)) return false;
         if (found < 4 && version >= 4 && !run(kVersion4)) return false;
+        if (found < 5 && version >= 5 && !run(kVersion5)) return false;
         return Grant(connection, version);
     });
     if (!done && result.problem.empty()) result.problem = "cannot set up the club database: " + connection.lastError();

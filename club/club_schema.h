@@ -11,13 +11,15 @@ namespace zvarne::club {
 
 class PgConnection;
 
-inline constexpr int kClubSchemaVersion = 4;
+inline constexpr int kClubSchemaVersion = 5;
 
 // The group roles a club's users join: a station reads the club, adds and
 // edits subjects and sends sessions only through zvarne_send_session; a coach
 // may also write every table directly, to mend and remove what stations sent.
 inline constexpr const char* kStationRole = "zvarne_station";
 inline constexpr const char* kCoachRole = "zvarne_coach";
+// The web view's role: it reads results and keeps the web accounts' sign-ins.
+inline constexpr const char* kWebRole = "zvarne_web";
 
 // Empty when the server holds this program's schema; otherwise what to do.
 [[nodiscard]] std::string CheckClubSchema(PgConnection& connection);
@@ -34,7 +36,7 @@ struct SchemaInit {
     bool ok() const { return problem.empty(); }
 };
 // Creates the schema or migrates it to kClubSchemaVersion in one transaction,
-// one station at a time; grants the two roles their rights where they exist.
+// one station at a time; grants the roles their rights where they exist.
 // An older `version` serves only to try a migration from it.
 [[nodiscard]] SchemaInit InitClubSchema(PgConnection& connection, int version = kClubSchemaVersion);
 

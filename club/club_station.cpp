@@ -125,10 +125,12 @@ Result<std::vector<ClubSubject>> ClubStation::refreshSubjects(subjects::SubjectD
 }
 
 Result<std::unique_ptr<files::SessionCopy>> ClubStation::prepareCopy(const files::SessionData& session,
+                                                                     std::vector<std::uint8_t> traces,
                                                                      const std::string& identity,
                                                                      std::int64_t subjectId,
                                                                      const std::string& dataFilePath) {
-    auto copy = outbox_.prepare(MakeClubSession(session, identity, stationName(), subjectId), dataFilePath);
+    auto copy =
+        outbox_.prepare(MakeClubSession(session, std::move(traces), identity, stationName(), subjectId), dataFilePath);
     if (!copy) return Fail("the session could not be kept for the club database: " + copy.error());
     return copy;
 }
@@ -152,7 +154,7 @@ ClubStation::Saved ClubStation::pushSaved() {
 
 ClubStation::Saved ClubStation::sessionSaved(const files::SessionData& session, const std::string& identity,
                                              std::int64_t subjectId) {
-    const auto copy = prepareCopy(session, identity, subjectId, {});
+    const auto copy = prepareCopy(session, {}, identity, subjectId, {});
     const auto problem = copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
     if (problem) {
         Saved saved;

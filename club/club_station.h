@@ -48,9 +48,10 @@ public:
     // The copy of the club's subjects becomes what the server holds now: the subjects as read.
     Result<std::vector<ClubSubject>> refreshSubjects(subjects::SubjectDatabase& copy);
 
-    // A session about to be saved to `dataFilePath` for the club's subject:
+    // A session about to be saved to `dataFilePath` with its trace file's bytes, for the club's subject:
     // its copy waits in the outbox and is sent once confirmed (its file whole).
     [[nodiscard]] Result<std::unique_ptr<files::SessionCopy>> prepareCopy(const files::SessionData& session,
+                                                                          std::vector<std::uint8_t> traces,
                                                                           const std::string& identity,
                                                                           std::int64_t subjectId,
                                                                           const std::string& dataFilePath);

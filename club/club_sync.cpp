@@ -50,10 +50,11 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<files::SessionCopy>> ClubSync::prepareCopy(const files::SessionData& session,
+                                                                  std::vector<std::uint8_t> traces,
                                                                   const std::string& identity, std::int64_t subjectId,
                                                                   const std::string& dataFilePath) {
     const ClubSession send =
-        MakeClubSession(session, identity, StationName(folder_ + "/" + kStationFileName), subjectId);
+        MakeClubSession(session, std::move(traces), identity, StationName(folder_ + "/" + kStationFileName), subjectId);
     auto copy = outbox_.prepare(send, dataFilePath);
     if (!copy) return Fail("the session could not be kept for the club database: " + copy.error());
     return std::unique_ptr<files::SessionCopy>(
@@ -62,7 +63,7 @@ Result<std::unique_ptr<files::SessionCopy>> ClubSync::prepareCopy(const files::S
 
 std::optional<std::string> ClubSync::sessionSaved(const files::SessionData& session, const std::string& identity,
                                                   std::int64_t subjectId) {
-    const auto copy = prepareCopy(session, identity, subjectId, {});
+    const auto copy = prepareCopy(session, {}, identity, subjectId, {});
     return copy ? (*copy)->confirm() : std::optional<std::string>(copy.error());
 }
 

@@ -41,10 +41,11 @@ public:
     [[nodiscard]] const std::string& folder() const { return folder_; }
     [[nodiscard]] State state() const;
 
-    // A session about to be saved to `dataFilePath`: its copy waits in the
+    // A session about to be saved to `dataFilePath` with its trace file's bytes: its copy waits in the
     // outbox, and confirmed (the file whole) it wakes the sender. A failure
     // when it could not be kept (then it will not reach the club).
     [[nodiscard]] Result<std::unique_ptr<files::SessionCopy>> prepareCopy(const files::SessionData& session,
+                                                                          std::vector<std::uint8_t> traces,
                                                                           const std::string& identity,
                                                                           std::int64_t subjectId,
                                                                           const std::string& dataFilePath);

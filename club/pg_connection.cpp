@@ -118,6 +118,17 @@ std::int64_t PgResult::integer(int row, int column) const {
 
 double PgResult::real(int row, int column) const { return std::strtod(PQgetvalue(result_, row, column), nullptr); }
 
+std::vector<std::uint8_t> PgResult::bytes(int row, int column) const {
+    if (isNull(row, column)) return {};
+    std::size_t size = 0;
+    unsigned char* raw =
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row, column)), &size);
+    if (raw == nullptr) return {};
+    std::vector<std::uint8_t> out(raw, raw + size);
+    PQfreemem(raw);
+    return out;
+}
+
 std::int64_t PgResult::affectedRows() const {
     return result_ == nullptr ? 0 : std::strtoll(PQcmdTuples(result_), nullptr, 10);
 }

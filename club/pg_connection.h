@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::string text(int row, int column) const;
     [[nodiscard]] std::int64_t integer(int row, int column) const;
     [[nodiscard]] double real(int row, int column) const;
+    // A bytea value as its bytes; empty for null.
+    [[nodiscard]] std::vector<std::uint8_t> bytes(int row, int column) const;
     // The rows an INSERT, UPDATE or DELETE touched.
     [[nodiscard]] std::int64_t affectedRows() const;
     // The SQLSTATE of a failure ("23505": a unique key already there); empty without one.

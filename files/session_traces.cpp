@@ -134,15 +134,21 @@ std::string TraceProblemText(const std::string& dataFilePath, const SessionTrace
     return {};
 }
 
+std::vector<std::uint8_t> SessionTraceFileBytes(const SessionData& session, const SessionTraces& traces) {
+    std::vector<PackedTrace> kept;
+    for (const PackedTrace& trace : traces.all())
+        if (belongsTo(trace, session)) kept.push_back(trace);
+    if (kept.empty()) return {};
+    return EncodeTraceFile(kept);
+}
+
 Status WriteSessionTraces(const std::string& dataFilePath, const SessionData& session, const SessionTraces& traces,
                           Existing existing) {
     const std::string path = TraceFilePathOf(dataFilePath);
     const auto failed = [&path](const std::string& why) { return Fail("File Save Error\n\n" + path + ": " + why); };
-    std::vector<PackedTrace> kept;
-    for (const PackedTrace& trace : traces.all())
-        if (belongsTo(trace, session)) kept.push_back(trace);
-    if (!kept.empty()) {
-        const Status written = WriteFileAtomically(path, EncodeTraceFile(kept), existing);
+    const std::vector<std::uint8_t> bytes = SessionTraceFileBytes(session, traces);
+    if (!bytes.empty()) {
+        const Status written = WriteFileAtomically(path, bytes, existing);
         if (written) return {};
         return failed(written.error());
     }

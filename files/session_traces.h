@@ -51,6 +51,9 @@ SessionTracesRead ReadSessionTraces(const std::string& dataFilePath, const Sessi
 // What was wrong with the trace file, as one sentence; empty when nothing was.
 [[nodiscard]] std::string TraceProblemText(const std::string& dataFilePath, const SessionTracesRead& read);
 
+// The trace file's bytes for the session's tests; empty when none of its tests has a trace.
+[[nodiscard]] std::vector<std::uint8_t> SessionTraceFileBytes(const SessionData& session, const SessionTraces& traces);
+
 // Writes the traces of the session's tests beside its data file, atomically,
 // before the data file is written. None at all removes an older trace file
 // there, which belongs to another session. `existing` as for the data file:

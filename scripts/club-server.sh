@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A local club database server for trying Zvarne's club features and for the
 # tests: a PostgreSQL cluster in DIR that listens only on a Unix socket in
-# DIR/socket, with the database "zvarne" and three users: "coach" (owns the
+# DIR/socket, with the database "zvarne" and four users: "coach" (owns the
 # database, runs `zvarne-cli club init`), "station" and "station2" (what two
-# trainer PCs use, each with a login of its own). Local connections are
-# trusted: the socket is the only way in.
+# trainer PCs use, each with a login of its own) and "web" (what zvarne-web
+# reads the results with). Local connections are trusted: the socket is the
+# only way in.
 #
 #   scripts/club-server.sh DIR          create (first time) and start; prints the URLs
 #   scripts/club-server.sh DIR stop     stop it (the data stays in DIR)
@@ -100,7 +101,17 @@ CREATE DATABASE zvarne OWNER coach;
 SQL
   psql_as_postgres -d zvarne -c "REVOKE ALL ON SCHEMA public FROM PUBLIC; GRANT USAGE ON SCHEMA public TO zvarne_station, zvarne_coach;"
 fi
+# The web view's login, also on a server made before there was one (then run `zvarne-cli club init` again
+# as the coach, which grants its rights).
+psql_as_postgres -d postgres <<'SQL'
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'zvarne_web') THEN CREATE ROLE zvarne_web NOLOGIN; END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'web') THEN CREATE ROLE web LOGIN IN ROLE zvarne_web; END IF;
+END $$;
+SQL
+psql_as_postgres -d zvarne -c "GRANT USAGE ON SCHEMA public TO zvarne_web;"
 
 echo "coach:   postgresql://coach@/zvarne?host=$socket&port=$port"
 echo "station: postgresql://station@/zvarne?host=$socket&port=$port"
 echo "station 2: postgresql://station2@/zvarne?host=$socket&port=$port"
+echo "web:     postgresql://web@/zvarne?host=$socket&port=$port"

@@ -145,7 +145,8 @@ Status SessionFiles::saveTo(const std::string& path, files::Existing existing) {
     std::unique_ptr<files::SessionCopy> copy;
     std::optional<std::string> copyProblem;
     if (session_.copySavedSession) {
-        auto prepared = session_.copySavedSession(session, session_.sessionIdentity, path);
+        auto prepared = session_.copySavedSession(session, files::SessionTraceFileBytes(session, session_.traces),
+                                                  session_.sessionIdentity, path);
         if (prepared) {
             copy = std::move(*prepared);
         } else {

@@ -32,11 +32,12 @@ struct SessionState {
     SessionEvents events;         // told to the windows that show the session
     std::unique_ptr<subject_library::SubjectLibrary> subjects =
         std::make_unique<subject_library::InMemorySubjectLibrary>();
-    // Asked before every save to a file, with the session's identity (a club
-    // station keeps a copy that goes once the file is whole): the copy, or
-    // why there is none (the file is saved all the same).
-    std::function<Result<std::unique_ptr<files::SessionCopy>>(const files::SessionData&, const std::string& identity,
-                                                              const std::string& dataFilePath)>
+    // Asked before every save to a file, with the trace file's bytes and the
+    // session's identity (a club station keeps a copy that goes once the file
+    // is whole): the copy, or why there is none (the file is saved all the same).
+    std::function<Result<std::unique_ptr<files::SessionCopy>>(
+        const files::SessionData&, const std::vector<std::uint8_t>& traces, const std::string& identity,
+        const std::string& dataFilePath)>
         copySavedSession;
 
     // The series on screen are dropped or a new session begins: no file and

@@ -83,7 +83,7 @@ protected:
     static ClubSession clubSession(const files::SessionData& session, const std::string& identity,
                                    std::int64_t subjectId, const std::string& station = "piste-1",
                                    std::int64_t savedAtMs = 1'700'000'000'000) {
-        return {identity, station, subjectId, session.subject.name, savedAtMs, files::EncodeDataFile(session), {}};
+        return {identity, station, subjectId, session.subject.name, savedAtMs, files::EncodeDataFile(session), {}, {}};
     }
 
 private:

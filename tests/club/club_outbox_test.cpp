@@ -93,17 +93,38 @@ TEST_F(ClubOutboxTest, ADamagedItemStaysWithAMessageAndIsNeverSent) {
         {"an older item, whole", [&](std::vector<std::uint8_t>& b) { b = VersionOneItem(session); }, true},
         {"an item of version 2, without the series' starts, whole",
          [&](std::vector<std::uint8_t>& b) {
-             // Version 3 less the count of starts (none here) after the empty data file path, checked anew.
+             // Version 4 less the count of starts (none here) after the empty data file path and the
+             // traces' size (none) at the end, checked anew.
              const std::size_t startsAt = subjectIdAt + 8 + 4 + session.subjectName.size() + 8 + 4;
              b.erase(b.begin() + static_cast<std::ptrdiff_t>(startsAt),
                      b.begin() + static_cast<std::ptrdiff_t>(startsAt) + 4);
-             b.resize(b.size() - 4);
+             b.resize(b.size() - 8);
              b[7] = '2';
              files::ByteWriter check;
              check.u32(files::Crc32(b));
              b.insert(b.end(), check.data().begin(), check.data().end());
          },
          true},
+        {"an item of version 3, without traces, whole",
+         [](std::vector<std::uint8_t>& b) {
+             b.resize(b.size() - 8);
+             b[7] = '3';
+             files::ByteWriter check;
+             check.u32(files::Crc32(b));
+             b.insert(b.end(), check.data().begin(), check.data().end());
+         },
+         true},
+        {"traces said longer than they are",
+         [](std::vector<std::uint8_t>& b) {
+             b.resize(b.size() - 8);
+             files::ByteWriter tail;
+             tail.u32(100);
+             b.insert(b.end(), tail.data().begin(), tail.data().end());
+             files::ByteWriter check;
+             check.u32(files::Crc32(b));
+             b.insert(b.end(), check.data().begin(), check.data().end());
+         },
+         false},
         {"an older item naming another subject than its data file",
          [&](std::vector<std::uint8_t>& b) {
              ClubSession other = session;
@@ -143,7 +164,7 @@ TEST_F(ClubOutboxTest, EachSeriesStartTravelsWithItsSave) {
     files::SessionData measured = makeSession(12, 2, 5, 1000);
     measured.series[0].startTime = 400;
     measured.series[1].startTime = 1000;
-    ClubSession session = MakeClubSession(measured, "item-2", "piste-1", subject);
+    ClubSession session = MakeClubSession(measured, {}, "item-2", "piste-1", subject);
     EXPECT_EQ(session.serieStarts, (std::vector<std::int64_t>{400, 1000}));
     const auto read = DecodeOutboxItem(EncodeOutboxItem({session, "/data/s.vrn"}));
     ASSERT_TRUE(testing::Succeeded(read));
@@ -191,7 +212,7 @@ TEST_F(ClubOutboxTest, ASaveKilledBeforeItsConfirmationIsSentOnlyWhenItsFileIsWh
         ASSERT_GE(child, 0);
         if (child == 0) {
             ClubStation station(url(), folder.string());
-            auto copy = station.prepareCopy(measured, "killed-" + std::to_string(k), subject, path);
+            auto copy = station.prepareCopy(measured, {}, "killed-" + std::to_string(k), subject, path);
             if (!copy) _exit(3);
             kill.writeFile(path);
             _exit(0);  // no destructor runs, as under a kill
@@ -214,7 +235,7 @@ TEST_F(ClubOutboxTest, ASaveUnderWayIsNeitherSentNorDroppedByAPushMeanwhile) {
     const files::SessionData measured = makeSession(13, 1, 5, 3000);
     const std::string path = (folder / "s.vrn").string();
     ClubStation saving(url(), folder.string());
-    auto prepared = saving.prepareCopy(measured, "under-way", subject, path);
+    auto prepared = saving.prepareCopy(measured, {}, "under-way", subject, path);
     ASSERT_TRUE(testing::Succeeded(prepared));
     auto& copy = *prepared;
 
@@ -230,7 +251,7 @@ TEST_F(ClubOutboxTest, ASaveUnderWayIsNeitherSentNorDroppedByAPushMeanwhile) {
     EXPECT_EQ(sessionsOnServer(), "1");
 
     // A copy dropped unconfirmed (its save failed) leaves nothing to send.
-    auto failed = saving.prepareCopy(measured, "failed-save", subject, (folder / "f.vrn").string());
+    auto failed = saving.prepareCopy(measured, {}, "failed-save", subject, (folder / "f.vrn").string());
     ASSERT_TRUE(testing::Succeeded(failed));
     failed->reset();
     EXPECT_TRUE(filesIn(".pending").empty());

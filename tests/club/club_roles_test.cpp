@@ -314,7 +314,7 @@ TEST_F(ClubRoles, TheServerReadsEachDataFileAsTheProgramDoesAndStoresItsOwnTests
         // Sent, the server stores the file's own tests and the sums of its correct Lunge and Bounce-and-Lunge answers.
         ++sent;
         const ClubSession save{
-            "file-" + std::to_string(sent), "piste-1", subject, "Anna", 1'700'000'000'000, file.bytes, {}};
+            "file-" + std::to_string(sent), "piste-1", subject, "Anna", 1'700'000'000'000, file.bytes, {}, {}};
         ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::Stored);
         std::string tests, answers;
         std::int64_t count = 0;

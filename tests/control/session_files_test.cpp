@@ -223,7 +223,7 @@ TEST_F(SessionFilesFixture, TheCopyIsPreparedBeforeTheFileAndConfirmedBeforeTheJ
     std::string copiedIdentity;
     std::string expectedPath = path;
     context->session.copySavedSession =
-        [&](const files::SessionData& session, const std::string& identity,
+        [&](const files::SessionData& session, const std::vector<std::uint8_t>&, const std::string& identity,
             const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         copiedIdentity = identity;
         EXPECT_EQ(session.series.size(), 1u);

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] const std::string& problem() const { return problem_; }
     [[nodiscard]] const std::string& coachUrl() const { return coachUrl_; }
     [[nodiscard]] const std::string& stationUrl() const { return stationUrl_; }
+    [[nodiscard]] const std::string& webUrl() const { return webUrl_; }
 
     // Starts it (again), with the data it had.
     bool start() {
@@ -61,7 +62,9 @@ public:
         };
         coachUrl_ = urlAfter("coach:");
         stationUrl_ = urlAfter("station:");
-        if (coachUrl_.empty() || stationUrl_.empty()) problem_ = "scripts/club-server.sh printed no URL: " + output;
+        webUrl_ = urlAfter("web:");
+        if (coachUrl_.empty() || stationUrl_.empty() || webUrl_.empty())
+            problem_ = "scripts/club-server.sh printed no URL: " + output;
         return problem_.empty();
     }
     void stop() {
@@ -88,6 +91,7 @@ private:
     std::string folder_;
     std::string coachUrl_;
     std::string stationUrl_;
+    std::string webUrl_;
     std::string problem_;
 };
 
