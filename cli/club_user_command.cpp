@@ -75,7 +75,8 @@ int RunClubUserCommand(const CommandLine& line, const std::string& url, std::ist
             std::int64_t id = 0;
             const char* end = athlete->data() + athlete->size();
             const auto [stop, error] = std::from_chars(athlete->data(), end, id);
-            if (error != std::errc() || stop != end || id <= 0) return line.refuse("'" + *athlete + "' is no subject id");
+            if (error != std::errc() || stop != end || id <= 0)
+                return line.refuse("'" + *athlete + "' is no subject id");
             subjectId = id;
         }
     }

@@ -35,6 +35,14 @@ std::vector<std::int64_t> StartsOf(const std::string& array) {
 
 }  // namespace
 
+Result<std::optional<SubjectHeading>> ReadSubjectHeading(ClubDatabase& database, std::int64_t id) {
+    PgResult found =
+        database.connection().query("SELECT name, removed FROM subjects WHERE id = $1", {PgParam::integer(id)});
+    if (!found.ok()) return database.noteFailure("cannot read subject " + std::to_string(id));
+    if (found.rows() != 1) return std::optional<SubjectHeading>();
+    return std::optional<SubjectHeading>(SubjectHeading{found.text(0, 0), found.text(0, 1) == "t"});
+}
+
 Result<std::vector<SubjectSession>> ReadSubjectSessions(ClubDatabase& database, std::int64_t subjectId) {
     // session_sums holds each session's newest save, by subject.
     PgResult found = database.connection().query(

@@ -35,9 +35,15 @@ struct SubjectSession {
     std::optional<double> meanTotalMs;
 };
 
+// A subject as its page names it, also one a coach removed since.
+struct SubjectHeading {
+    std::string name;
+    bool removed = false;
+};
+[[nodiscard]] Result<std::optional<SubjectHeading>> ReadSubjectHeading(ClubDatabase& database, std::int64_t id);
+
 // The subject's sessions, oldest first.
-[[nodiscard]] Result<std::vector<SubjectSession>> ReadSubjectSessions(ClubDatabase& database,
-                                                                      std::int64_t subjectId);
+[[nodiscard]] Result<std::vector<SubjectSession>> ReadSubjectSessions(ClubDatabase& database, std::int64_t subjectId);
 
 struct BestSerie {
     std::int64_t sessionId = 0;
@@ -47,8 +53,7 @@ struct BestSerie {
     double meanReactionMs = 0;
 };
 // The subject's series with the fastest mean reaction over their correct answers, best first.
-[[nodiscard]] Result<std::vector<BestSerie>> ReadBestSeries(ClubDatabase& database, std::int64_t subjectId,
-                                                            int count);
+[[nodiscard]] Result<std::vector<BestSerie>> ReadBestSeries(ClubDatabase& database, std::int64_t subjectId, int count);
 
 struct StoredSession {
     std::int64_t id = 0;

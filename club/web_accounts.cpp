@@ -36,7 +36,10 @@ public:
     HashingTurn& operator=(const HashingTurn&) = delete;
 };
 
-std::string RandomToken() {
+}  // namespace
+
+std::string NewToken() {
+    (void)SodiumReady();
     unsigned char raw[kTokenBytes];
     randombytes_buf(raw, sizeof raw);
     char hex[kTokenBytes * 2 + 1];
@@ -44,16 +47,18 @@ std::string RandomToken() {
     return std::string(hex, kTokenBytes * 2);
 }
 
-// A token as this program makes them: only such a text is looked up.
-bool LooksLikeToken(const std::string& token) {
-    return token.size() == kTokenBytes * 2 &&
-           std::all_of(token.begin(), token.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+bool IsToken(const std::string& token) {
+    return token.size() == kTokenBytes * 2 && std::all_of(token.begin(), token.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
+
+namespace {
 
 // What an unknown name's password is checked against, so that it takes as long as a known one's.
 const std::string& StandInHash() {
     static const std::string hash = [] {
-        const auto made = HashPassword(RandomToken());
+        const auto made = HashPassword(NewToken());
         return made ? *made : std::string();
     }();
     return hash;
@@ -154,9 +159,9 @@ Status WebAccounts::setPassword(const std::string& name, const std::string& pass
     PgConnection& connection = database_.connection();
     std::int64_t changed = 0;
     const bool done = connection.inTransaction([&] {
-        PgResult updated = connection.query(
-            "UPDATE web_accounts SET password_hash = $2, changed_at = now() WHERE name = $1",
-            {PgParam::text(name), PgParam::text(*hash)});
+        PgResult updated =
+            connection.query("UPDATE web_accounts SET password_hash = $2, changed_at = now() WHERE name = $1",
+                             {PgParam::text(name), PgParam::text(*hash)});
         if (!updated.ok()) return false;
         changed = updated.affectedRows();
         return connection.execute("DELETE FROM web_sign_ins WHERE account = $1", {PgParam::text(name)});
@@ -169,7 +174,8 @@ Status WebAccounts::setPassword(const std::string& name, const std::string& pass
 Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const std::string& password,
                                                  const std::string& address) {
     PgConnection& connection = database_.connection();
-    const std::vector<PgParam> keys = {PgParam::text(NameKey(text::ValidUtf8(name))), PgParam::text(AddressKey(address))};
+    const std::vector<PgParam> keys = {PgParam::text(NameKey(text::ValidUtf8(name))),
+                                       PgParam::text(AddressKey(address))};
     PgResult refusals = connection.query(
         "SELECT failures, extract(epoch FROM now() - last_failure)::bigint FROM web_refusals WHERE key IN ($1, $2)",
         keys);
@@ -202,7 +208,7 @@ Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const 
         return attempt;
     }
     attempt.outcome = Attempt::Outcome::SignedIn;
-    attempt.token = RandomToken();
+    attempt.token = NewToken();
     const bool done = connection.inTransaction([&] {
         return connection.execute("DELETE FROM web_refusals WHERE key IN ($1, $2)", keys) &&
                connection.execute("DELETE FROM web_refusals WHERE last_failure < now() - interval '1 day'") &&
@@ -210,7 +216,7 @@ Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const 
                connection.execute(
                    "INSERT INTO web_sign_ins (token_sha256, account, form_token, expires_at)"
                    " VALUES (sha256(convert_to($1, 'UTF8')), $2, $3, now() + make_interval(hours => $4::int))",
-                   {PgParam::text(attempt.token), PgParam::text(text::ValidUtf8(name)), PgParam::text(RandomToken()),
+                   {PgParam::text(attempt.token), PgParam::text(text::ValidUtf8(name)), PgParam::text(NewToken()),
                     PgParam::integer(kSignInLifetime.count())});
     });
     if (!done) return database_.noteFailure("cannot sign in");
@@ -218,7 +224,7 @@ Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const 
 }
 
 Result<std::optional<SignedIn>> WebAccounts::signedIn(const std::string& token) {
-    if (!LooksLikeToken(token)) return std::optional<SignedIn>();
+    if (!IsToken(token)) return std::optional<SignedIn>();
     PgResult found = database_.connection().query(
         "SELECT a.name, a.subject_id, s.form_token FROM web_sign_ins s JOIN web_accounts a ON a.name = s.account"
         " WHERE s.token_sha256 = sha256(convert_to($1, 'UTF8')) AND s.expires_at > now()",
@@ -233,7 +239,7 @@ Result<std::optional<SignedIn>> WebAccounts::signedIn(const std::string& token) 
 }
 
 Status WebAccounts::signOut(const std::string& token) {
-    if (!LooksLikeToken(token)) return {};
+    if (!IsToken(token)) return {};
     if (!database_.connection().execute("DELETE FROM web_sign_ins WHERE token_sha256 = sha256(convert_to($1, 'UTF8'))",
                                         {PgParam::text(token)}))
         return database_.noteFailure("cannot sign out");

@@ -22,6 +22,11 @@ class ClubDatabase;
 // Whether `password` is the one `hash` was made from; false for a hash that is no such hash.
 [[nodiscard]] bool PasswordMatches(const std::string& hash, const std::string& password);
 
+// 32 random bytes as 64 lowercase hex digits: a secret no one can guess.
+[[nodiscard]] std::string NewToken();
+// Whether `text` is such a token.
+[[nodiscard]] bool IsToken(const std::string& text);
+
 // A password a person can be asked for: 8 to 1024 bytes. Empty when it may be used; otherwise why not.
 [[nodiscard]] std::string PasswordProblem(const std::string& password);
 // A name an account may have: 1 to 64 bytes of printable UTF-8 without blanks at its ends.
@@ -62,8 +67,8 @@ public:
 
     struct Attempt {
         enum class Outcome { SignedIn, Wrong, HeldOff } outcome = Outcome::Wrong;
-        std::string token;              // SignedIn: the browser's secret, kept only as a hash here
-        std::chrono::seconds retryIn{}; // HeldOff: how long until the next try is taken
+        std::string token;               // SignedIn: the browser's secret, kept only as a hash here
+        std::chrono::seconds retryIn{};  // HeldOff: how long until the next try is taken
     };
     // Checks the password of `name` for a browser at `address`. Wrong
     // passwords count against both; a right one clears both counts. A name

@@ -1,6 +1,7 @@
 #include "report/trace_figure.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/action_code.h"
 #include "files/data_file.h"
@@ -65,6 +66,21 @@ TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::Sess
     }
     figure.samples = std::move(trace.samples);
     return figure;
+}
+
+TraceSpan WholeTest(const TraceFigure& figure) { return {0, figure.samples.size()}; }
+
+TraceSpan AroundTheStimulus(const TraceFigure& figure) {
+    constexpr std::int32_t kBefore = 500;
+    if (figure.marks.onset < 0) return WholeTest(figure);
+    return {static_cast<std::size_t>(std::max(0, figure.marks.onset - kBefore)), figure.samples.size()};
+}
+
+int TimeTickStep(std::size_t samples) {
+    constexpr std::array<int, 12> kSteps = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+    for (const int step : kSteps)
+        if (samples / static_cast<std::size_t>(step) <= 10) return step;
+    return 10000;
 }
 
 }  // namespace zvarne::report

@@ -41,6 +41,20 @@ struct TraceFigure {
 [[nodiscard]] TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::SessionTraces& traces,
                                           std::int32_t serie, std::int32_t test);
 
+// The samples drawn: [first, end).
+struct TraceSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+// Every sample of the test.
+[[nodiscard]] TraceSpan WholeTest(const TraceFigure& figure);
+// The answer: from half a second before the onset to the end (the whole test without an onset).
+[[nodiscard]] TraceSpan AroundTheStimulus(const TraceFigure& figure);
+
+// The step between the time axis's labelled ticks, in ms, for a test of
+// `samples` samples: about eight of them.
+[[nodiscard]] int TimeTickStep(std::size_t samples);
+
 // "No trace was kept for this test."
 inline constexpr const char* kNoTraceKept = "No trace was kept for this test.";
 

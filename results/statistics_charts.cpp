@@ -16,6 +16,7 @@
 #include <map>
 
 #include "engine/action_code.h"
+#include "report/reaction_histogram.h"
 
 namespace zvarne::results {
 namespace {
@@ -33,31 +34,10 @@ void clear(QChart& chart) {
 void FillDistribution(QChart& chart, const engine::SessionStore& store, int serie) {
     clear(chart);
     chart.setTitle(QStringLiteral("Reaction times, serie %1 (10 ms bins)").arg(serie + 1));
-    if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return;
-    const engine::Serie& shown = store.series[static_cast<std::size_t>(serie)];
-    // Bin -> count, for Lunge, Bounce and Lunge, and the false answers that moved. Times beyond the
-    // last bin shown (a damaged file may hold any) count in it.
-    std::map<std::int64_t, std::array<int, 3>> bins;
-    const int count = std::clamp(shown.testCount.load(), 0, engine::kMaxTests);
-    std::int64_t fastest = std::numeric_limits<std::int64_t>::max();
-    for (int t = 0; t < count; ++t) {
-        const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
-        if (test.reactionTime > 0) fastest = std::min<std::int64_t>(fastest, test.reactionTime);
-    }
-    const std::int64_t firstBin = fastest / kBinMs * kBinMs;
-    const std::int64_t lastBin = firstBin + (kMaxBins - 1) * kBinMs;
-    for (int t = 0; t < count; ++t) {
-        const engine::TestRecord& test = shown.tests[static_cast<std::size_t>(t)];
-        if (test.reactionTime <= 0) continue;
-        const bool counted = engine::IsCorrectAnswer(test.actionCode) && test.actionCode != 0;
-        const std::int32_t expected = engine::ExpectedAction(test.actionCode);
-        if (counted && expected != 1 && expected != 2) continue;  // no stimulus of its own to colour
-        const int kind = !counted ? 2 : expected == 2 ? 1 : 0;
-        const std::int64_t bin = std::min<std::int64_t>(test.reactionTime / kBinMs * kBinMs, lastBin);
-        ++bins[bin][static_cast<std::size_t>(kind)];
-    }
-    if (bins.empty()) {
-        chart.setTitle(chart.title() + QStringLiteral(": no reaction times"));
+    const report::ReactionHistogram histogram = report::MakeReactionHistogram(store, serie);
+    if (histogram.bins.empty()) {
+        if (serie >= 0 && serie <= store.currentSerie.load() && serie < engine::kMaxSeries)
+            chart.setTitle(chart.title() + QStringLiteral(": no reaction times"));
         return;
     }
     auto* lunge = new QBarSet(QStringLiteral("Lunge"));
@@ -67,16 +47,14 @@ void FillDistribution(QChart& chart, const engine::SessionStore& store, int seri
     bounce->setColor(QColor(40, 170, 60));
     falseAnswers->setColor(QColor(120, 120, 120));
     std::vector<std::int64_t> shownBins;
-    int highest = 0;
-    for (std::int64_t bin = bins.begin()->first; bin <= bins.rbegin()->first; bin += kBinMs) {
-        const auto found = bins.find(bin);
-        const std::array<int, 3> counts = found == bins.end() ? std::array<int, 3>{} : found->second;
-        *lunge << counts[0];
-        *bounce << counts[1];
-        *falseAnswers << counts[2];
-        highest = std::max({highest, counts[0] + counts[1] + counts[2]});
-        shownBins.push_back(bin);
+    for (std::size_t bin = 0; bin < histogram.bins.size(); ++bin) {
+        const std::array<int, 3>& counts = histogram.bins[bin];
+        *lunge << counts[report::kLungeAnswers];
+        *bounce << counts[report::kBounceAnswers];
+        *falseAnswers << counts[report::kFalseAnswers];
+        shownBins.push_back(histogram.binStart(bin));
     }
+    const int highest = histogram.highest();
     // One wide bar a bin, its kinds stacked: side by side, many bins would leave hairlines.
     auto* series = new QStackedBarSeries;
     series->append({lunge, bounce, falseAnswers});

@@ -20,8 +20,6 @@ struct ProgressPoint {
     double meanReactionMs = 0;
 };
 
-inline constexpr int kBinMs = 10;
-inline constexpr int kMaxBins = 200;              // 2 s of reaction times from the fastest
 inline constexpr std::size_t kMostBinLabels = 6;  // what a narrow chart can show whole
 inline constexpr double kMostSerieLabels = 10.0;
 

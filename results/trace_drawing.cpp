@@ -34,21 +34,6 @@ struct Mark {
 
 }  // namespace
 
-TraceSpan WholeTest(const report::TraceFigure& figure) { return {0, figure.samples.size()}; }
-
-TraceSpan AroundTheStimulus(const report::TraceFigure& figure) {
-    constexpr std::int32_t kBefore = 500;
-    if (figure.marks.onset < 0) return WholeTest(figure);
-    return {static_cast<std::size_t>(std::max(0, figure.marks.onset - kBefore)), figure.samples.size()};
-}
-
-int TimeTickStep(std::size_t samples) {
-    constexpr std::array<int, 12> kSteps = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
-    for (const int step : kSteps)
-        if (samples / static_cast<std::size_t>(step) <= 10) return step;
-    return 10000;
-}
-
 void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure& figure, TraceSpan span) {
     painter.save();
     const QFontMetricsF metrics(painter.font());

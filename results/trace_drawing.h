@@ -11,20 +11,11 @@
 
 namespace zvarne::results {
 
-// The samples drawn: [first, end).
-struct TraceSpan {
-    std::size_t first = 0;
-    std::size_t end = 0;
-};
-// Every sample of the test.
-[[nodiscard]] TraceSpan WholeTest(const report::TraceFigure& figure);
-// The answer: from half a second before the onset to the end (the whole test without an onset).
-[[nodiscard]] TraceSpan AroundTheStimulus(const report::TraceFigure& figure);
+using report::AroundTheStimulus;
+using report::TimeTickStep;
+using report::TraceSpan;
+using report::WholeTest;
 
 void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure& figure, TraceSpan span);
-
-// The step between the time axis's labelled ticks, in ms, for a test of
-// `samples` samples: about eight of them.
-[[nodiscard]] int TimeTickStep(std::size_t samples);
 
 }  // namespace zvarne::results

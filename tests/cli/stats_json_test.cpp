@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli/stats_command.h"
+#include "report/statistics_json.h"
 
 namespace zvarne::cli {
 namespace {
@@ -22,7 +23,7 @@ TEST(StatsJson, ParsesWithTheKeysAndNullsItPromises) {
     store->series[1].tests[1] = {200, 300, 5, 2, 0};
     store->series[1].testCount = 2;
 
-    const std::string json = StatisticsJson(report::ComputeStatistics(*store));
+    const std::string json = report::StatisticsJson(report::ComputeStatistics(*store));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << json;

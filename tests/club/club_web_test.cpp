@@ -77,15 +77,17 @@ TEST_F(ClubWeb, ASessionsTracesTravelWithItAndAnOlderSaveTakesThemLater) {
     ASSERT_TRUE(Succeeded(outboxStation.outbox().add(next)));
     const ClubOutbox::Sent sent = ClubStation(url(), folder.string()).push();
     EXPECT_EQ(sent.sent, 1);
-    EXPECT_EQ(coachQuery("SELECT traces = decode('" + [&] {
-                  std::string hex;
-                  char two[3];
-                  for (const std::uint8_t b : next.traces) {
-                      std::snprintf(two, sizeof two, "%02x", b);
-                      hex += two;
-                  }
-                  return hex;
-              }() + "', 'hex') FROM sessions WHERE identity = 'through-outbox'"),
+    EXPECT_EQ(coachQuery("SELECT traces = decode('" +
+                         [&] {
+                             std::string hex;
+                             char two[3];
+                             for (const std::uint8_t b : next.traces) {
+                                 std::snprintf(two, sizeof two, "%02x", b);
+                                 hex += two;
+                             }
+                             return hex;
+                         }() +
+                         "', 'hex') FROM sessions WHERE identity = 'through-outbox'"),
               "t");
 
     const auto missing = ReadStoredSession(station, 999999, false);
@@ -213,9 +215,9 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     EXPECT_EQ((*who)->account, "coach");
     EXPECT_FALSE((*who)->subjectId.has_value());
     EXPECT_EQ((*who)->formToken.size(), 64u);
-    EXPECT_EQ(coachQuery("SELECT count(*) FROM web_sign_ins WHERE token_sha256 = convert_to('" + in->token +
-                         "', 'UTF8')"),
-              "0")
+    EXPECT_EQ(
+        coachQuery("SELECT count(*) FROM web_sign_ins WHERE token_sha256 = convert_to('" + in->token + "', 'UTF8')"),
+        "0")
         << "the token itself is not kept";
 
     // Tokens that are not this sign-in's sign nobody in.
@@ -272,9 +274,10 @@ TEST_F(ClubWeb, TheWebLoginReadsResultsButChangesNoSubjectSessionOrTest) {
         PgResult read = web.query(reads);
         EXPECT_TRUE(read.ok()) << reads << ": " << read.error();
     }
-    for (const char* writes : {"UPDATE subjects SET name = 'X'", "DELETE FROM sessions", "UPDATE tests SET reaction_ms = 1",
-                               "INSERT INTO subjects (name) VALUES ('Y')", "DELETE FROM serie_answers",
-                               "SELECT zvarne_send_session('x', 'y', 1, 'Anna', 1, '\\x00'::bytea, NULL, NULL)"}) {
+    for (const char* writes :
+         {"UPDATE subjects SET name = 'X'", "DELETE FROM sessions", "UPDATE tests SET reaction_ms = 1",
+          "INSERT INTO subjects (name) VALUES ('Y')", "DELETE FROM serie_answers",
+          "SELECT zvarne_send_session('x', 'y', 1, 'Anna', 1, '\\x00'::bytea, NULL, NULL)"}) {
         EXPECT_FALSE(web.execute(writes)) << writes;
         EXPECT_NE(web.lastError().find("permission denied"), std::string::npos) << writes << ": " << web.lastError();
     }

@@ -1,0 +1,17 @@
+# Writes OUTPUT, a C++ source that holds each of the INPUTS (a list of files)
+# under its file name, for EmbeddedFile() (web/embedded_files.h). Run at build
+# time, so that a changed template is built in: cmake -DOUTPUT=... -DINPUTS=... -P EmbedFiles.cmake
+set(body "// Made by cmake/EmbedFiles.cmake from web/templates: edit those files.\n#include \"web/embedded_files.h\"\n\n#include <array>\n#include <utility>\n\nnamespace zvarne::web {\nnamespace {\n\nconstexpr std::array kFiles = {\n")
+foreach(input IN LISTS INPUTS)
+  file(READ "${input}" content)
+  string(FIND "${content}" ")zvembed\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${input} holds the end mark of a raw string")
+  endif()
+  get_filename_component(name "${input}" NAME)
+  string(APPEND body "    std::pair<std::string_view, std::string_view>{\"${name}\", R\"zvembed(${content})zvembed\"},\n")
+endforeach()
+string(APPEND body "};\n\n}  // namespace\n\nstd::string_view EmbeddedFile(std::string_view name) {\n    for (const auto& [file, content] : kFiles)\n        if (file == name) return content;\n    return {};\n}\n\n}  // namespace zvarne::web\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

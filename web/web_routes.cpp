@@ -1,0 +1,327 @@
+#include "web/web_routes.h"
+
+#include <iostream>
+#include <memory>
+
+#include "club/club_ranking.h"
+#include "club/club_results.h"
+#include "club/web_accounts.h"
+#include "files/data_file.h"
+#include "files/session_traces.h"
+#include "files/trace_file.h"
+#include "report/session_csv.h"
+#include "report/statistics.h"
+#include "report/statistics_json.h"
+#include "report/trace_figure.h"
+#include "setup/protocol.h"
+#include "text/terminal_text.h"
+#include "web/embedded_files.h"
+#include "web/http_parts.h"
+
+namespace zvarne::web {
+namespace {
+
+constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr long kFormCookieSeconds = 3600;
+
+Reply PageReply(int status, const std::string& title, const std::string& body) {
+    Reply reply;
+    reply.status = status;
+    reply.title = title;
+    reply.body = body;
+    return reply;
+}
+
+Reply Redirect(const std::string& location) {
+    Reply reply;
+    reply.status = 303;
+    reply.location = location;
+    return reply;
+}
+
+Reply NotFound() { return PageReply(404, "Not found", MessageBody("There is nothing at this address.", "/", "Home")); }
+
+Reply Download(const std::string& type, std::string content, const std::string& fileName) {
+    Reply reply;
+    reply.contentType = type;
+    reply.content = std::move(content);
+    reply.fileName = fileName;
+    return reply;
+}
+
+Reply Unavailable(const std::string& why) {
+    // The reason goes to the server's log, not to the browser.
+    std::cerr << "zvarne-web: " << text::TerminalText(text::OneLine(why)) << std::endl;
+    Reply reply = PageReply(503, "The club database cannot be reached",
+                            MessageBody("The club database cannot be reached just now, so no results can be shown. "
+                                        "Try again in a moment."));
+    reply.headers.emplace_back("Retry-After", "10");
+    return reply;
+}
+
+void Send(httplib::Response& response, const Reply& reply, const Viewer* viewer) {
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (!reply.location.empty()) {
+        response.set_header("Location", reply.location);
+        response.set_content("", kHtml);
+    } else if (!reply.contentType.empty()) {
+        if (!reply.fileName.empty())
+            response.set_header("Content-Disposition", "attachment; filename=\"" + reply.fileName + "\"");
+        response.set_content(reply.content, reply.contentType);
+    } else {
+        response.set_content(PageHtml(reply.title, reply.body, viewer), kHtml);
+    }
+}
+
+std::int64_t IdAt(const httplib::Request& request, std::size_t match) {
+    return std::stoll(request.matches[static_cast<int>(match)].str());
+}
+
+// A query value as given; none when the address does not have it.
+std::optional<std::string> Query(const httplib::Request& request, const char* name) {
+    if (!request.has_param(name)) return std::nullopt;
+    return request.get_param_value(name);
+}
+
+// The ranking's rows a viewer may see: an athlete sees only its own row.
+std::vector<club::RankingRow> Visible(std::vector<club::RankingRow> rows, const Viewer& viewer) {
+    if (viewer.coach()) return rows;
+    std::erase_if(rows, [&viewer](const club::RankingRow& r) { return r.subjectId != *viewer.subjectId; });
+    return rows;
+}
+
+Result<Reply> Ranking(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database, bool csv) {
+    const RankingQueryRead read = ReadRankingQuery(Query(request, "since"), Query(request, "until"),
+                                                   Query(request, "stimulus"));
+    if (!read.query) return PageReply(400, "Ranking", MessageBody(read.problem, "/ranking", "The whole ranking"));
+    auto rows = club::ReadRanking(database, read.query->filter);
+    if (!rows) return Fail(rows.error());
+    std::vector<club::RankingRow> shown = Visible(std::move(*rows), viewer);
+    if (csv) return Download("text/csv; charset=utf-8", club::RankingCsv(shown), "ranking.csv");
+    return PageReply(200, "Ranking", RankingBody(*read.query, shown));
+}
+
+// The subject's page; 404 for a subject the viewer may not see or the club does not have.
+Result<Reply> Subject(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database) {
+    const std::int64_t id = IdAt(request, 1);
+    if (!viewer.coach() && id != *viewer.subjectId) return NotFound();
+    const auto subject = club::ReadSubjectHeading(database, id);
+    if (!subject) return Fail(subject.error());
+    if (!*subject) return NotFound();
+    const auto sessions = club::ReadSubjectSessions(database, id);
+    if (!sessions) return Fail(sessions.error());
+    const auto best = club::ReadBestSeries(database, id, 5);
+    if (!best) return Fail(best.error());
+    return PageReply(200, (*subject)->name, SubjectBody(**subject, *sessions, *best));
+}
+
+// A save the viewer may see, with the session it holds; none (404) otherwise.
+struct ReadSession {
+    club::StoredSession stored;
+    files::SessionData data;
+    std::unique_ptr<engine::SessionStore> store;
+};
+Result<std::optional<ReadSession>> ReadVisibleSession(club::ClubDatabase& database, const Viewer& viewer,
+                                                      std::int64_t id, bool withTraces) {
+    auto stored = club::ReadStoredSession(database, id, withTraces);
+    if (!stored) return Fail(stored.error());
+    if (!*stored || (!viewer.coach() && (*stored)->subjectId != *viewer.subjectId))
+        return std::optional<ReadSession>();
+    auto data = files::DecodeDataFile((*stored)->data);
+    if (!data) return Fail("session " + std::to_string(id) + " is no whole data file: " + data.error());
+    // Each serie's start as the station knew it, which the data file does not hold.
+    if ((*stored)->serieStarts.size() == data->series.size())
+        for (std::size_t s = 0; s < data->series.size(); ++s) data->series[s].startTime = (*stored)->serieStarts[s];
+    ReadSession read{std::move(**stored), std::move(*data), std::make_unique<engine::SessionStore>()};
+    const setup::Protocol protocol;
+    files::ApplySession(read.data, *read.store, protocol);
+    return std::optional<ReadSession>(std::move(read));
+}
+
+enum class SessionForm { Page, Csv, Json };
+
+Result<Reply> Session(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database,
+                      SessionForm form) {
+    const std::int64_t id = IdAt(request, 1);
+    auto read = ReadVisibleSession(database, viewer, id, false);
+    if (!read) return Fail(read.error());
+    if (!*read) return NotFound();
+    const engine::SessionStore& store = *(*read)->store;
+    const std::string name = "session-" + std::to_string(id);
+    if (form == SessionForm::Csv) return Download("text/csv; charset=utf-8", report::SessionCsv(store), name + ".csv");
+    if (form == SessionForm::Json)
+        return Download("application/json", report::StatisticsJson(report::ComputeStatistics(store)), name + ".json");
+    return PageReply(200, SessionTitle((*read)->stored), SessionBody((*read)->stored, store));
+}
+
+Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database) {
+    const std::int64_t id = IdAt(request, 1);
+    const int serie = static_cast<int>(IdAt(request, 2)) - 1;
+    const int test = static_cast<int>(IdAt(request, 3)) - 1;
+    auto read = ReadVisibleSession(database, viewer, id, true);
+    if (!read) return Fail(read.error());
+    if (!*read) return NotFound();
+    const engine::SessionStore& store = *(*read)->store;
+    const int series = store.currentSerie.load() + 1;
+    const auto testsIn = [&store](int s) { return store.series[static_cast<std::size_t>(s)].testCount.load(); };
+    if (serie < 0 || serie >= series || test < 0 || test >= testsIn(serie)) return NotFound();
+    files::SessionTraces traces;
+    traces.replace(files::ReadPackedTraces((*read)->stored.traces).traces, (*read)->data);
+    const report::TraceFigure figure = report::MakeTraceFigure(store, traces, serie, test);
+    const auto link = [id](int s, int t) {
+        return "/sessions/" + std::to_string(id) + "/series/" + std::to_string(s + 1) + "/tests/" +
+               std::to_string(t + 1);
+    };
+    // The tests before and after, across the series' ends.
+    std::string previous, next;
+    if (test > 0) {
+        previous = link(serie, test - 1);
+    } else {
+        for (int s = serie - 1; s >= 0 && previous.empty(); --s)
+            if (testsIn(s) > 0) previous = link(s, testsIn(s) - 1);
+    }
+    if (test + 1 < testsIn(serie)) {
+        next = link(serie, test + 1);
+    } else {
+        for (int s = serie + 1; s < series && next.empty(); ++s)
+            if (testsIn(s) > 0) next = link(s, 0);
+    }
+    return PageReply(200, figure.title, TraceBody((*read)->stored, figure, previous, next));
+}
+
+}  // namespace
+
+void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
+    // A connection the server dropped while it sat in the pool fails once; the next one is opened afresh.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto lease = pool_.lease();
+        if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
+        club::ClubDatabase& database = lease->database();
+        const bool retry = attempt == 0;
+        const auto token = CookieValue(request.get_header_value("Cookie"), kSessionCookie);
+        Result<std::optional<club::SignedIn>> who = std::optional<club::SignedIn>();
+        if (token) who = club::WebAccounts(database).signedIn(*token);
+        if (!who) {
+            if (retry && !database.isOpen()) continue;
+            return Send(response, Unavailable(who.error()), nullptr);
+        }
+        if (!*who) return Send(response, Redirect("/sign-in"), nullptr);
+        const Viewer viewer{(*who)->account, (*who)->subjectId, (*who)->formToken};
+        const Result<Reply> reply = handler(request, viewer, database);
+        if (!reply) {
+            if (retry && !database.isOpen()) continue;
+            return Send(response, Unavailable(reply.error()), &viewer);
+        }
+        return Send(response, *reply, &viewer);
+    }
+}
+
+void WebRoutes::showSignIn(const httplib::Request& request, httplib::Response& response) {
+    // The form's token is the browser's own cookie: a page of another site can neither read nor send it.
+    const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
+    const std::string formToken = cookie && club::IsToken(*cookie) ? *cookie : club::NewToken();
+    Reply reply = PageReply(200, "Sign in", SignInBody(formToken, "", ""));
+    reply.headers.emplace_back("Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds,
+                                                       CameOverHttps(request.get_header_value("X-Forwarded-Proto"))));
+    Send(response, reply, nullptr);
+}
+
+void WebRoutes::signIn(const httplib::Request& request, httplib::Response& response) {
+    const bool secure = CameOverHttps(request.get_header_value("X-Forwarded-Proto"));
+    const std::string name = request.get_param_value("name");
+    const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
+    const auto again = [&](int status, const std::string& message) {
+        const std::string formToken = cookie && club::IsToken(*cookie) ? *cookie : club::NewToken();
+        Reply reply = PageReply(status, "Sign in", SignInBody(formToken, name, message));
+        reply.headers.emplace_back("Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds, secure));
+        return reply;
+    };
+    if (!cookie || !club::IsToken(*cookie) || request.get_param_value("form_token") != *cookie)
+        return Send(response, again(403, "The sign-in form had expired. Sign in again."), nullptr);
+    auto lease = pool_.lease();
+    if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
+    const std::string address =
+        ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
+    const auto attempt =
+        club::WebAccounts(lease->database()).signIn(name, request.get_param_value("password"), address);
+    if (!attempt) return Send(response, Unavailable(attempt.error()), nullptr);
+    switch (attempt->outcome) {
+    case club::WebAccounts::Attempt::Outcome::SignedIn: {
+        Reply reply = Redirect("/");
+        reply.headers.emplace_back(
+            "Set-Cookie",
+            SetCookie(kSessionCookie, attempt->token, std::chrono::seconds(club::kSignInLifetime).count(), secure));
+        return Send(response, reply, nullptr);
+    }
+    case club::WebAccounts::Attempt::Outcome::Wrong:
+        return Send(response, again(401, "The name or the password is wrong."), nullptr);
+    case club::WebAccounts::Attempt::Outcome::HeldOff: {
+        const auto seconds = attempt->retryIn.count();
+        Reply reply = again(429, "Too many wrong passwords. Try again in " + std::to_string(seconds) +
+                                     (seconds == 1 ? " second." : " seconds."));
+        reply.headers.emplace_back("Retry-After", std::to_string(seconds));
+        return Send(response, reply, nullptr);
+    }
+    }
+}
+
+void WebRoutes::signOut(const httplib::Request& request, httplib::Response& response) {
+    signedIn(request, response, [](const httplib::Request& r, const Viewer& viewer,
+                                   club::ClubDatabase& database) -> Result<Reply> {
+        if (r.get_param_value("form_token") != viewer.formToken)
+            return PageReply(403, "Sign out", MessageBody("The form had expired: nobody was signed out.", "/", "Home"));
+        const auto token = CookieValue(r.get_header_value("Cookie"), kSessionCookie);
+        if (const Status ended = club::WebAccounts(database).signOut(token.value_or("")); !ended)
+            return Fail(ended.error());
+        Reply reply = Redirect("/sign-in");
+        reply.headers.emplace_back("Set-Cookie",
+                                   SetCookie(kSessionCookie, "", 0, CameOverHttps(r.get_header_value("X-Forwarded-Proto"))));
+        return reply;
+    });
+}
+
+void WebRoutes::install(httplib::Server& server) {
+    server.Get("/style.css", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(EmbeddedFile("style.css")), "text/css; charset=utf-8");
+    });
+    server.Get("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { showSignIn(q, r); });
+    server.Post("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { signIn(q, r); });
+    server.Post("/sign-out", [this](const httplib::Request& q, httplib::Response& r) { signOut(q, r); });
+    const auto page = [this](Handler handler) {
+        return [this, handler = std::move(handler)](const httplib::Request& q, httplib::Response& r) {
+            signedIn(q, r, handler);
+        };
+    };
+    server.Get("/", page([](const httplib::Request&, const Viewer& viewer, club::ClubDatabase&) -> Result<Reply> {
+        return Redirect(viewer.coach() ? "/ranking" : "/subjects/" + std::to_string(*viewer.subjectId));
+    }));
+    server.Get("/ranking", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
+        return Ranking(q, v, d, false);
+    }));
+    server.Get("/ranking.csv", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
+        return Ranking(q, v, d, true);
+    }));
+    // Ids of at most 18 digits: every one fits, and a longer one is no id.
+    server.Get(R"(/subjects/(\d{1,18}))", page(Subject));
+    server.Get(R"(/sessions/(\d{1,18}))", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
+        return Session(q, v, d, SessionForm::Page);
+    }));
+    server.Get(R"(/sessions/(\d{1,18})\.csv)",
+               page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
+                   return Session(q, v, d, SessionForm::Csv);
+               }));
+    server.Get(R"(/sessions/(\d{1,18})\.json)",
+               page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
+                   return Session(q, v, d, SessionForm::Json);
+               }));
+    server.Get(R"(/sessions/(\d{1,18})/series/(\d{1,2})/tests/(\d{1,4}))", page(Trace));
+    // Any other address: the sign-in for a stranger, "not found" for someone signed in.
+    const auto elsewhere = page([](const httplib::Request&, const Viewer&, club::ClubDatabase&) -> Result<Reply> {
+        return NotFound();
+    });
+    server.Get(R"(.*)", elsewhere);
+    server.Post(R"(.*)", elsewhere);
+}
+
+}  // namespace zvarne::web

@@ -1,0 +1,50 @@
+#pragma once
+// What zvarne-web answers at each address: the sign-in, the ranking, a
+// subject's page, a session's page, a test's trace and the downloads. Nothing
+// but the sign-in form and its stylesheet is shown before signing in; an
+// athlete's account sees its own subject only, and anything else of the club
+// answers 404, as an address that is not there does.
+
+#include <httplib.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/result.h"
+#include "web/database_pool.h"
+#include "web/pages.h"
+
+namespace zvarne::web {
+
+// What one request is answered with: a page, a download or a redirect.
+struct Reply {
+    int status = 200;
+    std::string title;  // a page: its title and body
+    std::string body;
+    std::string contentType;  // a download: its type, bytes and file name
+    std::string content;
+    std::string fileName;
+    std::string location;  // a redirect (303 See Other)
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+class WebRoutes {
+public:
+    explicit WebRoutes(DatabasePool& pool) : pool_(pool) {}
+    void install(httplib::Server& server);
+
+private:
+    using Handler = std::function<Result<Reply>(const httplib::Request&, const Viewer&, club::ClubDatabase&)>;
+    // Runs `handler` for a signed-in viewer; anyone else is sent to the sign-in.
+    void signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler);
+    void showSignIn(const httplib::Request& request, httplib::Response& response);
+    void signIn(const httplib::Request& request, httplib::Response& response);
+    void signOut(const httplib::Request& request, httplib::Response& response);
+
+    DatabasePool& pool_;
+};
+
+}  // namespace zvarne::web

@@ -1,0 +1,109 @@
+#include "web/web_server.h"
+
+#include <httplib.h>
+
+#include <charconv>
+
+#include "web/database_pool.h"
+#include "web/http_parts.h"
+#include "web/pages.h"
+#include "web/web_routes.h"
+
+namespace zvarne::web {
+namespace {
+
+// A request's head and form are small; anything larger is no request of this site's.
+constexpr std::size_t kLargestBody = 64 * 1024;
+constexpr std::chrono::seconds kReadTimeout{10};
+constexpr std::chrono::milliseconds kDatabaseDeadline{5000};
+
+const char* StatusTitle(int status) {
+    switch (status) {
+    case 400: return "Bad request";
+    case 404: return "Not found";
+    case 413: return "Request too large";
+    case 414: return "Address too long";
+    default: return "The request could not be answered";
+    }
+}
+
+}  // namespace
+
+Result<std::pair<std::string, int>> ParseListenAddress(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return Fail("'" + text + "' is no address HOST:PORT (for example 127.0.0.1:8080)");
+    std::string host = text.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const std::string portText = text.substr(colon + 1);
+    int port = -1;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (portText.empty() || error != std::errc() || end != portText.data() + portText.size() || port < 0 ||
+        port > 65535)
+        return Fail("'" + portText + "' is no port from 0 to 65535");
+    return std::pair{host, port};
+}
+
+struct WebServer::Parts {
+    explicit Parts(const WebServerOptions& given)
+        : options(given), pool(given.databaseUrl, given.connections, kDatabaseDeadline), routes(pool) {}
+    WebServerOptions options;
+    DatabasePool pool;
+    WebRoutes routes;
+    httplib::Server server;
+    int port = 0;
+};
+
+WebServer::WebServer(WebServerOptions options) : parts_(std::make_unique<Parts>(options)) {
+    httplib::Server& server = parts_->server;
+    const std::size_t threads = parts_->options.threads;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_payload_max_length(kLargestBody);
+    server.set_read_timeout(kReadTimeout);
+    server.set_write_timeout(kReadTimeout);
+    server.set_keep_alive_max_count(1000);
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        for (const Header& header : kSecurityHeaders) response.set_header(header.name, header.value);
+    });
+    // What the library refuses itself (too large, a malformed request) gets a page as well.
+    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        response.set_content(
+            PageHtml(StatusTitle(response.status),
+                     MessageBody("This request cannot be answered (HTTP " + std::to_string(response.status) + ").", "/",
+                                 "Home"),
+                     nullptr),
+            "text/html; charset=utf-8");
+    });
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 500;
+        response.set_content(PageHtml("Something went wrong",
+                                      MessageBody("This page could not be made. Try again in a moment.", "/", "Home"),
+                                      nullptr),
+                             "text/html; charset=utf-8");
+    });
+    parts_->routes.install(server);
+}
+
+WebServer::~WebServer() { stop(); }
+
+Status WebServer::bind() {
+    Parts& p = *parts_;
+    if (p.options.port == 0) {
+        p.port = p.server.bind_to_any_port(p.options.host);
+        if (p.port > 0) return {};
+    } else if (p.server.bind_to_port(p.options.host, p.options.port)) {
+        p.port = p.options.port;
+        return {};
+    }
+    return Fail("cannot listen on " + p.options.host + ":" + std::to_string(p.options.port) +
+                ": the address is taken or not this machine's");
+}
+
+int WebServer::port() const { return parts_->port; }
+
+bool WebServer::serve() { return parts_->server.listen_after_bind(); }
+
+void WebServer::stop() { parts_->server.stop(); }
+
+}  // namespace zvarne::web
