@@ -23,7 +23,9 @@ struct ReactionHistogram {
     // One entry a bin from the first with a test to the last, empty ones between included; none without
     // any reaction time. Times beyond the last bin (a damaged file may hold any) count in it.
     std::vector<std::array<int, 3>> bins;
-    [[nodiscard]] std::int64_t binStart(std::size_t bin) const { return firstBin + static_cast<std::int64_t>(bin) * kBinMs; }
+    [[nodiscard]] std::int64_t binStart(std::size_t bin) const {
+        return firstBin + static_cast<std::int64_t>(bin) * kBinMs;
+    }
     // The most tests in one bin, all kinds together.
     [[nodiscard]] int highest() const;
 };

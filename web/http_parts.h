@@ -17,8 +17,7 @@ inline constexpr const char* kFormCookie = "zvarne_form";
 
 // A Set-Cookie value: HttpOnly, SameSite=Strict, for the whole site, Secure
 // behind HTTPS; `maxAgeSeconds` 0 removes the cookie.
-[[nodiscard]] std::string SetCookie(const std::string& name, const std::string& value, long maxAgeSeconds,
-                                    bool secure);
+[[nodiscard]] std::string SetCookie(const std::string& name, const std::string& value, long maxAgeSeconds, bool secure);
 
 // The headers every answer carries, as name and value.
 struct Header {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
             continue;
         }
         return Refuse(word == "--database" || word == "--listen" ? word + " needs a value"
-                                                                  : "'" + word + "' is no option of zvarne-web");
+                                                                 : "'" + word + "' is no option of zvarne-web");
     }
     if (!database) return Refuse("--database URL is needed");
     const auto address = zvarne::web::ParseListenAddress(listen);

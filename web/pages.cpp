@@ -1,8 +1,7 @@
 #include "web/pages.h"
 
-#include <kainjow/mustache.hpp>
-
 #include <cstdio>
+#include <kainjow/mustache.hpp>
 #include <span>
 
 #include "report/column_sets.h"
@@ -255,7 +254,8 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 Data cell;
                 cell.set("text", Text(rows[r][c]));
-                cell.set("align", Text(c < responseColumns.size() && responseColumns[c].leftAligned ? "text" : "number"));
+                cell.set("align",
+                         Text(c < responseColumns.size() && responseColumns[c].leftAligned ? "text" : "number"));
                 // The test's number leads to its trace.
                 if (c == 0 && stored.hasTraces && r < static_cast<std::size_t>(tests))
                     cell.set("link", Text("/sessions/" + std::to_string(stored.id) + "/series/" +
@@ -267,8 +267,9 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
             rowList.push_back(line);
         }
         section.set("rows", rowList);
-        section.set("histogram", Data(HistogramSvg(report::MakeReactionHistogram(store, s),
-                                                   "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)")));
+        section.set("histogram",
+                    Data(HistogramSvg(report::MakeReactionHistogram(store, s),
+                                      "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)")));
         serieList.push_back(section);
     }
     page.set("series", serieList);
@@ -290,8 +291,8 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
     return Render("session.mustache", page);
 }
 
-std::string TraceBody(const club::StoredSession& stored, const report::TraceFigure& figure,
-                      const std::string& previous, const std::string& next) {
+std::string TraceBody(const club::StoredSession& stored, const report::TraceFigure& figure, const std::string& previous,
+                      const std::string& next) {
     Data page;
     page.set("sessionId", Text(std::to_string(stored.id)));
     page.set("heading", Text(figure.heading.empty() ? SessionTitle(stored) : figure.heading));
@@ -301,8 +302,8 @@ std::string TraceBody(const club::StoredSession& stored, const report::TraceFigu
     if (!next.empty()) page.set("next", Text(next));
     const std::string svg = TraceSvg(figure, report::AroundTheStimulus(figure));
     if (!svg.empty()) page.set("svg", Data(svg));
-    page.set("noTrace", Text(stored.hasTraces ? report::kNoTraceKept
-                                              : "This session was sent to the club without its traces."));
+    page.set("noTrace",
+             Text(stored.hasTraces ? report::kNoTraceKept : "This session was sent to the club without its traces."));
     return Render("trace.mustache", page);
 }
 

@@ -28,8 +28,7 @@ struct Viewer {
 [[nodiscard]] std::string PageHtml(const std::string& title, const std::string& body, const Viewer* viewer);
 
 // The sign-in form; `message` says why the last try failed (empty: none).
-[[nodiscard]] std::string SignInBody(const std::string& formToken, const std::string& name,
-                                     const std::string& message);
+[[nodiscard]] std::string SignInBody(const std::string& formToken, const std::string& name, const std::string& message);
 
 // A plain sentence, with a link onwards where there is one.
 [[nodiscard]] std::string MessageBody(const std::string& sentence, const std::string& link = {},

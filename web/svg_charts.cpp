@@ -39,8 +39,8 @@ std::string Rect(double x, double y, double width, double height, const std::str
 
 std::string Open(double width, double height, const std::string& label) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + Number(width) + " " +
-           Number(height) + "\" role=\"img\" aria-label=\"" + XmlText(label) + "\" font-size=\"12\">" +
-           "<title>" + XmlText(label) + "</title>";
+           Number(height) + "\" role=\"img\" aria-label=\"" + XmlText(label) + "\" font-size=\"12\">" + "<title>" +
+           XmlText(label) + "</title>";
 }
 
 // A round step for about `ticks` ticks over `range`.
@@ -98,9 +98,9 @@ std::string HistogramSvg(const report::ReactionHistogram& histogram, const std::
     for (std::size_t bin = 0; bin < histogram.bins.size(); ++bin) {
         double base = kTop + plotHeight;
         const double x = kLeft + static_cast<double>(bin) * barWidth;
-        for (const auto& [kind, colour] : {std::pair{report::kLungeAnswers, kLungeColour},
-                                           std::pair{report::kBounceAnswers, kBounceColour},
-                                           std::pair{report::kFalseAnswers, kFalseColour}}) {
+        for (const auto& [kind, colour] :
+             {std::pair{report::kLungeAnswers, kLungeColour}, std::pair{report::kBounceAnswers, kBounceColour},
+              std::pair{report::kFalseAnswers, kFalseColour}}) {
             const int count = histogram.bins[bin][kind];
             if (count == 0) continue;
             const double height = count * plotHeight / top;
@@ -116,8 +116,9 @@ std::string HistogramSvg(const report::ReactionHistogram& histogram, const std::
     svg += Text(kLeft + plotWidth / 2, kHeight - 6, "middle", "ms (bins from)");
     // The legend in the title's line, right.
     double legend = kWidth - kRight;
-    for (const auto& [label, colour] : {std::pair{"False answers", kFalseColour},
-                                        std::pair{"Bounce and Lunge", kBounceColour}, std::pair{"Lunge", kLungeColour}}) {
+    for (const auto& [label, colour] :
+         {std::pair{"False answers", kFalseColour}, std::pair{"Bounce and Lunge", kBounceColour},
+          std::pair{"Lunge", kLungeColour}}) {
         legend -= 8 + 7.0 * static_cast<double>(std::string(label).size());
         svg += Rect(legend, 30, 10, 10, colour) + Text(legend + 13, 39, "start", label);
         legend -= 6;
@@ -165,14 +166,16 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
     // The first and last day under the axis.
     svg += Text(kLeft, kHeight - 24, "start", text::UtcTimeText(static_cast<std::int64_t>(first), "%Y-%m-%d"));
     if (last > first)
-        svg += Text(kLeft + plotWidth, kHeight - 24, "end", text::UtcTimeText(static_cast<std::int64_t>(last), "%Y-%m-%d"));
+        svg += Text(kLeft + plotWidth, kHeight - 24, "end",
+                    text::UtcTimeText(static_cast<std::int64_t>(last), "%Y-%m-%d"));
     const std::array<const char*, 2> colours = {kLungeColour, kBounceColour};
     const std::array<const char*, 2> names = {"Lunge", "Bounce and Lunge"};
     for (std::size_t k = 0; k < 2; ++k) {
         std::string path;
         for (const Point& p : stimuli[k]) {
             path += (path.empty() ? "M" : " L") + Number(x(p.time)) + " " + Number(y(p.mean));
-            if (p.sd > 0) svg += Line(x(p.time), y(p.mean - p.sd), x(p.time), y(p.mean + p.sd), colours[k], " opacity=\"0.5\"");
+            if (p.sd > 0)
+                svg += Line(x(p.time), y(p.mean - p.sd), x(p.time), y(p.mean + p.sd), colours[k], " opacity=\"0.5\"");
             svg += "<circle cx=\"" + Number(x(p.time)) + "\" cy=\"" + Number(y(p.mean)) + "\" r=\"3\" fill=\"" +
                    colours[k] + "\"/>";
         }
@@ -247,7 +250,8 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
     std::vector<Mark> marks;
     const auto msAt = [&](std::int32_t index) { return std::to_string(index - figure.zero); };
     if (figure.marks.onset >= 0) marks.push_back({figure.marks.onset, "onset", "#000000"});
-    if (figure.marks.move >= 0) marks.push_back({figure.marks.move, "move " + msAt(figure.marks.move) + " ms", "#006e00"});
+    if (figure.marks.move >= 0)
+        marks.push_back({figure.marks.move, "move " + msAt(figure.marks.move) + " ms", "#006e00"});
     if (figure.marks.touch >= 0)
         marks.push_back({figure.marks.touch,
                          "touch " + msAt(figure.marks.touch) + " ms, hit " + std::to_string(figure.hitValue),

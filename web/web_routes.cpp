@@ -92,8 +92,8 @@ std::vector<club::RankingRow> Visible(std::vector<club::RankingRow> rows, const 
 }
 
 Result<Reply> Ranking(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database, bool csv) {
-    const RankingQueryRead read = ReadRankingQuery(Query(request, "since"), Query(request, "until"),
-                                                   Query(request, "stimulus"));
+    const RankingQueryRead read =
+        ReadRankingQuery(Query(request, "since"), Query(request, "until"), Query(request, "stimulus"));
     if (!read.query) return PageReply(400, "Ranking", MessageBody(read.problem, "/ranking", "The whole ranking"));
     auto rows = club::ReadRanking(database, read.query->filter);
     if (!rows) return Fail(rows.error());
@@ -126,8 +126,7 @@ Result<std::optional<ReadSession>> ReadVisibleSession(club::ClubDatabase& databa
                                                       std::int64_t id, bool withTraces) {
     auto stored = club::ReadStoredSession(database, id, withTraces);
     if (!stored) return Fail(stored.error());
-    if (!*stored || (!viewer.coach() && (*stored)->subjectId != *viewer.subjectId))
-        return std::optional<ReadSession>();
+    if (!*stored || (!viewer.coach() && (*stored)->subjectId != *viewer.subjectId)) return std::optional<ReadSession>();
     auto data = files::DecodeDataFile((*stored)->data);
     if (!data) return Fail("session " + std::to_string(id) + " is no whole data file: " + data.error());
     // Each serie's start as the station knew it, which the data file does not hold.
@@ -241,8 +240,7 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
         return Send(response, again(403, "The sign-in form had expired. Sign in again."), nullptr);
     auto lease = pool_.lease();
     if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
-    const std::string address =
-        ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
+    const std::string address = ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
     const auto attempt =
         club::WebAccounts(lease->database()).signIn(name, request.get_param_value("password"), address);
     if (!attempt) return Send(response, Unavailable(attempt.error()), nullptr);
@@ -267,18 +265,20 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
 }
 
 void WebRoutes::signOut(const httplib::Request& request, httplib::Response& response) {
-    signedIn(request, response, [](const httplib::Request& r, const Viewer& viewer,
-                                   club::ClubDatabase& database) -> Result<Reply> {
-        if (r.get_param_value("form_token") != viewer.formToken)
-            return PageReply(403, "Sign out", MessageBody("The form had expired: nobody was signed out.", "/", "Home"));
-        const auto token = CookieValue(r.get_header_value("Cookie"), kSessionCookie);
-        if (const Status ended = club::WebAccounts(database).signOut(token.value_or("")); !ended)
-            return Fail(ended.error());
-        Reply reply = Redirect("/sign-in");
-        reply.headers.emplace_back("Set-Cookie",
-                                   SetCookie(kSessionCookie, "", 0, CameOverHttps(r.get_header_value("X-Forwarded-Proto"))));
-        return reply;
-    });
+    signedIn(request, response,
+             [](const httplib::Request& r, const Viewer& viewer, club::ClubDatabase& database) -> Result<Reply> {
+                 if (r.get_param_value("form_token") != viewer.formToken)
+                     return PageReply(403, "Sign out",
+                                      MessageBody("The form had expired: nobody was signed out.", "/", "Home"));
+                 const auto token = CookieValue(r.get_header_value("Cookie"), kSessionCookie);
+                 if (const Status ended = club::WebAccounts(database).signOut(token.value_or("")); !ended)
+                     return Fail(ended.error());
+                 Reply reply = Redirect("/sign-in");
+                 reply.headers.emplace_back(
+                     "Set-Cookie",
+                     SetCookie(kSessionCookie, "", 0, CameOverHttps(r.get_header_value("X-Forwarded-Proto"))));
+                 return reply;
+             });
 }
 
 void WebRoutes::install(httplib::Server& server) {
@@ -294,19 +294,19 @@ void WebRoutes::install(httplib::Server& server) {
         };
     };
     server.Get("/", page([](const httplib::Request&, const Viewer& viewer, club::ClubDatabase&) -> Result<Reply> {
-        return Redirect(viewer.coach() ? "/ranking" : "/subjects/" + std::to_string(*viewer.subjectId));
-    }));
+                   return Redirect(viewer.coach() ? "/ranking" : "/subjects/" + std::to_string(*viewer.subjectId));
+               }));
     server.Get("/ranking", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
-        return Ranking(q, v, d, false);
-    }));
+                   return Ranking(q, v, d, false);
+               }));
     server.Get("/ranking.csv", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
-        return Ranking(q, v, d, true);
-    }));
+                   return Ranking(q, v, d, true);
+               }));
     // Ids of at most 18 digits: every one fits, and a longer one is no id.
     server.Get(R"(/subjects/(\d{1,18}))", page(Subject));
     server.Get(R"(/sessions/(\d{1,18}))", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
-        return Session(q, v, d, SessionForm::Page);
-    }));
+                   return Session(q, v, d, SessionForm::Page);
+               }));
     server.Get(R"(/sessions/(\d{1,18})\.csv)",
                page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
                    return Session(q, v, d, SessionForm::Csv);
@@ -317,9 +317,8 @@ void WebRoutes::install(httplib::Server& server) {
                }));
     server.Get(R"(/sessions/(\d{1,18})/series/(\d{1,2})/tests/(\d{1,4}))", page(Trace));
     // Any other address: the sign-in for a stranger, "not found" for someone signed in.
-    const auto elsewhere = page([](const httplib::Request&, const Viewer&, club::ClubDatabase&) -> Result<Reply> {
-        return NotFound();
-    });
+    const auto elsewhere =
+        page([](const httplib::Request&, const Viewer&, club::ClubDatabase&) -> Result<Reply> { return NotFound(); });
     server.Get(R"(.*)", elsewhere);
     server.Post(R"(.*)", elsewhere);
 }

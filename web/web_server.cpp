@@ -77,10 +77,10 @@ WebServer::WebServer(WebServerOptions options) : parts_(std::make_unique<Parts>(
     });
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         response.status = 500;
-        response.set_content(PageHtml("Something went wrong",
-                                      MessageBody("This page could not be made. Try again in a moment.", "/", "Home"),
-                                      nullptr),
-                             "text/html; charset=utf-8");
+        response.set_content(
+            PageHtml("Something went wrong",
+                     MessageBody("This page could not be made. Try again in a moment.", "/", "Home"), nullptr),
+            "text/html; charset=utf-8");
     });
     parts_->routes.install(server);
 }

@@ -15,9 +15,9 @@ namespace zvarne::web {
 struct WebServerOptions {
     std::string databaseUrl;  // a libpq URL, as zvarne-cli takes it
     std::string host = "127.0.0.1";
-    int port = 8080;                  // 0: any free port (tests)
-    std::size_t threads = 256;        // requests served at once; a connection holds one while it is open
-    std::size_t connections = 8;      // to the database, shared by the requests
+    int port = 8080;              // 0: any free port (tests)
+    std::size_t threads = 256;    // requests served at once; a connection holds one while it is open
+    std::size_t connections = 8;  // to the database, shared by the requests
 };
 
 // "HOST:PORT" ("[::1]:8080" for IPv6) as --listen takes it; a failure saying why.
