@@ -46,16 +46,15 @@ Result<std::optional<SubjectHeading>> ReadSubjectHeading(ClubDatabase& database,
 Result<std::vector<SubjectSession>> ReadSubjectSessions(ClubDatabase& database, std::int64_t subjectId) {
     // session_sums holds each session's newest save, by subject.
     PgResult found = database.connection().query(
-        "SELECT ss.session_id, s.station, extract(epoch FROM ss.start_time)::bigint, s.series, s.tests,"
-        " count(t.action) FILTER (WHERE t.action = 1), avg(t.reaction_ms) FILTER (WHERE t.action = 1),"
-        " stddev_samp(t.reaction_ms) FILTER (WHERE t.action = 1),"
-        " count(t.action) FILTER (WHERE t.action = 2), avg(t.reaction_ms) FILTER (WHERE t.action = 2),"
-        " stddev_samp(t.reaction_ms) FILTER (WHERE t.action = 2),"
-        " avg(t.reaction_ms), avg(t.total_ms)"
+        "SELECT ss.session_id, s.station, extract(epoch FROM ss.start_time)::bigint, s.series, s.tests, f.*"
         " FROM session_sums ss JOIN sessions s ON s.id = ss.session_id"
-        " LEFT JOIN tests t ON t.session_id = ss.session_id AND t.action IN (1, 2)"
-        " WHERE ss.subject_id = $1"
-        " GROUP BY ss.session_id, s.station, ss.start_time, s.series, s.tests ORDER BY ss.start_time, ss.session_id",
+        // Each session's own correct answers, read through its key: their rows lie together.
+        " CROSS JOIN LATERAL (SELECT count(*) FILTER (WHERE t.action = 1),"
+        "  avg(t.reaction_ms) FILTER (WHERE t.action = 1), stddev_samp(t.reaction_ms) FILTER (WHERE t.action = 1),"
+        "  count(*) FILTER (WHERE t.action = 2), avg(t.reaction_ms) FILTER (WHERE t.action = 2),"
+        "  stddev_samp(t.reaction_ms) FILTER (WHERE t.action = 2), avg(t.reaction_ms), avg(t.total_ms)"
+        "  FROM tests t WHERE t.session_id = ss.session_id AND t.action IN (1, 2)) f"
+        " WHERE ss.subject_id = $1 ORDER BY ss.start_time, ss.session_id",
         {PgParam::integer(subjectId)});
     if (!found.ok()) return database.noteFailure("cannot read the subject's sessions");
     std::vector<SubjectSession> sessions;

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev
   libpq-dev postgresql
+  libsodium-dev libcpp-httplib-dev libkainjow-mustache-dev
+  chromium chromium-driver python3-selenium wrk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation

@@ -1,4 +1,4 @@
-// zvarne-web --database URL [--listen HOST:PORT]: the club's results for
+// zvarne-web --database URL [--read-database URL] [--listen HOST:PORT]: the club's results for
 // coaches and athletes in any browser, until SIGTERM or SIGINT, which let the
 // requests under way finish.
 
@@ -17,10 +17,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zvarne-web --database URL [--listen HOST:PORT]\n"
+    "usage: zvarne-web --database URL [--read-database URL] [--listen HOST:PORT]\n"
     "Serves the club database's results to signed-in coaches and athletes (accounts: zvarne-cli club user add).\n"
     "URL is a libpq URL (postgresql://user@host/db, or ?host=/socket/dir&port=N; passwords from ~/.pgpass,\n"
-    "PGPASSFILE or a service file); HOST:PORT defaults to 127.0.0.1:8080.";
+    "PGPASSFILE, PGPASSWORD or a service file); HOST:PORT defaults to 127.0.0.1:8080. With --read-database\n"
+    "the results are read from that server (a hot standby), the sign-ins kept in --database.";
 
 int Refuse(const std::string& why) {
     std::cerr << "zvarne-web: " << zvarne::text::TerminalText(why) << '\n' << kUsage << '\n';
@@ -44,13 +45,17 @@ int main(int argc, char** argv) {
             std::cout << "zvarne-web " << ZVARNE_VERSION << '\n';
             return 0;
         }
-        if ((word == "--database" || word == "--listen") && i + 1 < arguments.size() && !arguments[i + 1].empty()) {
-            (word == "--database" ? options.databaseUrl : listen) = arguments[++i];
+        if ((word == "--database" || word == "--listen" || word == "--read-database") && i + 1 < arguments.size() &&
+            !arguments[i + 1].empty()) {
+            (word == "--database" ? options.databaseUrl
+             : word == "--listen" ? listen
+                                  : options.resultsUrl) = arguments[++i];
             database = database || word == "--database";
             continue;
         }
-        return Refuse(word == "--database" || word == "--listen" ? word + " needs a value"
-                                                                 : "'" + word + "' is no option of zvarne-web");
+        return Refuse(word == "--database" || word == "--listen" || word == "--read-database"
+                          ? word + " needs a value"
+                          : "'" + word + "' is no option of zvarne-web");
     }
     if (!database) return Refuse("--database URL is needed");
     const auto address = zvarne::web::ParseListenAddress(listen);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <kainjow/mustache.hpp>
+#include <map>
 #include <span>
 
 #include "report/column_sets.h"
@@ -24,9 +25,13 @@ Data Text(const std::string& text) { return Data(text::ValidUtf8(text)); }
 
 Data List() { return Data(Data::type::list); }
 
+// Each template is parsed once per thread; rendering leaves it as it was.
 std::string Render(const char* file, const Data& data) {
-    kainjow::mustache::mustache page{std::string(EmbeddedFile(file))};
-    return page.render(data);
+    thread_local std::map<std::string, kainjow::mustache::mustache, std::less<>> parsed;
+    auto found = parsed.find(file);
+    if (found == parsed.end())
+        found = parsed.emplace(file, kainjow::mustache::mustache{std::string(EmbeddedFile(file))}).first;
+    return found->second.render(data);
 }
 
 std::string Figure(double value) {
@@ -47,8 +52,8 @@ Data Columns(std::span<const report::Column> columns) {
         for (char& ch : header)
             if (ch == '\n') ch = ' ';
         Data column;
-        column.set("header", Text(header));
-        column.set("align", Text(c.leftAligned ? "text" : "number"));
+        column["header"] = Text(header);
+        column["align"] = Text(c.leftAligned ? "text" : "number");
         list.push_back(column);
     }
     return list;
@@ -60,12 +65,12 @@ Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> 
         Data cells = List();
         for (std::size_t c = 0; c < row.size(); ++c) {
             Data cell;
-            cell.set("text", Text(row[c]));
-            cell.set("align", Text(c < columns.size() && columns[c].leftAligned ? "text" : "number"));
+            cell["text"] = Text(row[c]);
+            cell["align"] = Text(c < columns.size() && columns[c].leftAligned ? "text" : "number");
             cells.push_back(cell);
         }
         Data line;
-        line.set("cells", cells);
+        line["cells"] = std::move(cells);
         list.push_back(line);
     }
     return list;
@@ -75,34 +80,34 @@ Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> 
 
 std::string PageHtml(const std::string& title, const std::string& body, const Viewer* viewer) {
     Data page;
-    page.set("title", Text(title));
-    page.set("body", Data(body));
+    page["title"] = Text(title);
+    page["body"] = Data(body);
     if (viewer != nullptr) {
         Data who;
-        who.set("account", Text(viewer->account));
-        who.set("formToken", Text(viewer->formToken));
-        who.set("coach", Data(viewer->coach()));
-        page.set("viewer", who);
+        who["account"] = Text(viewer->account);
+        who["formToken"] = Text(viewer->formToken);
+        who["coach"] = Data(viewer->coach());
+        page["viewer"] = std::move(who);
     }
     return Render("layout.mustache", page);
 }
 
 std::string SignInBody(const std::string& formToken, const std::string& name, const std::string& message) {
     Data form;
-    form.set("formToken", Text(formToken));
-    form.set("name", Text(name));
-    if (!message.empty()) form.set("message", Text(message));
+    form["formToken"] = Text(formToken);
+    form["name"] = Text(name);
+    if (!message.empty()) form["message"] = Text(message);
     return Render("sign_in.mustache", form);
 }
 
 std::string MessageBody(const std::string& sentence, const std::string& link, const std::string& label) {
     Data message;
-    message.set("sentence", Text(sentence));
+    message["sentence"] = Text(sentence);
     if (!link.empty()) {
         Data back;
-        back.set("link", Text(link));
-        back.set("label", Text(label));
-        message.set("back", back);
+        back["link"] = Text(link);
+        back["label"] = Text(label);
+        message["back"] = std::move(back);
     }
     return Render("message.mustache", message);
 }
@@ -151,78 +156,78 @@ RankingQueryRead ReadRankingQuery(const std::optional<std::string>& since, const
 
 std::string RankingBody(const RankingQuery& query, const std::vector<club::RankingRow>& rows) {
     Data page;
-    page.set("since", Text(query.since));
-    page.set("until", Text(query.until));
+    page["since"] = Text(query.since);
+    page["until"] = Text(query.until);
     Data stimuli = List();
     for (const auto& [value, label] : {std::pair{"all", "All stimuli"}, std::pair{"lunge", "Lunge"},
                                        std::pair{"bounce-and-lunge", "Bounce and Lunge"}}) {
         Data option;
-        option.set("value", Text(value));
-        option.set("label", Text(label));
-        option.set("selected", Data(query.stimulus == value));
+        option["value"] = Text(value);
+        option["label"] = Text(label);
+        option["selected"] = Data(query.stimulus == value);
         stimuli.push_back(option);
     }
-    page.set("stimuli", stimuli);
+    page["stimuli"] = std::move(stimuli);
     const std::string from = query.since.empty() ? "the first session" : query.since;
     const std::string to = query.until.empty() ? "today" : query.until;
-    page.set("period", Text("From " + from + " to " + to + " (UTC), " +
-                            (query.stimulus == "lunge"              ? "Lunge"
-                             : query.stimulus == "bounce-and-lunge" ? "Bounce and Lunge"
-                                                                    : "all stimuli") +
-                            "."));
-    if (rows.empty()) page.set("empty", Text("No subject has a correct answer in this period."));
-    page.set("hasRows", Data(!rows.empty()));
+    page["period"] = Text("From " + from + " to " + to + " (UTC), " +
+                          (query.stimulus == "lunge"              ? "Lunge"
+                           : query.stimulus == "bounce-and-lunge" ? "Bounce and Lunge"
+                                                                  : "all stimuli") +
+                          ".");
+    if (rows.empty()) page["empty"] = Text("No subject has a correct answer in this period.");
+    page["hasRows"] = Data(!rows.empty());
     Data list = List();
     for (const club::RankingRow& r : rows) {
         Data row;
-        row.set("rank", Text(std::to_string(r.rank)));
-        row.set("subjectId", Text(std::to_string(r.subjectId)));
-        row.set("name", Text(r.name));
-        row.set("sessions", Text(std::to_string(r.sessions)));
-        row.set("tests", Text(std::to_string(r.tests)));
-        row.set("reaction", Text(Figure(r.meanReactionMs)));
-        row.set("total", Text(Figure(r.meanTotalMs)));
-        row.set("best", Text(Figure(r.bestSerieMeanMs)));
+        row["rank"] = Text(std::to_string(r.rank));
+        row["subjectId"] = Text(std::to_string(r.subjectId));
+        row["name"] = Text(r.name);
+        row["sessions"] = Text(std::to_string(r.sessions));
+        row["tests"] = Text(std::to_string(r.tests));
+        row["reaction"] = Text(Figure(r.meanReactionMs));
+        row["total"] = Text(Figure(r.meanTotalMs));
+        row["best"] = Text(Figure(r.bestSerieMeanMs));
         list.push_back(row);
     }
-    page.set("rows", list);
-    page.set("csvLink", Text("/ranking.csv?" + query.queryString()));
+    page["rows"] = std::move(list);
+    page["csvLink"] = Text("/ranking.csv?" + query.queryString());
     return Render("ranking.mustache", page);
 }
 
 std::string SubjectBody(const club::SubjectHeading& subject, const std::vector<club::SubjectSession>& sessions,
                         const std::vector<club::BestSerie>& best) {
     Data page;
-    if (subject.removed) page.set("removed", Text(subject.name + " was removed from the club."));
-    if (sessions.empty()) page.set("empty", Text("No session of " + subject.name + " has reached the club yet."));
-    page.set("hasSessions", Data(!sessions.empty()));
-    page.set("progress", Data(ProgressSvg(sessions)));
+    if (subject.removed) page["removed"] = Text(subject.name + " was removed from the club.");
+    if (sessions.empty()) page["empty"] = Text("No session of " + subject.name + " has reached the club yet.");
+    page["hasSessions"] = Data(!sessions.empty());
+    page["progress"] = Data(ProgressSvg(sessions));
     Data list = List();
     // Newest first: what a coach looks for.
     for (auto s = sessions.rbegin(); s != sessions.rend(); ++s) {
         Data row;
-        row.set("id", Text(std::to_string(s->id)));
-        row.set("date", Text(Day(s->startTime)));
-        row.set("station", Text(s->station));
-        row.set("series", Text(std::to_string(s->series)));
-        row.set("tests", Text(std::to_string(s->tests)));
-        row.set("reaction", Text(Figure(s->meanReactionMs)));
-        row.set("total", Text(Figure(s->meanTotalMs)));
+        row["id"] = Text(std::to_string(s->id));
+        row["date"] = Text(Day(s->startTime));
+        row["station"] = Text(s->station);
+        row["series"] = Text(std::to_string(s->series));
+        row["tests"] = Text(std::to_string(s->tests));
+        row["reaction"] = Text(Figure(s->meanReactionMs));
+        row["total"] = Text(Figure(s->meanTotalMs));
         list.push_back(row);
     }
-    page.set("sessions", list);
-    page.set("hasBest", Data(!best.empty()));
+    page["sessions"] = std::move(list);
+    page["hasBest"] = Data(!best.empty());
     Data bestList = List();
     for (const club::BestSerie& b : best) {
         Data row;
-        row.set("sessionId", Text(std::to_string(b.sessionId)));
-        row.set("date", Text(Day(b.startTime)));
-        row.set("serie", Text(std::to_string(b.serie)));
-        row.set("answers", Text(std::to_string(b.answers)));
-        row.set("reaction", Text(Figure(b.meanReactionMs)));
+        row["sessionId"] = Text(std::to_string(b.sessionId));
+        row["date"] = Text(Day(b.startTime));
+        row["serie"] = Text(std::to_string(b.serie));
+        row["answers"] = Text(std::to_string(b.answers));
+        row["reaction"] = Text(Figure(b.meanReactionMs));
         bestList.push_back(row);
     }
-    page.set("best", bestList);
+    page["best"] = std::move(bestList);
     return Render("subject.mustache", page);
 }
 
@@ -232,11 +237,11 @@ std::string SessionTitle(const club::StoredSession& stored) {
 
 std::string SessionBody(const club::StoredSession& stored, const engine::SessionStore& store) {
     Data page;
-    page.set("id", Text(std::to_string(stored.id)));
-    page.set("about", Text("Setup: " + store.setupName + "."));
-    if (!stored.hasTraces) page.set("noTraces", Text("This session was sent to the club without its traces."));
+    page["id"] = Text(std::to_string(stored.id));
+    page["about"] = Text("Setup: " + store.setupName + ".");
+    if (!stored.hasTraces) page["noTraces"] = Text("This session was sent to the club without its traces.");
     const int series = store.currentSerie.load() + 1;
-    if (series <= 0) page.set("empty", Text("This session holds no serie."));
+    if (series <= 0) page["empty"] = Text("This session holds no serie.");
     const std::span<const report::Column> responseColumns = report::ResponseColumns();
     Data serieList = List();
     for (int s = 0; s < series; ++s) {
@@ -244,8 +249,8 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
         Data section;
         std::string heading = "Serie " + std::to_string(s + 1);
         if (!serie.assignment.empty()) heading += ": " + serie.assignment;
-        section.set("heading", Text(heading));
-        section.set("columns", Columns(responseColumns));
+        section["heading"] = Text(heading);
+        section["columns"] = Columns(responseColumns);
         const std::vector<report::Row> rows = report::ResponseListRows(store, s);
         const int tests = serie.testCount.load();
         Data rowList = List();
@@ -253,40 +258,38 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
             Data cells = List();
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 Data cell;
-                cell.set("text", Text(rows[r][c]));
-                cell.set("align",
-                         Text(c < responseColumns.size() && responseColumns[c].leftAligned ? "text" : "number"));
+                cell["text"] = Text(rows[r][c]);
+                cell["align"] = Text(c < responseColumns.size() && responseColumns[c].leftAligned ? "text" : "number");
                 // The test's number leads to its trace.
                 if (c == 0 && stored.hasTraces && r < static_cast<std::size_t>(tests))
-                    cell.set("link", Text("/sessions/" + std::to_string(stored.id) + "/series/" +
-                                          std::to_string(s + 1) + "/tests/" + std::to_string(r + 1)));
+                    cell["link"] = Text("/sessions/" + std::to_string(stored.id) + "/series/" + std::to_string(s + 1) +
+                                        "/tests/" + std::to_string(r + 1));
                 cells.push_back(cell);
             }
             Data line;
-            line.set("cells", cells);
+            line["cells"] = std::move(cells);
             rowList.push_back(line);
         }
-        section.set("rows", rowList);
-        section.set("histogram",
-                    Data(HistogramSvg(report::MakeReactionHistogram(store, s),
-                                      "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)")));
+        section["rows"] = std::move(rowList);
+        section["histogram"] = Data(HistogramSvg(report::MakeReactionHistogram(store, s),
+                                                 "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)"));
         serieList.push_back(section);
     }
-    page.set("series", serieList);
-    page.set("hasReport", Data(series > 0));
+    page["series"] = std::move(serieList);
+    page["hasReport"] = Data(series > 0);
     if (series > 0) {
         report::SerieMeans means{};
-        page.set("reportColumns", Columns(report::SerieColumns()));
-        page.set("reportRows", Rows(report::SerieReportRows(store, means), report::SerieColumns()));
+        page["reportColumns"] = Columns(report::SerieColumns());
+        page["reportRows"] = Rows(report::SerieReportRows(store, means), report::SerieColumns());
         const report::SessionStatistics statistics = report::ComputeStatistics(store);
         const std::vector<const char*>& names = report::StatisticsColumns();
         Data columns = List();
         std::vector<report::Column> statisticsColumns;
         for (std::size_t c = 0; c < names.size(); ++c)
             statisticsColumns.push_back({names[c], 0, 0, c <= report::kAssignmentColumn});
-        page.set("statisticsColumns", Columns(statisticsColumns));
-        page.set("statisticsRows",
-                 Rows(report::StatisticsTableRows(statistics, report::StimulusSplit::All), statisticsColumns));
+        page["statisticsColumns"] = Columns(statisticsColumns);
+        page["statisticsRows"] =
+            Rows(report::StatisticsTableRows(statistics, report::StimulusSplit::All), statisticsColumns);
     }
     return Render("session.mustache", page);
 }
@@ -294,16 +297,16 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
 std::string TraceBody(const club::StoredSession& stored, const report::TraceFigure& figure, const std::string& previous,
                       const std::string& next) {
     Data page;
-    page.set("sessionId", Text(std::to_string(stored.id)));
-    page.set("heading", Text(figure.heading.empty() ? SessionTitle(stored) : figure.heading));
-    page.set("result", Text(figure.result));
-    page.set("cut", Data(figure.cut));
-    if (!previous.empty()) page.set("previous", Text(previous));
-    if (!next.empty()) page.set("next", Text(next));
+    page["sessionId"] = Text(std::to_string(stored.id));
+    page["heading"] = Text(figure.heading.empty() ? SessionTitle(stored) : figure.heading);
+    page["result"] = Text(figure.result);
+    page["cut"] = Data(figure.cut);
+    if (!previous.empty()) page["previous"] = Text(previous);
+    if (!next.empty()) page["next"] = Text(next);
     const std::string svg = TraceSvg(figure, report::AroundTheStimulus(figure));
-    if (!svg.empty()) page.set("svg", Data(svg));
-    page.set("noTrace",
-             Text(stored.hasTraces ? report::kNoTraceKept : "This session was sent to the club without its traces."));
+    if (!svg.empty()) page["svg"] = Data(svg);
+    page["noTrace"] =
+        Text(stored.hasTraces ? report::kNoTraceKept : "This session was sent to the club without its traces.");
     return Render("trace.mustache", page);
 }
 

@@ -39,6 +39,13 @@ Reply Redirect(const std::string& location) {
     return reply;
 }
 
+Reply Damaged(const std::string& why) {
+    std::cerr << "zvarne-web: " << text::TerminalText(text::OneLine(why)) << std::endl;
+    return PageReply(
+        500, "Session",
+        MessageBody("This session's data in the club database is damaged and cannot be shown.", "/", "Home"));
+}
+
 Reply NotFound() { return PageReply(404, "Not found", MessageBody("There is nothing at this address.", "/", "Home")); }
 
 Reply Download(const std::string& type, std::string content, const std::string& fileName) {
@@ -120,7 +127,8 @@ Result<Reply> Subject(const httplib::Request& request, const Viewer& viewer, clu
 struct ReadSession {
     club::StoredSession stored;
     files::SessionData data;
-    std::unique_ptr<engine::SessionStore> store;
+    std::unique_ptr<engine::SessionStore> store;  // none when the data cannot be read
+    std::string damage;                           // why not
 };
 Result<std::optional<ReadSession>> ReadVisibleSession(club::ClubDatabase& database, const Viewer& viewer,
                                                       std::int64_t id, bool withTraces) {
@@ -128,11 +136,15 @@ Result<std::optional<ReadSession>> ReadVisibleSession(club::ClubDatabase& databa
     if (!stored) return Fail(stored.error());
     if (!*stored || (!viewer.coach() && (*stored)->subjectId != *viewer.subjectId)) return std::optional<ReadSession>();
     auto data = files::DecodeDataFile((*stored)->data);
-    if (!data) return Fail("session " + std::to_string(id) + " is no whole data file: " + data.error());
+    if (!data) {
+        // Damaged on the server (a coach's direct edit): said on its page, the others still shown.
+        ReadSession damaged{std::move(**stored), {}, nullptr, data.error()};
+        return std::optional<ReadSession>(std::move(damaged));
+    }
     // Each serie's start as the station knew it, which the data file does not hold.
     if ((*stored)->serieStarts.size() == data->series.size())
         for (std::size_t s = 0; s < data->series.size(); ++s) data->series[s].startTime = (*stored)->serieStarts[s];
-    ReadSession read{std::move(**stored), std::move(*data), std::make_unique<engine::SessionStore>()};
+    ReadSession read{std::move(**stored), std::move(*data), std::make_unique<engine::SessionStore>(), {}};
     const setup::Protocol protocol;
     files::ApplySession(read.data, *read.store, protocol);
     return std::optional<ReadSession>(std::move(read));
@@ -146,6 +158,7 @@ Result<Reply> Session(const httplib::Request& request, const Viewer& viewer, clu
     auto read = ReadVisibleSession(database, viewer, id, false);
     if (!read) return Fail(read.error());
     if (!*read) return NotFound();
+    if (!(*read)->store) return Damaged((*read)->damage);
     const engine::SessionStore& store = *(*read)->store;
     const std::string name = "session-" + std::to_string(id);
     if (form == SessionForm::Csv) return Download("text/csv; charset=utf-8", report::SessionCsv(store), name + ".csv");
@@ -161,6 +174,7 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
     auto read = ReadVisibleSession(database, viewer, id, true);
     if (!read) return Fail(read.error());
     if (!*read) return NotFound();
+    if (!(*read)->store) return Damaged((*read)->damage);
     const engine::SessionStore& store = *(*read)->store;
     const int series = store.currentSerie.load() + 1;
     const auto testsIn = [&store](int s) { return store.series[static_cast<std::size_t>(s)].testCount.load(); };
@@ -194,22 +208,31 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
 void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
     // A connection the server dropped while it sat in the pool fails once; the next one is opened afresh.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto lease = pool_.lease();
-        if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
-        club::ClubDatabase& database = lease->database();
         const bool retry = attempt == 0;
+        auto accountLease = accounts_.lease();
+        if (!accountLease) return Send(response, Unavailable(accountLease.error()), nullptr);
+        club::ClubDatabase& accounts = accountLease->database();
         const auto token = CookieValue(request.get_header_value("Cookie"), kSessionCookie);
         Result<std::optional<club::SignedIn>> who = std::optional<club::SignedIn>();
-        if (token) who = club::WebAccounts(database).signedIn(*token);
+        if (token) who = club::WebAccounts(accounts).signedIn(*token);
         if (!who) {
-            if (retry && !database.isOpen()) continue;
+            if (retry && !accounts.isOpen()) continue;
             return Send(response, Unavailable(who.error()), nullptr);
         }
         if (!*who) return Send(response, Redirect("/sign-in"), nullptr);
         const Viewer viewer{(*who)->account, (*who)->subjectId, (*who)->formToken};
-        const Result<Reply> reply = handler(request, viewer, database);
+        // Results come from their own pool when they are read elsewhere (a standby).
+        std::optional<DatabasePool::Lease> resultLease;
+        club::ClubDatabase* results = &accounts;
+        if (&results_ != &accounts_) {
+            auto lease = results_.lease();
+            if (!lease) return Send(response, Unavailable(lease.error()), &viewer);
+            resultLease.emplace(std::move(*lease));
+            results = &resultLease->database();
+        }
+        const Result<Reply> reply = handler(request, viewer, *results);
         if (!reply) {
-            if (retry && !database.isOpen()) continue;
+            if (retry && !results->isOpen()) continue;
             return Send(response, Unavailable(reply.error()), &viewer);
         }
         return Send(response, *reply, &viewer);
@@ -238,7 +261,7 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
     };
     if (!cookie || !club::IsToken(*cookie) || request.get_param_value("form_token") != *cookie)
         return Send(response, again(403, "The sign-in form had expired. Sign in again."), nullptr);
-    auto lease = pool_.lease();
+    auto lease = accounts_.lease();
     if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
     const std::string address = ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
     const auto attempt =
@@ -265,20 +288,25 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
 }
 
 void WebRoutes::signOut(const httplib::Request& request, httplib::Response& response) {
-    signedIn(request, response,
-             [](const httplib::Request& r, const Viewer& viewer, club::ClubDatabase& database) -> Result<Reply> {
-                 if (r.get_param_value("form_token") != viewer.formToken)
-                     return PageReply(403, "Sign out",
-                                      MessageBody("The form had expired: nobody was signed out.", "/", "Home"));
-                 const auto token = CookieValue(r.get_header_value("Cookie"), kSessionCookie);
-                 if (const Status ended = club::WebAccounts(database).signOut(token.value_or("")); !ended)
-                     return Fail(ended.error());
-                 Reply reply = Redirect("/sign-in");
-                 reply.headers.emplace_back(
-                     "Set-Cookie",
-                     SetCookie(kSessionCookie, "", 0, CameOverHttps(r.get_header_value("X-Forwarded-Proto"))));
-                 return reply;
-             });
+    auto lease = accounts_.lease();
+    if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
+    club::WebAccounts accounts(lease->database());
+    const std::string token = CookieValue(request.get_header_value("Cookie"), kSessionCookie).value_or("");
+    const auto who = accounts.signedIn(token);
+    if (!who) return Send(response, Unavailable(who.error()), nullptr);
+    if (!*who) return Send(response, Redirect("/sign-in"), nullptr);
+    const Viewer viewer{(*who)->account, (*who)->subjectId, (*who)->formToken};
+    if (request.get_param_value("form_token") != viewer.formToken)
+        return Send(
+            response,
+            PageReply(403, "Sign out", MessageBody("The form had expired: nobody was signed out.", "/", "Home")),
+            &viewer);
+    if (const Status ended = accounts.signOut(token); !ended)
+        return Send(response, Unavailable(ended.error()), &viewer);
+    Reply reply = Redirect("/sign-in");
+    reply.headers.emplace_back(
+        "Set-Cookie", SetCookie(kSessionCookie, "", 0, CameOverHttps(request.get_header_value("X-Forwarded-Proto"))));
+    Send(response, reply, nullptr);
 }
 
 void WebRoutes::install(httplib::Server& server) {

@@ -33,7 +33,9 @@ struct Reply {
 
 class WebRoutes {
 public:
-    explicit WebRoutes(DatabasePool& pool) : pool_(pool) {}
+    // Sign-ins are kept through `accounts` (the primary); results are read through `results`, which may
+    // be the same pool or one on a hot standby.
+    WebRoutes(DatabasePool& accounts, DatabasePool& results) : accounts_(accounts), results_(results) {}
     void install(httplib::Server& server);
 
 private:
@@ -44,7 +46,8 @@ private:
     void signIn(const httplib::Request& request, httplib::Response& response);
     void signOut(const httplib::Request& request, httplib::Response& response);
 
-    DatabasePool& pool_;
+    DatabasePool& accounts_;
+    DatabasePool& results_;
 };
 
 }  // namespace zvarne::web

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <optional>
 
 #include "web/database_pool.h"
 #include "web/http_parts.h"
@@ -46,9 +47,15 @@ Result<std::pair<std::string, int>> ParseListenAddress(const std::string& text) 
 
 struct WebServer::Parts {
     explicit Parts(const WebServerOptions& given)
-        : options(given), pool(given.databaseUrl, given.connections, kDatabaseDeadline), routes(pool) {}
+        : options(given),
+          accounts(given.databaseUrl, given.connections, kDatabaseDeadline),
+          standby(given.resultsUrl.empty()
+                      ? std::nullopt
+                      : std::make_optional<DatabasePool>(given.resultsUrl, given.connections, kDatabaseDeadline)),
+          routes(accounts, standby ? *standby : accounts) {}
     WebServerOptions options;
-    DatabasePool pool;
+    DatabasePool accounts;
+    std::optional<DatabasePool> standby;
     WebRoutes routes;
     httplib::Server server;
     int port = 0;
@@ -62,6 +69,8 @@ WebServer::WebServer(WebServerOptions options) : parts_(std::make_unique<Parts>(
     server.set_read_timeout(kReadTimeout);
     server.set_write_timeout(kReadTimeout);
     server.set_keep_alive_max_count(1000);
+    // Headers and body go out in two writes: without this the second waits for the browser's delayed ACK.
+    server.set_tcp_nodelay(true);
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
         for (const Header& header : kSecurityHeaders) response.set_header(header.name, header.value);
     });

@@ -13,7 +13,8 @@
 namespace zvarne::web {
 
 struct WebServerOptions {
-    std::string databaseUrl;  // a libpq URL, as zvarne-cli takes it
+    std::string databaseUrl;  // a libpq URL, as zvarne-cli takes it: accounts and sign-ins, and results
+    std::string resultsUrl;   // where results are read instead (a hot standby); empty: databaseUrl
     std::string host = "127.0.0.1";
     int port = 8080;              // 0: any free port (tests)
     std::size_t threads = 256;    // requests served at once; a connection holds one while it is open

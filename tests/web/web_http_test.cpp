@@ -136,9 +136,8 @@ protected:
     }
 
     // Signs in; the sign-in's token, or the status it was refused with.
-    static httplib::Result postSignIn(const std::string& name, const std::string& password,
-                                      const std::string& token, const std::string& cookieToken,
-                                      const httplib::Headers& extra = {}) {
+    static httplib::Result postSignIn(const std::string& name, const std::string& password, const std::string& token,
+                                      const std::string& cookieToken, const httplib::Headers& extra = {}) {
         httplib::Headers headers = extra;
         headers.emplace("Cookie", std::string(kFormCookie) + "=" + cookieToken);
         httplib::Params form{{"name", name}, {"password", password}, {"form_token", token}};
@@ -222,7 +221,8 @@ TEST_F(WebHttp, EachRequestGetsWhatItsCookieEntitlesItTo) {
         ASSERT_TRUE(answer) << httplib::to_string(answer.error());
         EXPECT_EQ(answer->status, c.status);
         if (answer->status == 303) {
-            EXPECT_EQ(answer->get_header_value("Location").rfind(c.shows, 0), 0u) << answer->get_header_value("Location");
+            EXPECT_EQ(answer->get_header_value("Location").rfind(c.shows, 0), 0u)
+                << answer->get_header_value("Location");
         } else {
             EXPECT_NE(answer->body.find(c.shows), std::string::npos) << answer->body.substr(0, 2000);
         }
@@ -343,6 +343,46 @@ TEST_F(WebHttp, WhileTheDatabaseIsAwayPagesSaySoAndComeBackWithIt) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->status, 200) << "the pool opens its connections afresh";
     EXPECT_NE(back->body.find("Anna"), std::string::npos);
+}
+
+TEST_F(WebHttp, ResultsComeFromTheReadDatabaseWhileSignInsStayInTheClub) {
+    // A second server with other results stands in for a standby that differs from the primary.
+    testing::ClubServer standby;
+    ASSERT_EQ(standby.problem(), "");
+    {
+        club::ClubDatabase station;
+        ASSERT_TRUE(Succeeded(station.open(standby.stationUrl())));
+        engine::SubjectRecord cleo;
+        cleo.name = "Cleo";
+        const auto added = station.addSubject(cleo);
+        ASSERT_TRUE(Succeeded(added));
+        club::ClubSession save;
+        save.identity = "on-the-standby";
+        save.station = "piste-9";
+        save.subjectId = added->id;
+        save.subjectName = "Cleo";
+        save.savedAtMs = 1'765'000'000'000;
+        save.data = files::EncodeDataFile(MakeSession("Cleo", 3));
+        ASSERT_EQ(station.sendSession(save), club::ClubDatabase::Sent::Stored);
+    }
+    WebServerOptions options;
+    options.databaseUrl = club_->webUrl();
+    options.resultsUrl = standby.webUrl();
+    options.port = 0;
+    options.threads = 4;
+    options.connections = 2;
+    WebServer split(options);
+    ASSERT_TRUE(Succeeded(split.bind()));
+    std::thread serving([&split] { split.serve(); });
+    httplib::Client to("127.0.0.1", split.port());
+    const std::string session = signIn(kCoach);  // through the first server: the same club's sign-ins
+    auto ranking = to.Get("/ranking.csv", {{"Cookie", std::string(kSessionCookie) + "=" + session}});
+    split.stop();
+    serving.join();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->status, 200);
+    EXPECT_NE(ranking->body.find(",Cleo,"), std::string::npos) << ranking->body;
+    EXPECT_EQ(ranking->body.find(",Anna,"), std::string::npos) << "no result read from the primary";
 }
 
 }  // namespace
