@@ -51,6 +51,7 @@ Data Columns(std::span<const report::Column> columns) {
         std::string header = c.header;
         for (char& ch : header)
             if (ch == '\n') ch = ' ';
+        header.erase(header.find_last_not_of(' ') + 1);
         Data column;
         column["header"] = Text(header);
         column["align"] = Text(c.leftAligned ? "text" : "number");
@@ -298,7 +299,7 @@ std::string TraceBody(const club::StoredSession& stored, const report::TraceFigu
                       const std::string& next) {
     Data page;
     page["sessionId"] = Text(std::to_string(stored.id));
-    page["heading"] = Text(figure.heading.empty() ? SessionTitle(stored) : figure.heading);
+    page["heading"] = Text(SessionTitle(stored));
     page["result"] = Text(figure.result);
     page["cut"] = Data(figure.cut);
     if (!previous.empty()) page["previous"] = Text(previous);

@@ -13,6 +13,10 @@
 namespace zvarne::web {
 namespace {
 
+// The drawings are narrow, with text large for them: a phone shows them about 330 px wide, so that a
+// letter is still 10 px high there; on a wide screen the page keeps them to 40rem.
+constexpr double kFontSize = 14;
+
 // Coordinates with one decimal: exact enough for any screen, short enough for a large trace.
 std::string Number(double value) {
     char text[32];
@@ -39,8 +43,8 @@ std::string Rect(double x, double y, double width, double height, const std::str
 
 std::string Open(double width, double height, const std::string& label) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + Number(width) + " " +
-           Number(height) + "\" role=\"img\" aria-label=\"" + XmlText(label) + "\" font-size=\"12\">" + "<title>" +
-           XmlText(label) + "</title>";
+           Number(height) + "\" role=\"img\" aria-label=\"" + XmlText(label) + "\" font-size=\"" + Number(kFontSize) +
+           "\">" + "<title>" + XmlText(label) + "</title>";
 }
 
 // A round step for about `ticks` ticks over `range`.
@@ -83,13 +87,13 @@ std::string XmlText(const std::string& raw) {
 
 std::string HistogramSvg(const report::ReactionHistogram& histogram, const std::string& title) {
     if (histogram.bins.empty()) return {};
-    constexpr double kWidth = 640, kHeight = 260, kLeft = 44, kRight = 10, kTop = 28, kBottom = 40;
+    constexpr double kWidth = 420, kHeight = 250, kLeft = 40, kRight = 8, kTop = 48, kBottom = 40;
     const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
     const int top = std::max(histogram.highest(), 1);
     const double barWidth = plotWidth / static_cast<double>(histogram.bins.size());
     std::string svg = Open(kWidth, kHeight, title);
     svg += Text(kWidth / 2, 16, "middle", title, " font-weight=\"bold\"");
-    const double step = std::max(1.0, NiceStep(top, 5));
+    const double step = std::max(1.0, NiceStep(top, 4));
     for (double tick = 0; tick <= top + 1e-9; tick += step) {
         const double y = kTop + plotHeight - tick * plotHeight / top;
         svg += Line(kLeft, y, kLeft + plotWidth, y, "#dddddd");
@@ -108,20 +112,18 @@ std::string HistogramSvg(const report::ReactionHistogram& histogram, const std::
             svg += Rect(x + barWidth * 0.05, base, barWidth * 0.9, height, colour);
         }
     }
-    const std::size_t labelEvery = (histogram.bins.size() + 5) / 6;
+    const std::size_t labelEvery = (histogram.bins.size() + 3) / 4;
     for (std::size_t bin = 0; bin < histogram.bins.size(); bin += labelEvery)
-        svg += Text(kLeft + (static_cast<double>(bin) + 0.5) * barWidth, kTop + plotHeight + 14, "middle",
+        svg += Text(kLeft + (static_cast<double>(bin) + 0.5) * barWidth, kTop + plotHeight + 16, "middle",
                     std::to_string(histogram.binStart(bin)));
     svg += Line(kLeft, kTop + plotHeight, kLeft + plotWidth, kTop + plotHeight, "#000000");
     svg += Text(kLeft + plotWidth / 2, kHeight - 6, "middle", "ms (bins from)");
-    // The legend in the title's line, right.
-    double legend = kWidth - kRight;
-    for (const auto& [label, colour] :
-         {std::pair{"False answers", kFalseColour}, std::pair{"Bounce and Lunge", kBounceColour},
-          std::pair{"Lunge", kLungeColour}}) {
-        legend -= 8 + 7.0 * static_cast<double>(std::string(label).size());
-        svg += Rect(legend, 30, 10, 10, colour) + Text(legend + 13, 39, "start", label);
-        legend -= 6;
+    // The legend on its own line under the title.
+    double legend = kLeft;
+    for (const auto& [label, colour] : {std::pair{"Lunge", kLungeColour}, std::pair{"Bounce and Lunge", kBounceColour},
+                                        std::pair{"False answers", kFalseColour}}) {
+        svg += Rect(legend, 25, 10, 10, colour) + Text(legend + 13, 35, "start", label);
+        legend += 24 + 7.4 * static_cast<double>(std::string(label).size());
     }
     return svg + "</svg>";
 }
@@ -145,9 +147,9 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
         }
     }
     if (stimuli[0].empty() && stimuli[1].empty()) return {};
-    constexpr double kWidth = 640, kHeight = 280, kLeft = 48, kRight = 16, kTop = 30, kBottom = 44;
+    constexpr double kWidth = 420, kHeight = 270, kLeft = 44, kRight = 12, kTop = 30, kBottom = 50;
     const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
-    const double step = NiceStep(std::max(highest - lowest, 10.0), 5);
+    const double step = NiceStep(std::max(highest - lowest, 10.0), 4);
     const double bottom = std::max(0.0, std::floor(lowest / step) * step);
     const double top = std::ceil(highest / step) * step + (highest - bottom < 1e-9 ? step : 0);
     const double span = std::max(last - first, 1.0);
@@ -156,7 +158,7 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
     };
     const auto y = [&](double ms) { return kTop + plotHeight - (ms - bottom) * plotHeight / (top - bottom); };
     std::string svg = Open(kWidth, kHeight, "Mean reaction time per session, ± sd");
-    svg += Text(kWidth / 2, 16, "middle", "Mean reaction time per session, ± sd", " font-weight=\"bold\"");
+    svg += Text(kWidth / 2, 16, "middle", "Mean reaction time, ± sd", " font-weight=\"bold\"");
     for (double tick = bottom; tick <= top + 1e-9; tick += step) {
         svg += Line(kLeft, y(tick), kLeft + plotWidth, y(tick), "#dddddd");
         svg += Text(kLeft - 4, y(tick) + 4, "end", std::to_string(static_cast<long long>(std::lround(tick))));
@@ -164,9 +166,9 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
     svg += Text(12, kTop + plotHeight / 2, "middle", "ms",
                 " transform=\"rotate(-90 12 " + Number(kTop + plotHeight / 2) + ")\"");
     // The first and last day under the axis.
-    svg += Text(kLeft, kHeight - 24, "start", text::UtcTimeText(static_cast<std::int64_t>(first), "%Y-%m-%d"));
+    svg += Text(kLeft, kHeight - 30, "start", text::UtcTimeText(static_cast<std::int64_t>(first), "%Y-%m-%d"));
     if (last > first)
-        svg += Text(kLeft + plotWidth, kHeight - 24, "end",
+        svg += Text(kLeft + plotWidth, kHeight - 30, "end",
                     text::UtcTimeText(static_cast<std::int64_t>(last), "%Y-%m-%d"));
     const std::array<const char*, 2> colours = {kLungeColour, kBounceColour};
     const std::array<const char*, 2> names = {"Lunge", "Bounce and Lunge"};
@@ -180,8 +182,8 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
                    colours[k] + "\"/>";
         }
         if (!path.empty()) svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + colours[k] + "\"/>";
-        svg += Rect(kLeft + 4 + static_cast<double>(k) * 130, kHeight - 14, 10, 10, colours[k]) +
-               Text(kLeft + 18 + static_cast<double>(k) * 130, kHeight - 5, "start", names[k]);
+        svg += Rect(kLeft + static_cast<double>(k) * 110, kHeight - 14, 10, 10, colours[k]) +
+               Text(kLeft + 14 + static_cast<double>(k) * 110, kHeight - 4, "start", names[k]);
     }
     svg += Line(kLeft, kTop + plotHeight, kLeft + plotWidth, kTop + plotHeight, "#000000");
     return svg + "</svg>";
@@ -191,7 +193,7 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
     span.end = std::min(span.end, figure.samples.size());
     if (!figure.kept || span.first >= span.end) return {};
     constexpr std::array<const char*, 4> kLaneNames = {"Start position", "Bounce", "Touch", "Hit zone"};
-    constexpr double kWidth = 800, kHeight = 330, kLeft = 104, kRight = 12, kTop = 40, kBottom = 40;
+    constexpr double kWidth = 520, kHeight = 330, kLeft = 104, kRight = 10, kTop = 50, kBottom = 40;
     const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
     const double laneHeight = plotHeight / 4;
     const std::size_t count = span.end - span.first;
@@ -262,10 +264,10 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
         if (static_cast<std::size_t>(mark.at) < span.first) continue;
         const double at = x(mark.at + 0.5);
         svg += Line(at, kTop, at, kTop + plotHeight, mark.colour, " stroke-dasharray=\"4 3\"");
-        const double width = 6.5 * static_cast<double>(mark.label.size());
+        const double width = 7.4 * static_cast<double>(mark.label.size());
         const double left = std::clamp(at - width / 2, kLeft, kWidth - width);
         row = left < labelRight ? row + 1 : 0;  // labels close together go on two rows
-        svg += Text(left, kTop - 6 - row * 13, "start", mark.label, std::string(" fill=\"") + mark.colour + "\"");
+        svg += Text(left, kTop - 6 - row * 16, "start", mark.label, std::string(" fill=\"") + mark.colour + "\"");
         labelRight = left + width;
     }
     return svg + "</svg>";
