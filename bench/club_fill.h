@@ -57,8 +57,7 @@ inline bool FillClub(testing::ClubServer& server, long gSessions, std::string& w
         "INSERT INTO sessions (identity, station, subject_id, subject_name, start_time, saved_at, series, tests, data)"
         " SELECT 'bench-' || g, 'piste-' || g % 3, 1 + g % " +
             subjects + ", 'Subject ' || (1 + g % " + subjects + "), to_timestamp(1780000000 + g * " + step +
-            "), to_timestamp(1780000000 + g * " + step + "), 3, 60, $1::bytea FROM generate_series(0, " + n +
-            " - 1) g",
+            "), to_timestamp(1780000000 + g * " + step + "), 3, 60, $1::bytea FROM generate_series(0, " + n + " - 1) g",
     };
     if (gSessions <= 20000) {
         steps.push_back(
@@ -89,7 +88,8 @@ inline bool FillClub(testing::ClubServer& server, long gSessions, std::string& w
     const std::vector<std::uint8_t> data = files::EncodeDataFile(SmallSession());
     for (const std::string& statement : steps) {
         const bool takesData = statement.find("$1") != std::string::npos;
-        if (!coach.execute(statement, takesData ? std::vector{club::PgParam::bytes(data)} : std::vector<club::PgParam>{})) {
+        if (!coach.execute(statement,
+                           takesData ? std::vector{club::PgParam::bytes(data)} : std::vector<club::PgParam>{})) {
             why = coach.lastError();
             return false;
         }

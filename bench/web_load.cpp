@@ -121,9 +121,11 @@ int main(int argc, char** argv) {
     // One sign-in for every connection, as tabs of one browser share it.
     httplib::Client client("127.0.0.1", port);
     auto form = client.Get("/sign-in");
-    const std::string token = form ? web::CookieValue(form->get_header_value("Set-Cookie"), web::kFormCookie).value_or("") : "";
-    auto in = client.Post("/sign-in", {{"Cookie", std::string(web::kFormCookie) + "=" + token}},
-                          httplib::Params{{"name", "coach"}, {"password", "load test password"}, {"form_token", token}});
+    const std::string token =
+        form ? web::CookieValue(form->get_header_value("Set-Cookie"), web::kFormCookie).value_or("") : "";
+    auto in =
+        client.Post("/sign-in", {{"Cookie", std::string(web::kFormCookie) + "=" + token}},
+                    httplib::Params{{"name", "coach"}, {"password", "load test password"}, {"form_token", token}});
     const std::string session =
         in ? web::CookieValue(in->get_header_value("Set-Cookie"), web::kSessionCookie).value_or("") : "";
     if (session.empty()) {
@@ -135,21 +137,24 @@ int main(int argc, char** argv) {
     // The mix: every third request a ranking (all time or a month), then a subject's page, then a session's.
     const long subjects = std::max(1L, sessions / 50);
     const std::string script = "/tmp/zvarne-web-load-" + std::to_string(getpid()) + ".lua";
-    std::ofstream(script) << "local n = 0\n"
-                             "request = function()\n"
-                             "  n = n + 1\n"
-                             "  local k = " << only << "\n"
-                             "  local path\n"
-                             "  if k == 0 then\n"
-                             "    if n % 2 == 0 then path = '/ranking' else path = '/ranking?since=2026-06-01&until=2026-06-30' end\n"
-                             "  elseif k == 1 then path = '/subjects/' .. (1 + n % "
-                          << subjects
-                          << ")\n"
-                             "  else path = '/sessions/' .. (1 + (n * 7919) % "
-                          << sessions
-                          << ") end\n"
-                             "  return wrk.format('GET', path, {['Cookie'] = 'zvarne_session="
-                          << session << "'})\nend\n";
+    std::ofstream(script)
+        << "local n = 0\n"
+           "request = function()\n"
+           "  n = n + 1\n"
+           "  local k = "
+        << only
+        << "\n"
+           "  local path\n"
+           "  if k == 0 then\n"
+           "    if n % 2 == 0 then path = '/ranking' else path = '/ranking?since=2026-06-01&until=2026-06-30' end\n"
+           "  elseif k == 1 then path = '/subjects/' .. (1 + n % "
+        << subjects
+        << ")\n"
+           "  else path = '/sessions/' .. (1 + (n * 7919) % "
+        << sessions
+        << ") end\n"
+           "  return wrk.format('GET', path, {['Cookie'] = 'zvarne_session="
+        << session << "'})\nend\n";
     int wrkOutput = -1;
     const pid_t wrk = Spawn({"wrk", "-t2", "-c" + connections, "-d" + seconds + "s", "--timeout", "10s", "--latency",
                              "-s", script, "http://127.0.0.1:" + std::to_string(port) + "/"},
@@ -166,8 +171,8 @@ int main(int argc, char** argv) {
         std::cerr << "web_load: wrk did not run (Debian's wrk package)\n" << report;
         return 1;
     }
-    std::cout << "zvarne-web on a club of " << sessions << " sessions, " << connections
-              << " signed-in connections for " << seconds << " s (ranking, subject and session pages):\n"
+    std::cout << "zvarne-web on a club of " << sessions << " sessions, " << connections << " signed-in connections for "
+              << seconds << " s (ranking, subject and session pages):\n"
               << report << "zvarne-web peak memory (VmHWM):" << peak << '\n'
               << "zvarne-web stopped " << (WIFEXITED(webStatus) && WEXITSTATUS(webStatus) == 0 ? "cleanly" : "badly")
               << '\n';

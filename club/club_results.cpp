@@ -35,6 +35,12 @@ std::vector<std::int64_t> StartsOf(const std::string& array) {
 
 }  // namespace
 
+Result<std::int64_t> ReadResultsVersion(ClubDatabase& database) {
+    PgResult found = database.connection().query("SELECT version FROM results_version");
+    if (!found.ok() || found.rows() != 1) return database.noteFailure("cannot read the results' version");
+    return found.integer(0, 0);
+}
+
 Result<std::optional<SubjectHeading>> ReadSubjectHeading(ClubDatabase& database, std::int64_t id) {
     PgResult found =
         database.connection().query("SELECT name, removed FROM subjects WHERE id = $1", {PgParam::integer(id)});

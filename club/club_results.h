@@ -35,6 +35,10 @@ struct SubjectSession {
     std::optional<double> meanTotalMs;
 };
 
+// A number that changes whenever what the results show changes (a session sent, mended or
+// removed, a subject edited): what was read at one number is still true while it stays.
+[[nodiscard]] Result<std::int64_t> ReadResultsVersion(ClubDatabase& database);
+
 // A subject as its page names it, also one a coach removed since.
 struct SubjectHeading {
     std::string name;

@@ -479,19 +479,54 @@ $$)sql",
 // are open, and the wrong passwords that hold a name or an address off.
 constexpr std::array kVersion5 = {
     "ALTER TABLE sessions ADD COLUMN traces bytea",
+    // A number raised by every statement that changes what the results show, in that statement's
+    // transaction: a page made at one number is still true while the number stays.
+    "CREATE TABLE results_version (version bigint NOT NULL)",
+    "INSERT INTO results_version VALUES (0)",
+    R"sql(CREATE FUNCTION zvarne_results_changed() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+ SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    -- A send raises it itself, once, at its end.
+    IF current_setting('zvarne.sending', true) = 'on' THEN RETURN NULL; END IF;
+    UPDATE public.results_version SET version = version + 1;
+    RETURN NULL;
+END $$)sql",
+    R"sql(DO $$
+DECLARE
+    owner name := (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass);
+BEGIN
+    EXECUTE format('ALTER TABLE public.results_version OWNER TO %I', owner);
+    EXECUTE format('ALTER FUNCTION public.zvarne_results_changed() OWNER TO %I', owner);
+END $$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_results_changed() FROM PUBLIC",
+    "CREATE TRIGGER subjects_results_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON subjects"
+    " FOR EACH STATEMENT EXECUTE FUNCTION zvarne_results_changed()",
+    "CREATE TRIGGER sessions_results_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON sessions"
+    " FOR EACH STATEMENT EXECUTE FUNCTION zvarne_results_changed()",
+    "CREATE TRIGGER tests_results_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON tests"
+    " FOR EACH STATEMENT EXECUTE FUNCTION zvarne_results_changed()",
+    "CREATE TRIGGER serie_answers_results_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON serie_answers"
+    " FOR EACH STATEMENT EXECUTE FUNCTION zvarne_results_changed()",
     R"sql(CREATE FUNCTION zvarne_send_session(sent_identity text, sent_station text, sent_subject_id bigint,
  sent_subject_name text, sent_saved_at_ms bigint, sent_data bytea, sent_serie_starts bigint[], sent_traces bytea)
  RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     stored boolean;
+    traced integer := 0;
 BEGIN
+    -- The results' version is raised once, at the end, so that sends wait on each other only from here
+    -- to their commit.
+    PERFORM set_config('zvarne.sending', 'on', true);
     stored := public.zvarne_send_session(sent_identity, sent_station, sent_subject_id, sent_subject_name,
         sent_saved_at_ms, sent_data, sent_serie_starts);
     -- A save stored without traces takes them from the first send that brings them.
     IF sent_traces IS NOT NULL AND length(sent_traces) > 0 THEN
         UPDATE public.sessions AS s SET traces = sent_traces
         WHERE s.identity = sent_identity AND s.data_sha256 = sha256(sent_data) AND s.traces IS NULL;
+        GET DIAGNOSTICS traced = ROW_COUNT;
     END IF;
+    PERFORM set_config('zvarne.sending', '', true);
+    IF stored OR traced > 0 THEN UPDATE public.results_version SET version = version + 1; END IF;
     RETURN stored;
 END $$)sql",
     "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) FROM PUBLIC",
@@ -579,17 +614,19 @@ constexpr std::array<const char*, 1> kRights4 = {
 };
 
 // Version 5: the send that brings the traces; a coach also manages the web view's accounts.
-constexpr std::array<const char*, 1> kStationRights5 = {
+constexpr std::array<const char*, 2> kStationRights5 = {
     "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
+    "GRANT SELECT ON results_version TO ",
 };
-constexpr std::array<const char*, 2> kCoachRights5 = {
+constexpr std::array<const char*, 3> kCoachRights5 = {
+    "GRANT SELECT ON results_version TO ",
     "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
     "GRANT SELECT, INSERT, UPDATE, DELETE ON web_accounts, web_sign_ins, web_refusals TO ",
 };
 // The web view reads results and keeps its accounts and sign-ins; it changes no subject, session or test.
 constexpr std::array<const char*, 2> kWebRights5 = {
     "GRANT SELECT ON zvarne_schema, subjects, sessions, current_sessions, tests, serie_answers, session_sums,"
-    " subject_days, subject_months, subject_sums TO ",
+    " subject_days, subject_months, subject_sums, results_version TO ",
     "GRANT SELECT, INSERT, UPDATE, DELETE ON web_accounts, web_sign_ins, web_refusals TO ",
 };
 

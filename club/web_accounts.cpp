@@ -226,7 +226,8 @@ Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const 
 Result<std::optional<SignedIn>> WebAccounts::signedIn(const std::string& token) {
     if (!IsToken(token)) return std::optional<SignedIn>();
     PgResult found = database_.connection().query(
-        "SELECT a.name, a.subject_id, s.form_token FROM web_sign_ins s JOIN web_accounts a ON a.name = s.account"
+        "SELECT a.name, a.subject_id, s.form_token, (SELECT version FROM results_version)"
+        " FROM web_sign_ins s JOIN web_accounts a ON a.name = s.account"
         " WHERE s.token_sha256 = sha256(convert_to($1, 'UTF8')) AND s.expires_at > now()",
         {PgParam::text(token)});
     if (!found.ok()) return database_.noteFailure("cannot check the sign-in");
@@ -235,6 +236,7 @@ Result<std::optional<SignedIn>> WebAccounts::signedIn(const std::string& token) 
     who.account = found.text(0, 0);
     if (!found.isNull(0, 1)) who.subjectId = found.integer(0, 1);
     who.formToken = found.text(0, 2);
+    who.resultsVersion = found.integer(0, 3);
     return std::optional<SignedIn>(std::move(who));
 }
 

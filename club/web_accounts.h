@@ -44,6 +44,7 @@ struct SignedIn {
     std::string account;
     std::optional<std::int64_t> subjectId;  // none: a coach
     std::string formToken;                  // every form of this sign-in carries it
+    std::int64_t resultsVersion = 0;        // the club's results as read with the sign-in (ReadResultsVersion)
 };
 
 // How long a sign-in lasts, whatever is done meanwhile.

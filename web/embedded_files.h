@@ -6,7 +6,7 @@
 
 namespace zvarne::web {
 
-// The file of web/templates named `name` ("layout.mustache", "style.css"); empty when there is none.
+// The file of web/templates named `name` ("page_head.mustache", "style.css"); empty when there is none.
 [[nodiscard]] std::string_view EmbeddedFile(std::string_view name);
 
 }  // namespace zvarne::web

@@ -2,6 +2,7 @@
 // coaches and athletes in any browser, until SIGTERM or SIGINT, which let the
 // requests under way finish.
 
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopping, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
     signal(SIGPIPE, SIG_IGN);  // a browser that leaves mid-answer ends that answer only
+
+    // Pages are made of many small pieces and sent as blocks of tens of kB from hundreds of threads: the
+    // allocator keeps what it freed instead of giving it back to the system after every answer.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
 
     zvarne::web::WebServer server(options);
     if (const zvarne::Status bound = server.bind(); !bound) {

@@ -31,7 +31,10 @@ std::string Render(const char* file, const Data& data) {
     auto found = parsed.find(file);
     if (found == parsed.end())
         found = parsed.emplace(file, kainjow::mustache::mustache{std::string(EmbeddedFile(file))}).first;
-    return found->second.render(data);
+    std::string page;
+    page.reserve(16 * 1024);
+    found->second.render(data, [&page](const std::string& piece) { page += piece; });
+    return page;
 }
 
 std::string Figure(double value) {
@@ -80,9 +83,9 @@ Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> 
 }  // namespace
 
 std::string PageHtml(const std::string& title, const std::string& body, const Viewer* viewer) {
+    // The head and the tail around the body, which is not copied into the engine's data: a page may be large.
     Data page;
     page["title"] = Text(title);
-    page["body"] = Data(body);
     if (viewer != nullptr) {
         Data who;
         who["account"] = Text(viewer->account);
@@ -90,7 +93,11 @@ std::string PageHtml(const std::string& title, const std::string& body, const Vi
         who["coach"] = Data(viewer->coach());
         page["viewer"] = std::move(who);
     }
-    return Render("layout.mustache", page);
+    std::string html = Render("page_head.mustache", page);
+    html.reserve(html.size() + body.size() + 64);
+    html += body;
+    html += Render("page_tail.mustache", page);
+    return html;
 }
 
 std::string SignInBody(const std::string& formToken, const std::string& name, const std::string& message) {

@@ -77,7 +77,8 @@ void Send(httplib::Response& response, const Reply& reply, const Viewer* viewer)
             response.set_header("Content-Disposition", "attachment; filename=\"" + reply.fileName + "\"");
         response.set_content(reply.content, reply.contentType);
     } else {
-        response.set_content(PageHtml(reply.title, reply.body, viewer), kHtml);
+        response.body = PageHtml(reply.title, reply.body, viewer);
+        response.set_header("Content-Type", kHtml);
     }
 }
 
@@ -205,7 +206,8 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
 
 }  // namespace
 
-void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
+void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler,
+                         bool kept) {
     // A connection the server dropped while it sat in the pool fails once; the next one is opened afresh.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool retry = attempt == 0;
@@ -221,20 +223,35 @@ void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& res
         }
         if (!*who) return Send(response, Redirect("/sign-in"), nullptr);
         const Viewer viewer{(*who)->account, (*who)->subjectId, (*who)->formToken};
-        // Results come from their own pool when they are read elsewhere (a standby).
+        // Results come from their own pool when they are read elsewhere (a standby), with their version.
         std::optional<DatabasePool::Lease> resultLease;
         club::ClubDatabase* results = &accounts;
+        std::int64_t version = (*who)->resultsVersion;
         if (&results_ != &accounts_) {
             auto lease = results_.lease();
             if (!lease) return Send(response, Unavailable(lease.error()), &viewer);
             resultLease.emplace(std::move(*lease));
             results = &resultLease->database();
+            const auto read = club::ReadResultsVersion(*results);
+            if (!read) {
+                if (retry && !results->isOpen()) continue;
+                return Send(response, Unavailable(read.error()), &viewer);
+            }
+            version = *read;
         }
+        // Who sees the same: every coach alike, each athlete alone.
+        const std::string key =
+            kept ? (viewer.coach() ? "coach " : "subject " + std::to_string(*viewer.subjectId) + " ") + request.target
+                 : std::string();
+        if (kept)
+            if (const auto page = cache_.find(key, version)) return Send(response, *page, &viewer);
         const Result<Reply> reply = handler(request, viewer, *results);
         if (!reply) {
             if (retry && !results->isOpen()) continue;
             return Send(response, Unavailable(reply.error()), &viewer);
         }
+        // Read after the version, the page is at least as new as it: never older than its key says.
+        if (kept && reply->status == 200) cache_.keep(key, version, std::make_shared<const Reply>(*reply));
         return Send(response, *reply, &viewer);
     }
 }
@@ -316,14 +333,17 @@ void WebRoutes::install(httplib::Server& server) {
     server.Get("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { showSignIn(q, r); });
     server.Post("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { signIn(q, r); });
     server.Post("/sign-out", [this](const httplib::Request& q, httplib::Response& r) { signOut(q, r); });
-    const auto page = [this](Handler handler) {
-        return [this, handler = std::move(handler)](const httplib::Request& q, httplib::Response& r) {
-            signedIn(q, r, handler);
+    const auto page = [this](Handler handler, bool kept = true) {
+        return [this, kept, handler = std::move(handler)](const httplib::Request& q, httplib::Response& r) {
+            signedIn(q, r, handler, kept);
         };
     };
-    server.Get("/", page([](const httplib::Request&, const Viewer& viewer, club::ClubDatabase&) -> Result<Reply> {
-                   return Redirect(viewer.coach() ? "/ranking" : "/subjects/" + std::to_string(*viewer.subjectId));
-               }));
+    server.Get("/",
+               page(
+                   [](const httplib::Request&, const Viewer& viewer, club::ClubDatabase&) -> Result<Reply> {
+                       return Redirect(viewer.coach() ? "/ranking" : "/subjects/" + std::to_string(*viewer.subjectId));
+                   },
+                   false));
     server.Get("/ranking", page([](const httplib::Request& q, const Viewer& v, club::ClubDatabase& d) {
                    return Ranking(q, v, d, false);
                }));
@@ -345,8 +365,8 @@ void WebRoutes::install(httplib::Server& server) {
                }));
     server.Get(R"(/sessions/(\d{1,18})/series/(\d{1,2})/tests/(\d{1,4}))", page(Trace));
     // Any other address: the sign-in for a stranger, "not found" for someone signed in.
-    const auto elsewhere =
-        page([](const httplib::Request&, const Viewer&, club::ClubDatabase&) -> Result<Reply> { return NotFound(); });
+    const auto elsewhere = page(
+        [](const httplib::Request&, const Viewer&, club::ClubDatabase&) -> Result<Reply> { return NotFound(); }, false);
     server.Get(R"(.*)", elsewhere);
     server.Post(R"(.*)", elsewhere);
 }

@@ -15,6 +15,7 @@
 
 #include "base/result.h"
 #include "web/database_pool.h"
+#include "web/page_cache.h"
 #include "web/pages.h"
 
 namespace zvarne::web {
@@ -40,14 +41,17 @@ public:
 
 private:
     using Handler = std::function<Result<Reply>(const httplib::Request&, const Viewer&, club::ClubDatabase&)>;
-    // Runs `handler` for a signed-in viewer; anyone else is sent to the sign-in.
-    void signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler);
+    // Runs `handler` for a signed-in viewer; anyone else is sent to the sign-in. What a `kept` handler
+    // answers is kept for the next viewer who sees what this one sees, until the results change.
+    void signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler,
+                  bool kept = false);
     void showSignIn(const httplib::Request& request, httplib::Response& response);
     void signIn(const httplib::Request& request, httplib::Response& response);
     void signOut(const httplib::Request& request, httplib::Response& response);
 
     DatabasePool& accounts_;
     DatabasePool& results_;
+    PageCache cache_{64 * 1024 * 1024};
 };
 
 }  // namespace zvarne::web

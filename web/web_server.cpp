@@ -1,8 +1,11 @@
 #include "web/web_server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 #include "web/database_pool.h"
@@ -25,6 +28,28 @@ const char* StatusTitle(int status) {
     case 413: return "Request too large";
     case 414: return "Address too long";
     default: return "The request could not be answered";
+    }
+}
+
+// The HTTP library listens with a queue of 5 connections: 200 browsers (or a proxy) connecting at once
+// would see most of their connections dropped and tried again seconds later. Listening again on the
+// same socket makes the queue as long as the system allows.
+void LengthenListenQueue(int port) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || accepting == 0) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        const int bound = address.ss_family == AF_INET6  ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                          : address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                                                         : -1;
+        if (bound == port) listen(fd, SOMAXCONN);
     }
 }
 
@@ -100,9 +125,11 @@ Status WebServer::bind() {
     Parts& p = *parts_;
     if (p.options.port == 0) {
         p.port = p.server.bind_to_any_port(p.options.host);
-        if (p.port > 0) return {};
     } else if (p.server.bind_to_port(p.options.host, p.options.port)) {
         p.port = p.options.port;
+    }
+    if (p.port > 0) {
+        LengthenListenQueue(p.port);
         return {};
     }
     return Fail("cannot listen on " + p.options.host + ":" + std::to_string(p.options.port) +

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,46 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     EXPECT_EQ(HoldOffAfter(4).count(), 1);
     EXPECT_EQ(HoldOffAfter(6).count(), 4);
     EXPECT_EQ(HoldOffAfter(1000).count(), 900);
+}
+
+TEST_F(ClubWeb, TheResultsVersionRisesWithEveryChangeTheResultsShowAndOnlyThen) {
+    const files::SessionData measured = makeSession(9, 1, 5, 1'765'000'000);
+    ClubSession save = clubSession(measured, "versioned", subject);
+    const auto version = [this] {
+        const auto read = ReadResultsVersion(station);
+        return read ? *read : -1;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool rises;
+    } steps[] = {
+        {"a new save", [&] { ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::Stored); }, true},
+        {"the same save again", [&] { ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::AlreadyThere); }, false},
+        {"the same save bringing its traces",
+         [&] {
+             save.traces = tracesOf(measured);
+             ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::AlreadyThere);
+         },
+         true},
+        {"a subject added", [&] { ASSERT_GT(addSubject(station, "Bea"), 0); }, true},
+        {"a coach mending a test", [&] { ASSERT_EQ(coachQuery("UPDATE tests SET reaction_ms = 123"), ""); }, true},
+        {"a coach mending the sums", [&] { ASSERT_EQ(coachQuery("UPDATE serie_answers SET lunges = 1"), ""); }, true},
+        {"a coach removing the session", [&] { ASSERT_EQ(coachQuery("DELETE FROM sessions"), ""); }, true},
+        {"a sign-in kept", [&] { ASSERT_EQ(coachQuery("DELETE FROM web_sign_ins"), ""); }, false},
+        {"a coach emptying the subjects", [&] { ASSERT_EQ(coachQuery("TRUNCATE subjects CASCADE"), ""); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::int64_t before = version();
+        ASSERT_GE(before, 0);
+        step.change();
+        if (step.rises) {
+            EXPECT_GT(version(), before);
+        } else {
+            EXPECT_EQ(version(), before);
+        }
+    }
 }
 
 TEST_F(ClubWeb, TheWebLoginReadsResultsButChangesNoSubjectSessionOrTest) {

@@ -345,6 +345,49 @@ TEST_F(WebHttp, WhileTheDatabaseIsAwayPagesSaySoAndComeBackWithIt) {
     EXPECT_NE(back->body.find("Anna"), std::string::npos);
 }
 
+TEST_F(WebHttp, APageMadeBeforeAChangeIsNeverShownAfterIt) {
+    const std::string coach = signIn(kCoach);
+    const std::string athlete = signIn(kAthlete);
+    const std::string anna = "/subjects/" + std::to_string(annaId_);
+    // Made once, then kept: the same answer twice.
+    for (const std::string& path : {std::string("/ranking"), anna}) {
+        auto first = get(path, coach);
+        auto again = get(path, coach);
+        ASSERT_TRUE(first && again);
+        EXPECT_EQ(first->body, again->body) << path;
+    }
+    // Kept per viewer: the athlete's ranking is not the coach's.
+    auto own = get("/ranking.csv", athlete);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->body.find("Bo"), std::string::npos);
+    EXPECT_NE(get("/ranking.csv", coach)->body.find("Bo"), std::string::npos);
+
+    // A coach renames the subject: every page shows it at once.
+    ASSERT_EQ(coachQuery("UPDATE subjects SET name = 'Anna Renamed' WHERE id = " + std::to_string(annaId_)), "");
+    EXPECT_NE(get("/ranking", coach)->body.find("Anna Renamed"), std::string::npos);
+    EXPECT_NE(get(anna, coach)->body.find("Anna Renamed"), std::string::npos);
+    ASSERT_EQ(coachQuery("UPDATE subjects SET name = 'Anna' WHERE id = " + std::to_string(annaId_)), "");
+    // A station sends a session with faster answers: the ranking's figures follow.
+    const std::string before = get("/ranking.csv", coach)->body;
+    {
+        club::ClubDatabase station;
+        ASSERT_TRUE(Succeeded(station.open(club_->stationUrl())));
+        club::ClubSession save;
+        save.identity = "later";
+        save.station = "piste-2";
+        save.subjectId = annaId_;
+        save.subjectName = "Anna";
+        save.savedAtMs = 1'765'100'000'000;
+        save.data = files::EncodeDataFile(MakeSession("Anna", -100));
+        ASSERT_EQ(station.sendSession(save), club::ClubDatabase::Sent::Stored);
+    }
+    const std::string after = get("/ranking.csv", coach)->body;
+    EXPECT_NE(after, before);
+    EXPECT_NE(get(anna, coach)->body.find("piste-2"), std::string::npos);
+    ASSERT_EQ(coachQuery("DELETE FROM sessions WHERE identity = 'later'"), "");
+    EXPECT_EQ(get("/ranking.csv", coach)->body, before) << "and back again when the session is removed";
+}
+
 TEST_F(WebHttp, ResultsComeFromTheReadDatabaseWhileSignInsStayInTheClub) {
     // A second server with other results stands in for a standby that differs from the primary.
     testing::ClubServer standby;
