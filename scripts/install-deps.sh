@@ -17,7 +17,9 @@ packages=(
   time strace
 )
 if [ "${1:-}" = "--packaging" ]; then
-  packages+=(dpkg-dev file help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info man-db)
+  # systemd for systemd-analyze, which checks zvarne-web's unit.
+  packages+=(dpkg-dev file help2man librsvg2-bin desktop-file-utils libxml2-utils appstream shared-mime-info man-db
+             systemd)
 fi
 
 missing=()

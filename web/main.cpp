@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zvarne-web --database URL [--read-database URL] [--listen HOST:PORT]\n"
+    "Usage: zvarne-web --database URL [--read-database URL] [--listen HOST:PORT]\n"
     "Serves the club database's results to signed-in coaches and athletes (accounts: zvarne-cli club user add).\n"
     "URL is a libpq URL (postgresql://user@host/db, or ?host=/socket/dir&port=N; passwords from ~/.pgpass,\n"
     "PGPASSFILE, PGPASSWORD or a service file); HOST:PORT defaults to 127.0.0.1:8080. With --read-database\n"
