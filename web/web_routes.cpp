@@ -83,7 +83,7 @@ void Send(httplib::Response& response, const Reply& reply, const Viewer* viewer)
 }
 
 std::int64_t IdAt(const httplib::Request& request, std::size_t match) {
-    return std::stoll(request.matches[static_cast<int>(match)].str());
+    return std::stoll(request.matches[match].str());
 }
 
 // A query value as given; none when the address does not have it.
