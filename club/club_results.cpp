@@ -96,13 +96,16 @@ Result<std::vector<BestSerie>> ReadBestSeries(ClubDatabase& database, std::int64
     return best;
 }
 
-Result<std::optional<StoredSession>> ReadStoredSession(ClubDatabase& database, std::int64_t id, bool withTraces) {
+Result<std::optional<StoredSession>> ReadStoredSession(ClubDatabase& database, std::int64_t id, bool withTraces,
+                                                       std::optional<std::int64_t> onlySubject) {
     PgResult found = database.connection().query(
         "SELECT id, identity, station, subject_id, subject_name, extract(epoch FROM saved_at)::bigint, data,"
         " (SELECT array_agg(coalesce(extract(epoch FROM u)::bigint, 0) ORDER BY n)"
         "  FROM unnest(serie_starts) WITH ORDINALITY AS x (u, n)),"
-        " traces IS NOT NULL, CASE WHEN $2 THEN traces END FROM sessions WHERE id = $1",
-        {PgParam::integer(id), PgParam::text(withTraces ? "true" : "false")});
+        " traces IS NOT NULL, CASE WHEN $2 THEN traces END FROM sessions"
+        " WHERE id = $1 AND ($3::bigint IS NULL OR subject_id = $3)",
+        {PgParam::integer(id), PgParam::text(withTraces ? "true" : "false"),
+         onlySubject ? PgParam::integer(*onlySubject) : PgParam::null()});
     if (!found.ok()) return database.noteFailure("cannot read session " + std::to_string(id));
     if (found.rows() != 1) return std::optional<StoredSession>();
     StoredSession s;

@@ -71,8 +71,9 @@ struct StoredSession {
     bool hasTraces = false;
     std::vector<std::uint8_t> traces;  // read only when asked for
 };
-// The save with this id; none when the club holds no such save.
+// The save with this id (of `onlySubject`'s sessions, when given); none when the club holds no such save.
 [[nodiscard]] Result<std::optional<StoredSession>> ReadStoredSession(ClubDatabase& database, std::int64_t id,
-                                                                     bool withTraces);
+                                                                     bool withTraces,
+                                                                     std::optional<std::int64_t> onlySubject = {});
 
 }  // namespace zvarne::club

@@ -483,12 +483,20 @@ constexpr std::array kVersion5 = {
     // transaction: a page made at one number is still true while the number stays.
     "CREATE TABLE results_version (version bigint NOT NULL)",
     "INSERT INTO results_version VALUES (0)",
-    R"sql(CREATE FUNCTION zvarne_results_changed() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+    // Raises it, and nothing else: whoever may call it can only make pages be made afresh.
+    R"sql(CREATE FUNCTION zvarne_raise_results_version() RETURNS void LANGUAGE sql SECURITY DEFINER
+ SET search_path = pg_catalog, pg_temp AS $$ UPDATE public.results_version SET version = version + 1 $$)sql",
+    // With the rights of whoever changed the table, so that it can tell the send function (which runs
+    // as the tables' owner) from a login that merely sets the send's flag.
+    R"sql(CREATE FUNCTION zvarne_results_changed() RETURNS trigger LANGUAGE plpgsql
  SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     -- A send raises it itself, once, at its end.
-    IF current_setting('zvarne.sending', true) = 'on' THEN RETURN NULL; END IF;
-    UPDATE public.results_version SET version = version + 1;
+    IF current_setting('zvarne.sending', true) = 'on' AND current_user =
+        (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass) THEN
+        RETURN NULL;
+    END IF;
+    PERFORM public.zvarne_raise_results_version();
     RETURN NULL;
 END $$)sql",
     R"sql(DO $$
@@ -496,8 +504,10 @@ DECLARE
     owner name := (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = 'public.sessions'::regclass);
 BEGIN
     EXECUTE format('ALTER TABLE public.results_version OWNER TO %I', owner);
+    EXECUTE format('ALTER FUNCTION public.zvarne_raise_results_version() OWNER TO %I', owner);
     EXECUTE format('ALTER FUNCTION public.zvarne_results_changed() OWNER TO %I', owner);
 END $$)sql",
+    "REVOKE ALL ON FUNCTION zvarne_raise_results_version() FROM PUBLIC",
     "REVOKE ALL ON FUNCTION zvarne_results_changed() FROM PUBLIC",
     "CREATE TRIGGER subjects_results_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON subjects"
     " FOR EACH STATEMENT EXECUTE FUNCTION zvarne_results_changed()",
@@ -513,10 +523,14 @@ END $$)sql",
 DECLARE
     stored boolean;
     traced integer := 0;
+    startless boolean;
 BEGIN
     -- The results' version is raised once, at the end, so that sends wait on each other only from here
     -- to their commit.
     PERFORM set_config('zvarne.sending', 'on', true);
+    -- A save stored without its series' starts may take them now: that changes what its page shows.
+    SELECT s.serie_starts IS NULL INTO startless FROM public.sessions AS s
+    WHERE s.identity = sent_identity AND s.data_sha256 = sha256(sent_data);
     stored := public.zvarne_send_session(sent_identity, sent_station, sent_subject_id, sent_subject_name,
         sent_saved_at_ms, sent_data, sent_serie_starts);
     -- A save stored without traces takes them from the first send that brings them.
@@ -526,7 +540,10 @@ BEGIN
         GET DIAGNOSTICS traced = ROW_COUNT;
     END IF;
     PERFORM set_config('zvarne.sending', '', true);
-    IF stored OR traced > 0 THEN UPDATE public.results_version SET version = version + 1; END IF;
+    IF stored OR traced > 0 OR (startless AND EXISTS (SELECT 1 FROM public.sessions AS s
+        WHERE s.identity = sent_identity AND s.data_sha256 = sha256(sent_data) AND s.serie_starts IS NOT NULL)) THEN
+        PERFORM public.zvarne_raise_results_version();
+    END IF;
     RETURN stored;
 END $$)sql",
     "REVOKE ALL ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) FROM PUBLIC",
@@ -614,12 +631,15 @@ constexpr std::array<const char*, 1> kRights4 = {
 };
 
 // Version 5: the send that brings the traces; a coach also manages the web view's accounts.
-constexpr std::array<const char*, 2> kStationRights5 = {
+// Whoever changes what the results show raises their version through the trigger (with their own rights).
+constexpr std::array<const char*, 3> kStationRights5 = {
     "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
     "GRANT SELECT ON results_version TO ",
+    "GRANT EXECUTE ON FUNCTION zvarne_raise_results_version() TO ",
 };
-constexpr std::array<const char*, 3> kCoachRights5 = {
+constexpr std::array<const char*, 4> kCoachRights5 = {
     "GRANT SELECT ON results_version TO ",
+    "GRANT EXECUTE ON FUNCTION zvarne_raise_results_version() TO ",
     "GRANT EXECUTE ON FUNCTION zvarne_send_session(text, text, bigint, text, bigint, bytea, bigint[], bytea) TO ",
     "GRANT SELECT, INSERT, UPDATE, DELETE ON web_accounts, web_sign_ins, web_refusals TO ",
 };

@@ -64,7 +64,11 @@ const std::string& StandInHash() {
     return hash;
 }
 
-std::string NameKey(const std::string& name) { return "name:" + name; }
+// Wrong passwords are counted per name at an address, and per address: a name held off from one address
+// still signs in from another, so nobody can keep another's account shut by guessing at it.
+std::string PairKey(const std::string& name, const std::string& address) {
+    return "pair:" + address + "\n" + text::ValidUtf8(name);
+}
 std::string AddressKey(const std::string& address) { return "address:" + address; }
 
 }  // namespace
@@ -171,46 +175,53 @@ Status WebAccounts::setPassword(const std::string& name, const std::string& pass
     return {};
 }
 
-Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const std::string& password,
-                                                 const std::string& address) {
+Result<WebAccounts::SignInCheck> WebAccounts::checkSignIn(const std::string& name, const std::string& address) {
     PgConnection& connection = database_.connection();
-    const std::vector<PgParam> keys = {PgParam::text(NameKey(text::ValidUtf8(name))),
-                                       PgParam::text(AddressKey(address))};
     PgResult refusals = connection.query(
         "SELECT failures, extract(epoch FROM now() - last_failure)::bigint FROM web_refusals WHERE key IN ($1, $2)",
-        keys);
+        {PgParam::text(PairKey(name, address)), PgParam::text(AddressKey(address))});
     if (!refusals.ok()) return database_.noteFailure("cannot check the sign-in");
-    Attempt attempt;
+    SignInCheck check;
     for (int row = 0; row < refusals.rows(); ++row) {
         const auto holdOff = HoldOffAfter(static_cast<int>(refusals.integer(row, 0)));
         const auto waited = std::chrono::seconds(refusals.integer(row, 1));
-        if (waited < holdOff) attempt.retryIn = std::max(attempt.retryIn, holdOff - waited);
+        if (waited < holdOff) check.retryIn = std::max(check.retryIn, holdOff - waited);
     }
-    if (attempt.retryIn.count() > 0) {
-        attempt.outcome = Attempt::Outcome::HeldOff;
-        return attempt;
-    }
-
+    if (check.retryIn.count() > 0) return check;
     PgResult account = connection.query("SELECT password_hash FROM web_accounts WHERE name = $1",
                                         {PgParam::text(text::ValidUtf8(name))});
     if (!account.ok()) return database_.noteFailure("cannot check the sign-in");
-    const bool known = account.rows() == 1;
-    const bool matches = PasswordMatches(known ? account.text(0, 0) : StandInHash(), password) && known;
-    if (!matches) {
+    if (account.rows() == 1) check.passwordHash = account.text(0, 0);
+    return check;
+}
+
+bool WebAccounts::SignInCheck::matches(const std::string& password) const {
+    // An unknown name is checked against a stand-in, so that it takes as long as a known one.
+    const bool matched = PasswordMatches(passwordHash.empty() ? StandInHash() : passwordHash, password);
+    return matched && !passwordHash.empty();
+}
+
+Result<WebAccounts::Attempt> WebAccounts::finishSignIn(const std::string& name, const std::string& address,
+                                                       bool matched) {
+    PgConnection& connection = database_.connection();
+    const PgParam pair = PgParam::text(PairKey(name, address));
+    Attempt attempt;
+    if (!matched) {
         // A long quiet spell starts the count afresh.
         if (!connection.execute("INSERT INTO web_refusals AS r (key, failures, last_failure)"
                                 " SELECT k, 1, now() FROM unnest(ARRAY[$1, $2]) AS k"
                                 " ON CONFLICT (key) DO UPDATE SET failures = CASE WHEN r.last_failure <"
                                 " now() - interval '1 day' THEN 1 ELSE r.failures + 1 END, last_failure = now()",
-                                keys))
+                                {pair, PgParam::text(AddressKey(address))}))
             return database_.noteFailure("cannot check the sign-in");
         attempt.outcome = Attempt::Outcome::Wrong;
         return attempt;
     }
     attempt.outcome = Attempt::Outcome::SignedIn;
     attempt.token = NewToken();
+    // Only the pair's count goes: an address that guessed at other names stays held off.
     const bool done = connection.inTransaction([&] {
-        return connection.execute("DELETE FROM web_refusals WHERE key IN ($1, $2)", keys) &&
+        return connection.execute("DELETE FROM web_refusals WHERE key = $1", {pair}) &&
                connection.execute("DELETE FROM web_refusals WHERE last_failure < now() - interval '1 day'") &&
                connection.execute("DELETE FROM web_sign_ins WHERE expires_at <= now()") &&
                connection.execute(
@@ -221,6 +232,19 @@ Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const 
     });
     if (!done) return database_.noteFailure("cannot sign in");
     return attempt;
+}
+
+Result<WebAccounts::Attempt> WebAccounts::signIn(const std::string& name, const std::string& password,
+                                                 const std::string& address) {
+    const auto check = checkSignIn(name, address);
+    if (!check) return Fail(check.error());
+    if (check->retryIn.count() > 0) {
+        Attempt held;
+        held.outcome = Attempt::Outcome::HeldOff;
+        held.retryIn = check->retryIn;
+        return held;
+    }
+    return finishSignIn(name, address, check->matches(password));
 }
 
 Result<std::optional<SignedIn>> WebAccounts::signedIn(const std::string& token) {

@@ -50,8 +50,8 @@ struct SignedIn {
 // How long a sign-in lasts, whatever is done meanwhile.
 inline constexpr std::chrono::hours kSignInLifetime{12};
 
-// How long wrong passwords in a row hold a name or an address off: none for
-// the first three, then 1 s doubling with each further one, up to 15 minutes.
+// How long wrong passwords in a row hold a name at an address, or an address, off:
+// none after the first three, then 1 s doubling with each further one, up to 15 minutes.
 [[nodiscard]] std::chrono::seconds HoldOffAfter(int failures);
 
 class WebAccounts {
@@ -72,10 +72,21 @@ public:
         std::chrono::seconds retryIn{};  // HeldOff: how long until the next try is taken
     };
     // Checks the password of `name` for a browser at `address`. Wrong
-    // passwords count against both; a right one clears both counts. A name
-    // or address held off is refused before any password is checked.
+    // passwords count against the name at that address and against the
+    // address; a right one clears the name's count there. A name or an
+    // address held off is refused before any password is checked.
     [[nodiscard]] Result<Attempt> signIn(const std::string& name, const std::string& password,
                                          const std::string& address);
+
+    // The same in three steps, so that the database is not held while the password is hashed:
+    // whether the try is held off, and the name's hash; then matches(); then the outcome recorded.
+    struct SignInCheck {
+        std::chrono::seconds retryIn{};  // more than 0: held off, nothing else was read
+        std::string passwordHash;        // empty: no such account
+        [[nodiscard]] bool matches(const std::string& password) const;
+    };
+    [[nodiscard]] Result<SignInCheck> checkSignIn(const std::string& name, const std::string& address);
+    [[nodiscard]] Result<Attempt> finishSignIn(const std::string& name, const std::string& address, bool matched);
     // The sign-in a browser's token names, while it lasts and its account is there.
     [[nodiscard]] Result<std::optional<SignedIn>> signedIn(const std::string& token);
     // Ends the sign-in on the server: its token signs nobody in any more.

@@ -9,6 +9,10 @@ std::string Trimmed(const std::string& text) {
     return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
 }
 
+bool FromThisMachine(const std::string& peer) {
+    return peer == "127.0.0.1" || peer == "::1" || peer == "::ffff:127.0.0.1";
+}
+
 }  // namespace
 
 std::optional<std::string> CookieValue(const std::string& header, const std::string& name) {
@@ -29,13 +33,14 @@ std::string SetCookie(const std::string& name, const std::string& value, long ma
 }
 
 std::string ClientAddress(const std::string& peer, const std::string& forwardedFor) {
-    const bool local = peer == "127.0.0.1" || peer == "::1" || peer == "::ffff:127.0.0.1";
-    if (!local || forwardedFor.empty()) return peer;
+    if (!FromThisMachine(peer) || forwardedFor.empty()) return peer;
     const std::size_t comma = forwardedFor.rfind(',');
     const std::string last = Trimmed(comma == std::string::npos ? forwardedFor : forwardedFor.substr(comma + 1));
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
-bool CameOverHttps(const std::string& forwardedProto) { return forwardedProto == "https"; }
+bool CameOverHttps(const std::string& peer, const std::string& forwardedProto) {
+    return FromThisMachine(peer) && forwardedProto == "https";
+}
 
 }  // namespace zvarne::web

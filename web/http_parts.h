@@ -40,7 +40,7 @@ inline constexpr Header kSecurityHeaders[] = {
 // entry) when the request comes from this machine, otherwise the peer's.
 [[nodiscard]] std::string ClientAddress(const std::string& peer, const std::string& forwardedFor);
 
-// Whether a request reached the proxy in front over HTTPS.
-[[nodiscard]] bool CameOverHttps(const std::string& forwardedProto);
+// Whether a request reached the proxy in front over HTTPS; believed, as the address is, only from this machine.
+[[nodiscard]] bool CameOverHttps(const std::string& peer, const std::string& forwardedProto);
 
 }  // namespace zvarne::web

@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -85,12 +87,19 @@ int main(int argc, char** argv) {
     }
     const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
     std::cout << "listening on http://" << host << ":" << server.port() << "/" << std::endl;
-    std::thread waiter([&server, stopping] {
+    std::atomic<bool> ended{false};
+    std::thread waiter([&server, &ended, stopping] {
         int signal = 0;
         sigwait(&stopping, &signal);
-        server.stop();
+        // A signal that comes before serving has begun would be lost on a server not yet running:
+        // asked again until serving has ended.
+        while (!ended.load()) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     });
     const bool served = server.serve();
+    ended.store(true);
     // Served to its end without a signal (it failed): the waiter is ended by one of its own.
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();

@@ -133,9 +133,10 @@ struct ReadSession {
 };
 Result<std::optional<ReadSession>> ReadVisibleSession(club::ClubDatabase& database, const Viewer& viewer,
                                                       std::int64_t id, bool withTraces) {
-    auto stored = club::ReadStoredSession(database, id, withTraces);
+    // An athlete's read names the subject, so that nothing of another subject's session is even read.
+    auto stored = club::ReadStoredSession(database, id, withTraces, viewer.subjectId);
     if (!stored) return Fail(stored.error());
-    if (!*stored || (!viewer.coach() && (*stored)->subjectId != *viewer.subjectId)) return std::optional<ReadSession>();
+    if (!*stored) return std::optional<ReadSession>();
     auto data = files::DecodeDataFile((*stored)->data);
     if (!data) {
         // Damaged on the server (a coach's direct edit): said on its page, the others still shown.
@@ -208,15 +209,16 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
 
 void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler,
                          bool kept) {
+    // A stranger is sent to the sign-in without taking a connection from those who are signed in.
+    const auto token = CookieValue(request.get_header_value("Cookie"), kSessionCookie);
+    if (!token || !club::IsToken(*token)) return Send(response, Redirect("/sign-in"), nullptr);
     // A connection the server dropped while it sat in the pool fails once; the next one is opened afresh.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool retry = attempt == 0;
         auto accountLease = accounts_.lease();
         if (!accountLease) return Send(response, Unavailable(accountLease.error()), nullptr);
         club::ClubDatabase& accounts = accountLease->database();
-        const auto token = CookieValue(request.get_header_value("Cookie"), kSessionCookie);
-        Result<std::optional<club::SignedIn>> who = std::optional<club::SignedIn>();
-        if (token) who = club::WebAccounts(accounts).signedIn(*token);
+        const Result<std::optional<club::SignedIn>> who = club::WebAccounts(accounts).signedIn(*token);
         if (!who) {
             if (retry && !accounts.isOpen()) continue;
             return Send(response, Unavailable(who.error()), nullptr);
@@ -261,13 +263,14 @@ void WebRoutes::showSignIn(const httplib::Request& request, httplib::Response& r
     const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
     const std::string formToken = cookie && club::IsToken(*cookie) ? *cookie : club::NewToken();
     Reply reply = PageReply(200, "Sign in", SignInBody(formToken, "", ""));
-    reply.headers.emplace_back("Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds,
-                                                       CameOverHttps(request.get_header_value("X-Forwarded-Proto"))));
+    reply.headers.emplace_back(
+        "Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds,
+                                CameOverHttps(request.remote_addr, request.get_header_value("X-Forwarded-Proto"))));
     Send(response, reply, nullptr);
 }
 
 void WebRoutes::signIn(const httplib::Request& request, httplib::Response& response) {
-    const bool secure = CameOverHttps(request.get_header_value("X-Forwarded-Proto"));
+    const bool secure = CameOverHttps(request.remote_addr, request.get_header_value("X-Forwarded-Proto"));
     const std::string name = request.get_param_value("name");
     const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
     const auto again = [&](int status, const std::string& message) {
@@ -278,11 +281,28 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
     };
     if (!cookie || !club::IsToken(*cookie) || request.get_param_value("form_token") != *cookie)
         return Send(response, again(403, "The sign-in form had expired. Sign in again."), nullptr);
-    auto lease = accounts_.lease();
-    if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
     const std::string address = ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
-    const auto attempt =
-        club::WebAccounts(lease->database()).signIn(name, request.get_param_value("password"), address);
+    const std::string password = request.get_param_value("password");
+    // The password is hashed without holding a connection: sign-ins never keep pages waiting.
+    Result<club::WebAccounts::SignInCheck> check = Fail("");
+    {
+        auto lease = accounts_.lease();
+        if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
+        check = club::WebAccounts(lease->database()).checkSignIn(name, address);
+    }
+    if (!check) return Send(response, Unavailable(check.error()), nullptr);
+    Result<club::WebAccounts::Attempt> attempt = Fail("");
+    if (check->retryIn.count() > 0) {
+        club::WebAccounts::Attempt held;
+        held.outcome = club::WebAccounts::Attempt::Outcome::HeldOff;
+        held.retryIn = check->retryIn;
+        attempt = held;
+    } else {
+        const bool matched = check->matches(password);
+        auto lease = accounts_.lease();
+        if (!lease) return Send(response, Unavailable(lease.error()), nullptr);
+        attempt = club::WebAccounts(lease->database()).finishSignIn(name, address, matched);
+    }
     if (!attempt) return Send(response, Unavailable(attempt.error()), nullptr);
     switch (attempt->outcome) {
     case club::WebAccounts::Attempt::Outcome::SignedIn: {
@@ -322,7 +342,8 @@ void WebRoutes::signOut(const httplib::Request& request, httplib::Response& resp
         return Send(response, Unavailable(ended.error()), &viewer);
     Reply reply = Redirect("/sign-in");
     reply.headers.emplace_back(
-        "Set-Cookie", SetCookie(kSessionCookie, "", 0, CameOverHttps(request.get_header_value("X-Forwarded-Proto"))));
+        "Set-Cookie", SetCookie(kSessionCookie, "", 0,
+                                CameOverHttps(request.remote_addr, request.get_header_value("X-Forwarded-Proto"))));
     Send(response, reply, nullptr);
 }
 

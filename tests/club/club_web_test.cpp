@@ -243,21 +243,23 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     ASSERT_TRUE(Succeeded(who));
     EXPECT_FALSE(who->has_value());
 
-    // Three wrong passwords are answered at once; the fourth holds the name off, even with the right one,
-    // from another address too; an unknown name counts as well.
+    // Three wrong passwords are answered at once; after the fourth the name is held off at that address,
+    // even with the right password, and so is the address for any name.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(accounts.signIn("coach", "wrong " + std::to_string(i), "10.0.0.3")->outcome,
                   WebAccounts::Attempt::Outcome::Wrong);
-    auto held = accounts.signIn("coach", "correct horse", "10.0.0.4");
+    auto held = accounts.signIn("coach", "correct horse", "10.0.0.3");
     ASSERT_TRUE(Succeeded(held));
     EXPECT_EQ(held->outcome, WebAccounts::Attempt::Outcome::HeldOff);
     EXPECT_GT(held->retryIn.count(), 0);
     held = accounts.signIn("someone else", "whatever", "10.0.0.3");
     EXPECT_EQ(held->outcome, WebAccounts::Attempt::Outcome::HeldOff) << "the address is held off too";
-    // Once the hold-off has passed, the right password clears it.
+    // Whoever guesses cannot keep the account shut for its owner elsewhere.
+    EXPECT_EQ(accounts.signIn("coach", "correct horse", "10.0.0.4")->outcome, WebAccounts::Attempt::Outcome::SignedIn);
+    // An address that guessed at others is not cleared by signing in as itself.
     ASSERT_EQ(coachQuery("UPDATE web_refusals SET last_failure = now() - interval '1 hour'"), "");
     EXPECT_EQ(accounts.signIn("coach", "correct horse", "10.0.0.3")->outcome, WebAccounts::Attempt::Outcome::SignedIn);
-    EXPECT_EQ(coachQuery("SELECT count(*) FROM web_refusals"), "0");
+    EXPECT_EQ(coachQuery("SELECT string_agg(key || ' ' || failures, ',') FROM web_refusals"), "address:10.0.0.3 4");
 
     EXPECT_EQ(HoldOffAfter(3).count(), 0);
     EXPECT_EQ(HoldOffAfter(4).count(), 1);
@@ -267,6 +269,7 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
 
 TEST_F(ClubWeb, TheResultsVersionRisesWithEveryChangeTheResultsShowAndOnlyThen) {
     const files::SessionData measured = makeSession(9, 1, 5, 1'765'000'000);
+    // Sent first as an older station did, without its serie's start.
     ClubSession save = clubSession(measured, "versioned", subject);
     const auto version = [this] {
         const auto read = ReadResultsVersion(station);
@@ -279,6 +282,20 @@ TEST_F(ClubWeb, TheResultsVersionRisesWithEveryChangeTheResultsShowAndOnlyThen) 
     } steps[] = {
         {"a new save", [&] { ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::Stored); }, true},
         {"the same save again", [&] { ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::AlreadyThere); }, false},
+        {"the same save bringing its serie's start",
+         [&] {
+             save.serieStarts = {1'765'000'000};
+             ASSERT_EQ(station.sendSession(save), ClubDatabase::Sent::AlreadyThere);
+         },
+         true},
+        {"a station setting the send's flag itself",
+         [&] {
+             ASSERT_TRUE(station.connection().execute("BEGIN"));
+             ASSERT_TRUE(station.connection().execute("SET LOCAL zvarne.sending = 'on'"));
+             ASSERT_TRUE(station.connection().execute("UPDATE subjects SET comment1 = 'x'"));
+             ASSERT_TRUE(station.connection().execute("COMMIT"));
+         },
+         true},
         {"the same save bringing its traces",
          [&] {
              save.traces = tracesOf(measured);
