@@ -177,16 +177,36 @@ Status WebAccounts::setPassword(const std::string& name, const std::string& pass
 
 Result<WebAccounts::SignInCheck> WebAccounts::checkSignIn(const std::string& name, const std::string& address) {
     PgConnection& connection = database_.connection();
-    PgResult refusals = connection.query(
-        "SELECT failures, extract(epoch FROM now() - last_failure)::bigint FROM web_refusals WHERE key IN ($1, $2)",
-        {PgParam::text(PairKey(name, address)), PgParam::text(AddressKey(address))});
-    if (!refusals.ok()) return database_.noteFailure("cannot check the sign-in");
+    const std::vector<PgParam> keys = {PgParam::text(PairKey(name, address)), PgParam::text(AddressKey(address))};
     SignInCheck check;
-    for (int row = 0; row < refusals.rows(); ++row) {
-        const auto holdOff = HoldOffAfter(static_cast<int>(refusals.integer(row, 0)));
-        const auto waited = std::chrono::seconds(refusals.integer(row, 1));
-        if (waited < holdOff) check.retryIn = std::max(check.retryIn, holdOff - waited);
-    }
+    // Every try counts as wrong until its password is found right: tries sent at the same moment are
+    // counted one after the other (the rows are locked), so none slips past a hold-off another began.
+    const bool done = connection.inTransaction([&] {
+        // The rows first, so that there is always one to lock, also at the first try.
+        if (!connection.execute("INSERT INTO web_refusals (key, failures, last_failure)"
+                                " SELECT k, 0, now() FROM unnest(ARRAY[$1, $2]) AS k ORDER BY k ON CONFLICT DO NOTHING",
+                                keys))
+            return false;
+        PgResult refusals = connection.query(
+            "SELECT failures, extract(epoch FROM now() - last_failure)::bigint FROM web_refusals"
+            " WHERE key IN ($1, $2) ORDER BY key FOR UPDATE",
+            keys);
+        if (!refusals.ok()) return false;
+        for (int row = 0; row < refusals.rows(); ++row) {
+            const auto holdOff = HoldOffAfter(static_cast<int>(refusals.integer(row, 0)));
+            const auto waited = std::chrono::seconds(refusals.integer(row, 1));
+            if (waited < holdOff) check.retryIn = std::max(check.retryIn, holdOff - waited);
+        }
+        if (check.retryIn.count() > 0) return true;
+        // A long quiet spell starts the count afresh.
+        return connection.execute(
+            "INSERT INTO web_refusals AS r (key, failures, last_failure)"
+            " SELECT k, 1, now() FROM unnest(ARRAY[$1, $2]) AS k ORDER BY k"
+            " ON CONFLICT (key) DO UPDATE SET failures = CASE WHEN r.last_failure <"
+            " now() - interval '1 day' THEN 1 ELSE r.failures + 1 END, last_failure = now()",
+            keys);
+    });
+    if (!done) return database_.noteFailure("cannot check the sign-in");
     if (check.retryIn.count() > 0) return check;
     PgResult account = connection.query("SELECT password_hash FROM web_accounts WHERE name = $1",
                                         {PgParam::text(text::ValidUtf8(name))});
@@ -207,21 +227,19 @@ Result<WebAccounts::Attempt> WebAccounts::finishSignIn(const std::string& name, 
     const PgParam pair = PgParam::text(PairKey(name, address));
     Attempt attempt;
     if (!matched) {
-        // A long quiet spell starts the count afresh.
-        if (!connection.execute("INSERT INTO web_refusals AS r (key, failures, last_failure)"
-                                " SELECT k, 1, now() FROM unnest(ARRAY[$1, $2]) AS k"
-                                " ON CONFLICT (key) DO UPDATE SET failures = CASE WHEN r.last_failure <"
-                                " now() - interval '1 day' THEN 1 ELSE r.failures + 1 END, last_failure = now()",
-                                {pair, PgParam::text(AddressKey(address))}))
-            return database_.noteFailure("cannot check the sign-in");
-        attempt.outcome = Attempt::Outcome::Wrong;
+        attempt.outcome = Attempt::Outcome::Wrong;  // counted already
         return attempt;
     }
     attempt.outcome = Attempt::Outcome::SignedIn;
     attempt.token = NewToken();
-    // Only the pair's count goes: an address that guessed at other names stays held off.
+    // The pair's count goes; the address's loses this try only: an address that guessed at other names
+    // stays held off.
     const bool done = connection.inTransaction([&] {
         return connection.execute("DELETE FROM web_refusals WHERE key = $1", {pair}) &&
+               connection.execute("UPDATE web_refusals SET failures = failures - 1 WHERE key = $1 AND failures > 0",
+                                  {PgParam::text(AddressKey(address))}) &&
+               connection.execute("DELETE FROM web_refusals WHERE key = $1 AND failures <= 0",
+                                  {PgParam::text(AddressKey(address))}) &&
                connection.execute("DELETE FROM web_refusals WHERE last_failure < now() - interval '1 day'") &&
                connection.execute("DELETE FROM web_sign_ins WHERE expires_at <= now()") &&
                connection.execute(

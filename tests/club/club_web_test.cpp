@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "club/club_outbox.h"
@@ -259,12 +261,36 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     // An address that guessed at others is not cleared by signing in as itself.
     ASSERT_EQ(coachQuery("UPDATE web_refusals SET last_failure = now() - interval '1 hour'"), "");
     EXPECT_EQ(accounts.signIn("coach", "correct horse", "10.0.0.3")->outcome, WebAccounts::Attempt::Outcome::SignedIn);
-    EXPECT_EQ(coachQuery("SELECT string_agg(key || ' ' || failures, ',') FROM web_refusals"), "address:10.0.0.3 4");
+    EXPECT_EQ(coachQuery("SELECT string_agg(key || ' ' || failures, ',') FROM web_refusals WHERE failures > 0"),
+              "address:10.0.0.3 4");
 
     EXPECT_EQ(HoldOffAfter(3).count(), 0);
     EXPECT_EQ(HoldOffAfter(4).count(), 1);
     EXPECT_EQ(HoldOffAfter(6).count(), 4);
     EXPECT_EQ(HoldOffAfter(1000).count(), 900);
+}
+
+TEST_F(ClubWeb, TriesAtTheSameMomentAreCountedOneAfterTheOther) {
+    ClubDatabase web;
+    ASSERT_TRUE(Succeeded(web.open(server().webUrl())));
+    ASSERT_TRUE(Succeeded(WebAccounts(web).add("coach", "correct horse", std::nullopt)));
+    // Thirteen wrong tries an hour ago: the next one is taken, and after it the hold-off is 15 minutes.
+    ASSERT_EQ(coachQuery("INSERT INTO web_refusals VALUES (E'pair:10.0.0.9\\ncoach', 13, now() - interval '1 hour')"),
+              "");
+    constexpr int kTries = 8;
+    std::vector<WebAccounts::Attempt::Outcome> outcomes(kTries, WebAccounts::Attempt::Outcome::SignedIn);
+    std::vector<std::thread> tries;
+    for (int i = 0; i < kTries; ++i)
+        tries.emplace_back([&outcomes, i] {
+            ClubDatabase own;
+            if (!own.open(server().webUrl())) return;
+            const auto attempt = WebAccounts(own).signIn("coach", "wrong " + std::to_string(i), "10.0.0.9");
+            if (attempt) outcomes[static_cast<std::size_t>(i)] = attempt->outcome;
+        });
+    for (std::thread& t : tries) t.join();
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), WebAccounts::Attempt::Outcome::Wrong), 1);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), WebAccounts::Attempt::Outcome::HeldOff), kTries - 1);
+    EXPECT_EQ(coachQuery("SELECT failures FROM web_refusals WHERE key = E'pair:10.0.0.9\\ncoach'"), "14");
 }
 
 TEST_F(ClubWeb, TheResultsVersionRisesWithEveryChangeTheResultsShowAndOnlyThen) {
