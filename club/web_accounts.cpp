@@ -227,7 +227,11 @@ Result<WebAccounts::Attempt> WebAccounts::finishSignIn(const std::string& name, 
     const PgParam pair = PgParam::text(PairKey(name, address));
     Attempt attempt;
     if (!matched) {
-        attempt.outcome = Attempt::Outcome::Wrong;  // counted already
+        // Counted already; the hold-off runs from the answer, not from before the hashing.
+        if (!connection.execute("UPDATE web_refusals SET last_failure = now() WHERE key IN ($1, $2)",
+                                {pair, PgParam::text(AddressKey(address))}))
+            return database_.noteFailure("cannot check the sign-in");
+        attempt.outcome = Attempt::Outcome::Wrong;
         return attempt;
     }
     attempt.outcome = Attempt::Outcome::SignedIn;

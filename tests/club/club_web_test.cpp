@@ -250,6 +250,11 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(accounts.signIn("coach", "wrong " + std::to_string(i), "10.0.0.3")->outcome,
                   WebAccounts::Attempt::Outcome::Wrong);
+    EXPECT_EQ(coachQuery("SELECT string_agg(failures::text, ',' ORDER BY key) FROM web_refusals WHERE failures > 0"),
+              "4,4");
+    // Held off by 1 s after the fourth (HoldOffAfter below); ten wrong ones hold off for 64 s, long
+    // enough that no pause of a loaded machine lets the next try through.
+    ASSERT_EQ(coachQuery("UPDATE web_refusals SET failures = 10 WHERE failures = 4"), "");
     auto held = accounts.signIn("coach", "correct horse", "10.0.0.3");
     ASSERT_TRUE(Succeeded(held));
     EXPECT_EQ(held->outcome, WebAccounts::Attempt::Outcome::HeldOff);
@@ -262,7 +267,7 @@ TEST_F(ClubWeb, ASignInLastsUntilSignOutOrItsEndAndWrongPasswordsAreHeldOff) {
     ASSERT_EQ(coachQuery("UPDATE web_refusals SET last_failure = now() - interval '1 hour'"), "");
     EXPECT_EQ(accounts.signIn("coach", "correct horse", "10.0.0.3")->outcome, WebAccounts::Attempt::Outcome::SignedIn);
     EXPECT_EQ(coachQuery("SELECT string_agg(key || ' ' || failures, ',') FROM web_refusals WHERE failures > 0"),
-              "address:10.0.0.3 4");
+              "address:10.0.0.3 10");
 
     EXPECT_EQ(HoldOffAfter(3).count(), 0);
     EXPECT_EQ(HoldOffAfter(4).count(), 1);

@@ -268,22 +268,22 @@ TEST_F(WebHttp, TheSignInWantsItsOwnFormAndHoldsOffWrongPasswords) {
     for (const char* attribute : {"HttpOnly", "SameSite=Strict", "Secure", "Max-Age=43200", "Path=/"})
         EXPECT_NE(cookie.find(attribute), std::string::npos) << attribute << " in " << cookie;
 
-    // Wrong passwords in a row: answered, then held off with 429, even the right one.
-    int heldOff = 0;
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(coachQuery("TRUNCATE web_refusals"), "");  // the wrong password above counted for this address
+    // Wrong passwords in a row are answered; once held off (ten of them: 64 s, longer than any pause of a
+    // loaded machine), every try gets 429 with the time to wait, even the right one.
+    for (int i = 0; i < 4; ++i) {
         auto answer = postSignIn(kAthlete, "wrong password", token, token);
         ASSERT_TRUE(answer);
-        if (answer->status == 429) {
-            ++heldOff;
-            EXPECT_FALSE(answer->get_header_value("Retry-After").empty());
-        } else {
-            EXPECT_EQ(answer->status, 401);
-        }
+        EXPECT_EQ(answer->status, 401);
     }
-    EXPECT_GE(heldOff, 2);
-    auto right = postSignIn(kAthlete, kPassword, token, token);
-    ASSERT_TRUE(right);
-    EXPECT_EQ(right->status, 429) << "held off means refused before the password is looked at";
+    ASSERT_EQ(coachQuery("UPDATE web_refusals SET failures = 10 WHERE failures = 4"), "");
+    for (const char* password : {"wrong password", kPassword}) {
+        auto answer = postSignIn(kAthlete, password, token, token);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 429) << "held off means refused before the password is looked at";
+        const std::string wait = answer->get_header_value("Retry-After");
+        EXPECT_TRUE(!wait.empty() && std::stoi(wait) > 0 && std::stoi(wait) <= 64) << wait;
+    }
 
     // A request larger than any form is refused whole.
     httplib::Headers headers{{"Cookie", std::string(kFormCookie) + "=" + token}};
