@@ -105,6 +105,17 @@ def run(command, stdin_text=None):
     return done.stdout
 
 
+def run_bytes(command):
+    """A command's standard output as it wrote it: CSV lines end in CR LF, which text mode would change."""
+    try:
+        done = subprocess.run(command, capture_output=True, timeout=COMMAND_SECONDS)
+    except (subprocess.TimeoutExpired, OSError) as error:
+        raise Stop(f"{' '.join(command)} could not be run to its end: {error}")
+    if done.returncode != 0:
+        raise Stop(f"{' '.join(command)} exited with {done.returncode}:\n{done.stderr.decode(errors='replace')}")
+    return done.stdout
+
+
 def csv_rows(text):
     return list(csv.DictReader(io.StringIO(text)))
 
@@ -141,6 +152,9 @@ class Club:
             if "sent to the club database" not in said.splitlines():
                 raise Stop(f"the session {file} was not sent to the club database:\n{said}")
 
+        self.saved_files = [os.path.join(data_dir, file) for _, _, (_, data_dir), file in
+                            [(3, self.a, stations[0], "a1.vrn"), (4, self.a, stations[0], "a2.vrn"),
+                             (5, self.b, stations[1], "b1.vrn")]]
         sessions = csv_rows(run([cli, "club", "sessions", "--database", self.coach_url, "--csv"]))
         self.tests_of = {int(s["session_id"]): int(s["tests"]) for s in sessions}
         self.sessions_of = {subject: sorted(int(s["session_id"]) for s in sessions if int(s["subject_id"]) == subject)
@@ -329,6 +343,13 @@ def status_of(base, path, cookie):
         return answer.code, answer.headers.get("Location")
 
 
+def download(base, path, cookie):
+    """The bytes a signed-in GET of `path` answers with."""
+    request = urllib.request.Request(base + path, headers={"Cookie": cookie})
+    with urllib.request.urlopen(request, timeout=COMMAND_SECONDS) as answer:
+        return answer.read()
+
+
 def trace_place(path):
     """(serie, test) of a trace's path."""
     matched = TRACE_LINK.search(path)
@@ -435,8 +456,27 @@ def coach_part(browser, club, checks):
         browser.screenshot(f"phone-{name}")
         browser.console_clean(f"the {name} page on a phone")
 
-    # Sign out with the bar's button, on the phone; the sign-in is over on the server too.
+    # The downloads are byte for byte what zvarne-cli prints for the same filters and files. The sessions
+    # were sent in the order they were saved, so the club's ids follow the files.
     cookie = browser.session_cookie()
+    for query in ["", "since=2000-01-01&until=2100-12-31&stimulus=lunge", "stimulus=bounce-and-lunge"]:
+        options = []
+        for pair in filter(None, query.split("&")):
+            name, value = pair.split("=")
+            options += ["--" + name, value]
+        wanted = run_bytes([club.cli, "club", "ranking", "--database", club.coach_url, "--csv"] + options)
+        checks.equal(download(browser.base, "/ranking.csv?" + query, cookie), wanted,
+                     f"/ranking.csv?{query} against club ranking --csv {' '.join(options)}")
+    ids = sorted(club.tests_of)
+    for session_id, file in zip(ids, club.saved_files):
+        checks.equal(download(browser.base, f"/sessions/{session_id}.csv", cookie),
+                     run_bytes([club.cli, "export", file, "--csv", "-o", "-"]),
+                     f"/sessions/{session_id}.csv against export --csv {os.path.basename(file)}")
+        checks.equal(download(browser.base, f"/sessions/{session_id}.json", cookie),
+                     run_bytes([club.cli, "stats", file]),
+                     f"/sessions/{session_id}.json against stats {os.path.basename(file)}")
+
+    # Sign out with the bar's button, on the phone; the sign-in is over on the server too.
     sign_out = browser.driver.find_element(By.XPATH, "//header//button[normalize-space()='Sign out']")
     browser.click(sign_out, "/sign-in", "'Sign out'")
     browser.screenshot("phone-sign-in")
