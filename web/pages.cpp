@@ -1,6 +1,7 @@
 #include "web/pages.h"
 
 #include <cstdio>
+#include <functional>
 #include <kainjow/mustache.hpp>
 #include <map>
 #include <span>
@@ -63,14 +64,18 @@ Data Columns(std::span<const report::Column> columns) {
     return list;
 }
 
-Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> columns) {
+// A table's rows; `firstCellLink` gives row r's first cell a link (empty: none).
+Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> columns,
+          const std::function<std::string(std::size_t)>& firstCellLink = {}) {
     Data list = List();
-    for (const report::Row& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         Data cells = List();
-        for (std::size_t c = 0; c < row.size(); ++c) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
             Data cell;
-            cell["text"] = Text(row[c]);
+            cell["text"] = Text(rows[r][c]);
             cell["align"] = Text(c < columns.size() && columns[c].leftAligned ? "text" : "number");
+            if (const std::string link = c == 0 && firstCellLink ? firstCellLink(r) : std::string(); !link.empty())
+                cell["link"] = Text(link);
             cells.push_back(cell);
         }
         Data line;
@@ -259,26 +264,13 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
         if (!serie.assignment.empty()) heading += ": " + serie.assignment;
         section["heading"] = Text(heading);
         section["columns"] = Columns(responseColumns);
-        const std::vector<report::Row> rows = report::ResponseListRows(store, s);
-        const int tests = serie.testCount.load();
-        Data rowList = List();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            Data cells = List();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                Data cell;
-                cell["text"] = Text(rows[r][c]);
-                cell["align"] = Text(c < responseColumns.size() && responseColumns[c].leftAligned ? "text" : "number");
-                // The test's number leads to its trace.
-                if (c == 0 && stored.hasTraces && r < static_cast<std::size_t>(tests))
-                    cell["link"] = Text("/sessions/" + std::to_string(stored.id) + "/series/" + std::to_string(s + 1) +
-                                        "/tests/" + std::to_string(r + 1));
-                cells.push_back(cell);
-            }
-            Data line;
-            line["cells"] = std::move(cells);
-            rowList.push_back(line);
-        }
-        section["rows"] = std::move(rowList);
+        const auto tests = static_cast<std::size_t>(serie.testCount.load());
+        // A test's number leads to its trace; the rows after the tests (the blank and the total) lead nowhere.
+        section["rows"] = Rows(report::ResponseListRows(store, s), responseColumns, [&](std::size_t r) {
+            if (!stored.hasTraces || r >= tests) return std::string();
+            return "/sessions/" + std::to_string(stored.id) + "/series/" + std::to_string(s + 1) + "/tests/" +
+                   std::to_string(r + 1);
+        });
         section["histogram"] = Data(HistogramSvg(report::MakeReactionHistogram(store, s),
                                                  "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)"));
         serieList.push_back(section);
