@@ -16,8 +16,22 @@
 #include "control/session/session_state.h"
 #include "subjects/sqlite_subject_library.h"
 #include "subjects/subject_database.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
+
+using translation::Tr;
+
+namespace {
+
+// "1 session", "3 sessions", as club::Sessions counts them, in the reader's language.
+QString sessionsText(int count) {
+    return count == 1 ? Tr("Club", "1 session") : Tr("Club", "%n sessions", nullptr, count);
+}
+
+std::string bytes(const QString& text) { return text.toStdString(); }
+
+}  // namespace
 
 ClubLink::ClubLink(control::SessionState& session) : session_(session) {}
 
@@ -59,7 +73,9 @@ void ClubLink::start(CMainFrame& frame) {
                                        const std::string& identity,
                                        const std::string& dataFilePath) -> Result<std::unique_ptr<files::SessionCopy>> {
         const auto subject = session_.subjects->currentSubjectId();
-        if (!subject) return Fail("The session has no subject of the club and is not sent to the club database.");
+        if (!subject)
+            return Fail(
+                bytes(Tr("Club", "The session has no subject of the club and is not sent to the club database.")));
         return sync_->prepareCopy(session, traces, identity, *subject, dataFilePath);
     };
     showState();
@@ -77,7 +93,7 @@ void ClubLink::stop() {
 void ClubLink::showState() {
     if (!frame_ || !sync_) return;
     const club::ClubSync::State state = sync_->state();
-    frame_->setClubStatus(QString::fromStdString(club::ClubSync::StatusText(state)));
+    frame_->setClubStatus(QString::fromStdString(club::ClubSync::StatusText(state, translation::WindowTranslator())));
     if (frame_->clubPane() != nullptr) frame_->clubPane()->setToolTip(QString::fromStdString(state.problem));
     session_.events.publish(control::SessionEvent::ClubStateChanged);
 }
@@ -119,23 +135,33 @@ void ClubLink::OfferImport(const std::string& url, const std::string& dataFolder
     if (!database.open(own)) return;
     const std::size_t count = database.list().size();
     if (count == 0) return;
-    if (!prompt.askYesNo("This PC has " + std::to_string(count) + (count == 1 ? " subject" : " subjects") +
-                         " of its own. Copy them and their saved sessions into the club? Each is matched with the "
-                         "club's subjects by name, sex and age, and none is added twice."))
-        return;
+    // One subject in the singular; more take the language's plural forms.
+    const int subjectCount = static_cast<int>(count);
+    const QString question =
+        subjectCount == 1
+            ? Tr("Club",
+                 "This PC has 1 subject of its own. Copy them and their saved sessions into the club? Each is "
+                 "matched with the club's subjects by name, sex and age, and none is added twice.")
+            : Tr("Club",
+                 "This PC has %n subjects of its own. Copy them and their saved sessions into the club? Each is "
+                 "matched with the club's subjects by name, sex and age, and none is added twice.",
+                 nullptr, subjectCount);
+    if (!prompt.askYesNo(bytes(question))) return;
     club::ClubStation station(url, dataFolder);
     station.database().setDeadline(kWindowDeadline);
     const club::StationImport imported = club::ImportStation(station, database);
     if (!imported.failure.empty()) {
-        prompt.message("The subjects could not be copied into the club: " + imported.failure +
-                       "\n\nzvarne-cli club import copies them later.");
+        prompt.message(
+            FillIn(bytes(Tr("Club", "The subjects could not be copied into the club: %1")), {imported.failure}) +
+            "\n\n" + bytes(Tr("Club", "zvarne-cli club import copies them later.")));
         return;
     }
-    std::string said = std::to_string(imported.copied.size()) + " copied into the club, " +
-                       std::to_string(imported.matched.size()) + " matched with the club's; " +
-                       club::Sessions(static_cast<std::size_t>(imported.sessionsQueued)) + " on the way.";
+    std::string said =
+        FillIn(bytes(Tr("Club", "Subjects: %1 copied into the club, %2 matched with the club's; %3 on the way.")),
+               {std::to_string(imported.copied.size()), std::to_string(imported.matched.size()),
+                bytes(sessionsText(imported.sessionsQueued))});
     for (const std::string& problem : imported.problems) said += "\n" + problem;
-    prompt.inform("Subjects: " + said);
+    prompt.inform(said);
 }
 
 std::string ClubLink::TestConnection(const std::string& url) {
@@ -143,16 +169,18 @@ std::string ClubLink::TestConnection(const std::string& url) {
     database.setDeadline(kWindowDeadline);
     if (const Status opened = database.open(url); !opened) return opened.error();
     const auto described = database.describe();
-    if (!described) return "Connected, but the club database does not answer: " + described.error();
-    return "Connected to " + *described + ".";
+    if (!described)
+        return FillIn(bytes(Tr("Club", "Connected, but the club database does not answer: %1")), {described.error()});
+    return FillIn(bytes(Tr("Club", "Connected to %1.")), {*described});
 }
 
 std::string ClubLink::UrlProblem(const std::string& url) {
     if (club::UrlHasPassword(url))
-        return "The URL holds a password, which would be kept in the configuration. Put the password in "
-               "~/.pgpass (or PGPASSWORD, or a service file) and leave it out of the URL.";
+        return bytes(Tr("Club",
+                        "The URL holds a password, which would be kept in the configuration. Put the password in "
+                        "~/.pgpass (or PGPASSWORD, or a service file) and leave it out of the URL."));
     if (const std::string problem = club::UrlProblem(url); !problem.empty())
-        return "The URL cannot be read: " + problem;
+        return FillIn(bytes(Tr("Club", "The URL cannot be read: %1")), {problem});
     return {};
 }
 

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <numeric>
 
 #include "resources/dialog_templates.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 namespace {
@@ -36,7 +38,46 @@ struct DialogUnits {
 
 QString idName(int id) { return QString::number(id); }
 
+int rightOf(const QRect& rect) { return rect.x() + rect.width(); }
+
 }  // namespace
+
+BarLayout PlaceBarControls(const std::vector<BarControlSize>& controls, int templateWidth) {
+    BarLayout layout;
+    layout.controls.reserve(controls.size());
+    for (const BarControlSize& control : controls) {
+        const QRect& place = control.templateRect;
+        layout.controls.emplace_back(place.x(), place.y(), control.shownWidth, place.height());
+    }
+    // From left to right, so that a control has its place before those to its right look at it.
+    std::vector<std::size_t> order(controls.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&controls](std::size_t a, std::size_t b) {
+        return controls[a].templateRect.x() < controls[b].templateRect.x();
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t moved = order[k];
+        const int left = controls[moved].templateRect.x();
+        int x = left;
+        for (std::size_t m = 0; m < k; ++m) {
+            const std::size_t before = order[m];
+            const QRect& place = controls[before].templateRect;
+            // Places that overlap in the template belong to controls shown in turn: they never push each other.
+            if (rightOf(place) > left) continue;
+            const int englishCover = std::max(0, place.x() + controls[before].englishWidth - left);
+            x = std::max(x, rightOf(layout.controls[before]) - englishCover);
+        }
+        layout.controls[moved].moveLeft(x);
+    }
+    int englishReach = 0;
+    int shownReach = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        englishReach = std::max(englishReach, controls[i].templateRect.x() + controls[i].englishWidth);
+        shownReach = std::max(shownReach, rightOf(layout.controls[i]));
+    }
+    layout.width = std::max(templateWidth, shownReach - std::max(0, englishReach - templateWidth));
+    return layout;
+}
 
 DialogBar::DialogBar(const resources::DialogTemplate& dialog, int templateId, std::function<void(int)> run,
                      QWidget* parent)
@@ -45,7 +86,8 @@ DialogBar::DialogBar(const resources::DialogTemplate& dialog, int templateId, st
     const QFont font = dialogBarFont();
     content->setFont(font);
     const DialogUnits units(font);
-    content->setFixedSize(units.toPixels(0, 0, dialog.width, dialog.height).size());
+    std::vector<QWidget*> widgets;
+    std::vector<BarControlSize> sizes;
     for (const resources::ControlTemplate& control : dialog.controls) {
         QWidget* widget = nullptr;
         if (control.kind == resources::ControlKind::DropDownList) {
@@ -59,15 +101,28 @@ DialogBar::DialogBar(const resources::DialogTemplate& dialog, int templateId, st
         }
         widget->setObjectName(idName(control.id));
         widget->setFont(font);
-        QRect geometry = units.toPixels(control.x, control.y, control.width, control.height);
+        BarControlSize size;
+        size.templateRect = units.toPixels(control.x, control.y, control.width, control.height);
         // A drop-down list's template height includes its open list.
-        if (control.kind == resources::ControlKind::DropDownList) geometry.setHeight(widget->sizeHint().height());
-        // A caption never gets cut: the button grows to the right into the gap before its neighbour.
-        if (control.kind == resources::ControlKind::PushButton)
-            geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
-        widget->setGeometry(geometry);
+        if (control.kind == resources::ControlKind::DropDownList)
+            size.templateRect.setHeight(widget->sizeHint().height());
+        size.englishWidth = size.shownWidth = size.templateRect.width();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // A caption never gets cut: the button grows to the right into the gap before its neighbour,
+            // and a longer translation moves the neighbour on.
+            size.englishWidth = std::max(size.englishWidth, button->sizeHint().width());
+            const QString shown = translation::TrMarked("MainWindow", control.text);
+            if (shown != button->text()) button->setText(shown);
+            size.shownWidth = std::max(size.shownWidth, button->sizeHint().width());
+        }
         if (!control.initiallyVisible) widget->hide();
+        widgets.push_back(widget);
+        sizes.push_back(size);
     }
+    const QRect area = units.toPixels(0, 0, dialog.width, dialog.height);
+    const BarLayout layout = PlaceBarControls(sizes, area.width());
+    for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->setGeometry(layout.controls[i]);
+    content->setFixedSize(layout.width, area.height());
     if (dialog.bordered) {
         content->setObjectName(QStringLiteral("dialogBarContent"));
         content->setStyleSheet(QStringLiteral("#dialogBarContent { border: 1px solid gray; }"));

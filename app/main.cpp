@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <iostream>
 #include <memory>
 
 #include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/zvarne_app.h"
+#include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "files/atomic_file.h"
 #include "resources/command_icons.h"
+#include "translation/language.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +31,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZVARNE_VERSION));
     // So the desktop finds the entry, icon and file types installed with the package.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zvarne::resources::kDesktopId));
+
+    QCoreApplication::setOrganizationName(QString::fromLatin1(zvarne::control::kSettingsOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(zvarne::control::kAppTitle));
+    {
+        // Before any window: every text is made in the language it will keep.
+        const QSettings settings;
+        const QString language = zvarne::translation::ChosenLanguage(settings);
+        if (!zvarne::translation::InstallLanguage(language))
+            std::cerr << "zvarne: the translation for '" << language.toStdString() << "' is missing in "
+                      << zvarne::translation::TranslationsFolder().toStdString() << "; the window stays English."
+                      << std::endl;
+    }
 
     auto context = std::make_unique<zvarne::control::ZvarneContext>();
     zvarne::ui::QtPrompt prompt;

@@ -24,10 +24,12 @@
 #include "resources/command_icons.h"
 #include "resources/command_table.h"
 #include "resources/dialog_templates.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 
 using namespace control;
+using translation::TrMarked;
 namespace {
 
 QString idName(int id) { return QString::number(id); }
@@ -49,11 +51,11 @@ bool CMainFrame::Create() {
 
 QAction* CMainFrame::createAction(int commandId) {
     const resources::CommandText* text = resources::FindCommandText(commandId);
-    auto* action = new QAction(QString::fromLatin1(text->menuText), this);
+    auto* action = new QAction(TrMarked("Menu", text->menuText), this);
     action->setObjectName(idName(commandId));
     action->setData(commandId);
-    action->setStatusTip(QString::fromLatin1(text->statusPrompt));
-    action->setToolTip(QString::fromLatin1(text->tooltip));
+    action->setStatusTip(TrMarked("Menu", text->statusPrompt));
+    action->setToolTip(TrMarked("Menu", text->tooltip));
     action->setIcon(resources::CommandIcon(commandId));
     action->setIconVisibleInMenu(false);
     if (commandId == control::IdSimulatedTrainer) action->setCheckable(true);
@@ -70,7 +72,7 @@ bool CMainFrame::createMenu() {
     if (bar == nullptr) return false;
     bar->setObjectName(idName(control::kMainMenuId));
     for (const resources::MenuDefinition& definition : resources::MainMenu()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(definition.title));
+        QMenu* menu = bar->addMenu(TrMarked("Menu", definition.title));
         for (const resources::MenuEntry& entry : definition.entries) {
             if (entry.id == resources::kSeparator) {
                 menu->addSeparator();
@@ -86,7 +88,7 @@ bool CMainFrame::createMenu() {
 bool CMainFrame::createToolBar() {
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(idName(control::kMainToolbarId));
-    toolBar_->setWindowTitle(tr("Toolbar"));
+    toolBar_->setWindowTitle(translation::Tr("MainWindow", "Toolbar"));
     toolBar_->setIconSize(QSize(24, 24));
     for (int id : resources::MainToolbar()) {
         if (id == resources::kSeparator) {
@@ -102,7 +104,7 @@ bool CMainFrame::createToolBar() {
 bool CMainFrame::createStatusBar() {
     QStatusBar* bar = statusBar();
     if (bar == nullptr) return false;
-    messagePane_ = new QLabel(QString::fromLatin1(control::kIdleStatusText), bar);
+    messagePane_ = new QLabel(TrMarked("MainWindow", control::kIdleStatusText), bar);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(messagePane_, 1);
     subjectPane_ = new QLabel(bar);
@@ -113,7 +115,7 @@ bool CMainFrame::createStatusBar() {
     clubPane_->setObjectName(QStringLiteral("clubPane"));
     clubPane_->setVisible(false);
     bar->addPermanentWidget(clubPane_);
-    simulatedPane_ = new QLabel(QString::fromLatin1(control::kSimulatedTrainer), bar);
+    simulatedPane_ = new QLabel(TrMarked("MainWindow", control::kSimulatedTrainer), bar);
     simulatedPane_->setObjectName(QStringLiteral("simulatedPane"));
     simulatedPane_->setStyleSheet(
         QStringLiteral("QLabel { color: white; background: #b00000; padding: 0 6px; font-weight: bold; }"));
@@ -137,7 +139,7 @@ void CMainFrame::setDocument(const CZvarneDoc& document) {
 void CMainFrame::updateTitle() {
     QString title =
         (document_ ? document_->title() : QString()) + QStringLiteral(" - ") + QString::fromLatin1(control::kAppTitle);
-    if (simulated_) title += QStringLiteral(" - ") + QString::fromLatin1(control::kSimulatedTrainer);
+    if (simulated_) title += QStringLiteral(" - ") + TrMarked("MainWindow", control::kSimulatedTrainer);
     setWindowTitle(title);
 }
 
@@ -165,20 +167,24 @@ void CMainFrame::executeCommand(int commandId) {
 void CMainFrame::updateSubjectPane() {
     if (subjectPane_ == nullptr) return;
     const QString name = QString::fromStdString(context_.session.subjects->currentSubjectName());
-    subjectPane_->setText(QStringLiteral("Subject: ") + name);
+    subjectPane_->setText(translation::Tr("MainWindow", "Subject: ") + name);
     subjectPane_->setVisible(!name.isEmpty());
 }
 
 void CMainFrame::updateStatusMessage() {
     // The serie run controller arms the serie's run status exactly while its serie runs.
     const bool runs = context_.trainer.serieStatus.isArmed();
-    const std::string message = control::StatusMessage(context_.session.store, context_.trainer.serieStatus, runs);
-    const bool saveWaitsForExit = !runs && message == control::kSessionEndsWithExit;
+    const TextTranslator inLanguage = translation::WindowTranslator();
+    const std::string message =
+        control::StatusMessage(context_.session.store, context_.trainer.serieStatus, runs, inLanguage);
+    const bool saveWaitsForExit = !runs && message == inLanguage("MainWindow", control::kSessionEndsWithExit);
     const QString text = QString::fromStdString(message);
     if (messagePane_ != nullptr && messagePane_->text() != text) messagePane_->setText(text);
     if (saveWaits_ == nullptr) {
         saveWaits_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-        connect(saveWaits_, &QShortcut::activated, this, [this] { prompt_.inform(control::kSessionEndsWithExit); });
+        // Marked among the status bar's texts, not the messages': said here in the reader's language.
+        connect(saveWaits_, &QShortcut::activated, this,
+                [this] { prompt_.inform(TrMarked("MainWindow", control::kSessionEndsWithExit).toStdString()); });
     }
     // Only while File › Save is grey, so the two never compete for the key.
     saveWaits_->setEnabled(saveWaitsForExit && !isCommandAvailable(control::IdFileSave));

@@ -25,6 +25,7 @@
 #include "files/protocol_file.h"
 #include "subject_library/in_memory_subject_library.h"
 #include "subjects/sqlite_subject_library.h"
+#include "translation/translation.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -52,9 +53,7 @@ bool CZvarneApp::InitInstance(const QStringList& arguments, const QString& progr
     if (!dataFolderRequested_.empty()) paths.dataFolder = dataFolderRequested_;
     useSubjectLibrary(paths.dataFolder);
     RunStartupSequence(context_, paths, prompt_);
-    if (!subjectLibrary_->isOpen())
-        keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
-                             " cannot be opened: " + subjectLibrary_->openError());
+    if (!subjectLibrary_->isOpen()) keepSubjectsInMemory(databaseNotOpened());
 
     frame_ = std::make_unique<CMainFrame>(context_, prompt_);
     if (!frame_->Create()) return false;
@@ -108,7 +107,7 @@ void CZvarneApp::openRequestedFile() {
         // Nothing else on the screen changes: say what the double-click did.
         if (commands_->setup().openProtocolFile(fileRequested_))
             frame_->statusBar()->showMessage(
-                QStringLiteral("Protocol \"%1\" is in force (from %2).")
+                translation::Tr("MainWindow", "Protocol \"%1\" is in force (from %2).")
                     .arg(QString::fromStdString(context_.setup.protocol.name), QString::fromStdString(fileRequested_)));
     } else if (view_->sessionFiles().openFile(fileRequested_)) {
         frame_->executeCommand(control::IdClearResultView);
@@ -131,10 +130,7 @@ void CZvarneApp::useClub(const std::string& url) {
     useSubjectLibrary(context_.paths.dataFolder);
     subjectDialogs_->setParent(frame_.get());
     context_.session.subjects->KelsaInicA(context_.paths.subjectDataRoot, control::kSubjectDatabaseName);
-    if (!subjectLibrary_->isOpen()) {
-        keepSubjectsInMemory("The subject database " + subjectLibrary_->databasePath() +
-                             " cannot be opened: " + subjectLibrary_->openError());
-    }
+    if (!subjectLibrary_->isOpen()) keepSubjectsInMemory(databaseNotOpened());
     commands_->statistics().setHistory(subjectLibrary_ != nullptr ? club_->history(*subjectLibrary_)
                                                                   : results::StatisticsView::History{});
     if (!url.empty()) {
@@ -144,12 +140,21 @@ void CZvarneApp::useClub(const std::string& url) {
         context_.session.events.publish(control::SessionEvent::ClubStateChanged);  // the history is the PC's again
     }
     frame_->updateSubjectPane();
-    frame_->statusBar()->showMessage(url.empty() ? QStringLiteral("Subjects and sessions stay on this PC.")
-                                                 : QStringLiteral("This station now works for the club."));
+    frame_->statusBar()->showMessage(url.empty()
+                                         ? translation::Tr("MainWindow", "Subjects and sessions stay on this PC.")
+                                         : translation::Tr("MainWindow", "This station now works for the club."));
+}
+
+std::string CZvarneApp::databaseNotOpened() const {
+    // The path and the reason go in byte for byte.
+    return FillIn(translation::Tr("Messages", "The subject database %1 cannot be opened: %2").toStdString(),
+                  {subjectLibrary_->databasePath(), subjectLibrary_->openError()});
 }
 
 void CZvarneApp::keepSubjectsInMemory(const std::string& reason) {
-    prompt_.message(reason + "\n\nSubjects are kept for this run only; sessions are saved as usual.");
+    prompt_.message(
+        reason + "\n\n" +
+        translation::Tr("Messages", "Subjects are kept for this run only; sessions are saved as usual.").toStdString());
     auto library = std::make_unique<subject_library::InMemorySubjectLibrary>();
     library->setChooser([this](engine::SubjectRecord& subject) {
         dialogs::CSubjectDlg dialog(subject, prompt_, frame_.get());

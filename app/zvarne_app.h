@@ -61,6 +61,8 @@ private:
     void openRecentFile(const QString& path);
     // The subject database in the data folder; when it cannot be opened, subjects for this run only.
     void useSubjectLibrary(const std::string& dataFolder);
+    // Why the subject database just tried is not open, for the message.
+    [[nodiscard]] std::string databaseNotOpened() const;
     void keepSubjectsInMemory(const std::string& reason);
     // Puts the club at `url` in force now (empty: the PC's own subjects).
     void useClub(const std::string& url);

@@ -13,6 +13,7 @@
 #include "results/header_box.h"
 #include "results/live_display.h"
 #include "results/zvarne_list.h"
+#include "translation/translation.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -92,7 +93,7 @@ void CZvarneView::paintEvent(QPaintEvent*) {
     const engine::SessionStore& store = context_.session.store;
     const report::ReportModel& report = controller_->report();
     // The data file's name joins the title once the data file is known; without a session, the program's own.
-    const QString title = store.headerValid ? QString::fromLatin1(control::kDataFileTitle) +
+    const QString title = store.headerValid ? translation::TrMarked("MainWindow", control::kDataFileTitle) +
                                                   QString::fromStdString(context_.session.dataFileTitle)
                                             : QString::fromLatin1(control::kDocumentTitle);
     if (title != document_.title()) {
@@ -100,8 +101,10 @@ void CZvarneView::paintEvent(QPaintEvent*) {
         frame_.updateTitle();
     }
     if (store.headerValid) {
-        results::DrawHeaderBox(painter, results::kScreenHeaderBox,
-                               report::MakeHeaderBoxTexts(store, report.displayMode(), false), fonts_.boxFont);
+        results::DrawHeaderBox(
+            painter, results::kScreenHeaderBox,
+            report::MakeHeaderBoxTexts(store, report.displayMode(), false, translation::WindowTranslator()),
+            fonts_.boxFont);
     }
     if (report.displayMode() == report::DisplayMode::Live) {
         const auto frame = results::CurrentLiveFrame(store, context_.trainer.serieStatus, livePhase_);

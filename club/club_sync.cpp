@@ -127,16 +127,19 @@ void ClubSync::run() {
     }
 }
 
-std::string ClubSync::StatusText(const State& state) {
+std::string ClubSync::StatusText(const State& state, const TextTranslator& say) {
     // What waits matters most to the coach; why it waits is the pane's tooltip.
-    if (state.waiting > 0) return "Club: " + Sessions(state.waiting) + " waiting";
+    if (state.waiting == 1) return say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: 1 session waiting"));
+    if (state.waiting > 0)
+        return FillIn(say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: %1 sessions waiting")),
+                      {std::to_string(state.waiting)});
     switch (state.link) {
-    case State::Link::Connected: return "Club: connected";
-    case State::Link::Unreachable: return "Club: not reachable";
-    case State::Link::Refused: return "Club: refused";
+    case State::Link::Connected: return say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: connected"));
+    case State::Link::Unreachable: return say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: not reachable"));
+    case State::Link::Refused: return say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: refused"));
     case State::Link::Unknown: break;
     }
-    return "Club: connecting";
+    return say("Club", ZVARNE_TRANSLATE_NOOP("Club", "Club: connecting"));
 }
 
 }  // namespace zvarne::club

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "base/translation.h"
 #include "club/club_station.h"
 
 namespace zvarne::club {
@@ -57,7 +58,7 @@ public:
     void pushSoon();
 
     // "Club: connected", "Club: 2 sessions waiting", "Club: not reachable".
-    [[nodiscard]] static std::string StatusText(const State& state);
+    [[nodiscard]] static std::string StatusText(const State& state, const TextTranslator& translate = KeepEnglish);
 
 private:
     void run();

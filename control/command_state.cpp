@@ -60,14 +60,15 @@ bool IsCommandAvailable(int commandId, const engine::SessionStore& store, const 
     return IsCommandEnabled(commandId, store);
 }
 
-std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie, bool serieRuns) {
+std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie, bool serieRuns,
+                          const TextTranslator& say) {
     if (serieRuns) {
-        std::string progress = report::SerieProgress(store, serie);
+        std::string progress = report::SerieProgress(store, serie, say);
         if (!progress.empty()) return progress;
     }
     // Save, Print and Export PDF wait for the session to end: say so rather than grey them out without a word.
-    if (store.sessionActive && (!store.saved || hasResults(store))) return kSessionEndsWithExit;
-    return kIdleStatusText;
+    if (store.sessionActive && (!store.saved || hasResults(store))) return say("MainWindow", kSessionEndsWithExit);
+    return say("MainWindow", kIdleStatusText);
 }
 
 }  // namespace zvarne::control

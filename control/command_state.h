@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/translation.h"
 #include "engine/run_status.h"
 #include "engine/session_store.h"
 
@@ -26,6 +27,6 @@ struct CommandSurroundings {
 // What the status bar says, by the same state: the serie under way ("Test 7
 // of 10"), what ends a session whose results Save waits for, or "Ready".
 [[nodiscard]] std::string StatusMessage(const engine::SessionStore& store, const engine::RunStatus& serie,
-                                        bool serieRuns);
+                                        bool serieRuns, const TextTranslator& translate = KeepEnglish);
 
 }  // namespace zvarne::control

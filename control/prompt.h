@@ -34,6 +34,9 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    // A text marked with ZVARNE_TRANSLATE_NOOP, in the user's language: the window translates it,
+    // the terminal and the tests keep the English.
+    [[nodiscard]] virtual std::string text(const char* /*context*/, const char* source) const { return source; }
 };
 
 }  // namespace zvarne::control

@@ -21,9 +21,13 @@ std::string configToRead(const AppPaths& paths) {
 }
 
 // Without any configuration this is the user's first start: say where the work goes.
-std::string firstStartText(const AppPaths& paths) {
-    return "Welcome to Zvarne.\n\nSessions, exports and the subject database are kept in\n" + paths.dataFolder +
-           "\n\nThe setup is kept in\n" + paths.configPath + "\n\nAbout > About ZelmoVarne shows both again.";
+std::string firstStartText(const AppPaths& paths, const Prompt& prompt) {
+    return FillIn(
+        prompt.text("Messages", ZVARNE_TRANSLATE_NOOP("Messages",
+                                                      "Welcome to Zvarne.\n\nSessions, exports and the subject "
+                                                      "database are kept in\n%1\n\nThe setup is kept in\n"
+                                                      "%2\n\nAbout > About ZelmoVarne shows both again.")),
+        {paths.dataFolder, paths.configPath});
 }
 
 void readConfiguration(ZvarneContext& context, Prompt& prompt) {
@@ -32,7 +36,7 @@ void readConfiguration(ZvarneContext& context, Prompt& prompt) {
         files::ReadConfigFile(path, context.setup.customSetup, context.session.store, context.setup.protocol);
     if (outcome == files::ConfigReadOutcome::Missing) {
         std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored)) prompt.inform(firstStartText(context.paths));
+        if (!std::filesystem::exists(path, ignored)) prompt.inform(firstStartText(context.paths, prompt));
         return;
     }
     if (outcome != files::ConfigReadOutcome::Damaged) return;
@@ -43,9 +47,15 @@ void readConfiguration(ZvarneContext& context, Prompt& prompt) {
         kept = files::KeepDamagedConfig(path);
         context.writeConfigAtExit = kept.has_value();
     }
-    std::string text = std::string("Incompatible data\n\n") + path + " is not a Zvarne configuration.\n";
-    text += kept ? "It is kept as " + *kept + "; the default setup is used."
-                 : std::string("It is left as it is; the default setup is used.");
+    std::string text = FillIn(
+        prompt.text("Messages",
+                    ZVARNE_TRANSLATE_NOOP("Messages", "Incompatible data\n\n%1 is not a Zvarne configuration.\n")),
+        {path});
+    text += kept ? FillIn(prompt.text("Messages", ZVARNE_TRANSLATE_NOOP(
+                                                      "Messages", "It is kept as %1; the default setup is used.")),
+                          {*kept})
+                 : prompt.text("Messages",
+                               ZVARNE_TRANSLATE_NOOP("Messages", "It is left as it is; the default setup is used."));
     prompt.message(text);
 }
 

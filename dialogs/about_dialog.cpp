@@ -5,8 +5,12 @@
 #include <QVBoxLayout>
 
 #include "resources/command_icons.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
+
 namespace {
 
 QLabel* addText(QVBoxLayout* layout, const QString& name, const QString& text) {
@@ -22,7 +26,7 @@ QLabel* addText(QVBoxLayout* layout, const QString& name, const QString& text) {
 
 CAboutDlg::CAboutDlg(const control::AppPaths& paths, const control::TrainerLatency& trainer, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About ZelmoVarne"));
+    setWindowTitle(Tr("Dialogs", "About ZelmoVarne"));
     setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
 
@@ -30,15 +34,17 @@ CAboutDlg::CAboutDlg(const control::AppPaths& paths, const control::TrainerLaten
     icon->setPixmap(resources::ApplicationIcon().pixmap(32, 32));
     layout->addWidget(icon);
     addText(layout, QStringLiteral("versionText"),
-            QStringLiteral("ZelmoVarne Version %1").arg(QStringLiteral(ZVARNE_VERSION)));
+            Tr("Dialogs", "ZelmoVarne Version %1").arg(QStringLiteral(ZVARNE_VERSION)));
 
-    QString folders = QStringLiteral("Configuration: %1\nData (sessions, exports, subject database): %2")
+    QString folders = Tr("Dialogs", "Configuration: %1\nData (sessions, exports, subject database): %2")
                           .arg(QString::fromStdString(paths.configPath), QString::fromStdString(paths.dataFolder));
-    if (paths.inUserDataFolder) folders += QStringLiteral("\nBoth are in your own folder, not beside the program.");
+    if (paths.inUserDataFolder)
+        folders += QLatin1Char('\n') + Tr("Dialogs", "Both are in your own folder, not beside the program.");
     addText(layout, QStringLiteral("foldersText"), folders);
 
     QLabel* latency =
-        addText(layout, QStringLiteral("trainerText"), QString::fromStdString(control::TrainerLatencyText(trainer)));
+        addText(layout, QStringLiteral("trainerText"),
+                QString::fromStdString(control::TrainerLatencyText(trainer, translation::WindowTranslator())));
     if (control::LatencyTooHigh(trainer)) latency->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -7,8 +7,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
+
 namespace {
 
 QLineEdit* field(int id, QWidget* parent) {
@@ -23,18 +27,18 @@ QLineEdit* field(int id, QWidget* parent) {
 
 CCheckDlg::CCheckDlg(const control::DeviceCheck& check, QWidget* parent) : QDialog(parent), check_(check) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Check dialog"));
+    setWindowTitle(Tr("Dialogs", "Check dialog"));
     start_ = field(IdStart, this);
     bounce_ = field(IdBounce, this);
     target_ = field(IdTarget, this);
     value_ = field(IdValue, this);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Start"), start_);
-    fields->addRow(QStringLiteral("Bounce"), bounce_);
-    fields->addRow(QStringLiteral("Target"), target_);
-    fields->addRow(QStringLiteral("Value"), value_);
-    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
+    fields->addRow(Tr("Dialogs", "Start"), start_);
+    fields->addRow(Tr("Dialogs", "Bounce"), bounce_);
+    fields->addRow(Tr("Dialogs", "Target"), target_);
+    fields->addRow(Tr("Dialogs", "Value"), value_);
+    auto* ok = WithId(new QPushButton(Tr("Dialogs", "OK"), this), kIdOk);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

@@ -7,22 +7,25 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
 
 ClubDatabaseDlg::ClubDatabaseDlg(std::string& url, Tester test, Checker check, ui::DialogPrompt& prompt,
                                  QWidget* parent)
     : QDialog(parent), url_(url), test_(std::move(test)), check_(std::move(check)), prompt_(prompt) {
-    setWindowTitle(QStringLiteral("Club database"));
-    auto* explanation =
-        new QLabel(QStringLiteral("The club's PostgreSQL server, shared by every station, for example\n"
-                                  "postgresql://station@club.example.org/zvarne?sslmode=verify-full\n"
-                                  "Passwords come from ~/.pgpass, PGPASSWORD or a service file, never from here.\n"
-                                  "Leave it empty to keep subjects and sessions on this PC only."),
-                   this);
+    setWindowTitle(Tr("Club", "Club database"));
+    auto* explanation = new QLabel(Tr("Club",
+                                      "The club's PostgreSQL server, shared by every station, for example\n"
+                                      "postgresql://station@club.example.org/zvarne?sslmode=verify-full\n"
+                                      "Passwords come from ~/.pgpass, PGPASSWORD or a service file, never from here.\n"
+                                      "Leave it empty to keep subjects and sessions on this PC only."),
+                                   this);
     edit_ = WithId(new QLineEdit(QString::fromStdString(url), this), IdUrl);
     edit_->setMinimumWidth(520);
-    auto* testButton = WithId(new QPushButton(QStringLiteral("Test connection"), this), IdTest);
+    auto* testButton = WithId(new QPushButton(Tr("Club", "Test connection"), this), IdTest);
     testButton->setAutoDefault(false);
     result_ = WithId(new QLabel(this), IdResult);
     result_->setWordWrap(true);
@@ -43,12 +46,12 @@ ClubDatabaseDlg::ClubDatabaseDlg(std::string& url, Tester test, Checker check, u
 void ClubDatabaseDlg::testConnection() {
     const std::string url = edit_->text().trimmed().toStdString();
     if (url.empty()) {
-        result_->setText(QStringLiteral("No club database: subjects and sessions stay on this PC."));
+        result_->setText(Tr("Club", "No club database: subjects and sessions stay on this PC."));
         return;
     }
-    result_->setText(QStringLiteral("Connecting..."));
+    result_->setText(Tr("Club", "Connecting..."));
     result_->repaint();
-    result_->setText(QString::fromStdString(test_(url)));
+    result_->setText(translation::TranslatedMessage("Club", test_(url)));
 }
 
 void ClubDatabaseDlg::accept() {

@@ -14,9 +14,13 @@
 
 #include "control/prompt.h"
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
+
 namespace {
 
 constexpr ui::IntegerRange kDelayRange{engine::kMinDelayMs, engine::kMaxDelayMs};
@@ -34,19 +38,19 @@ QLineEdit* numberField(int id, std::int32_t value, bool digitsOnly, QWidget* par
 CCustomDlg::CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWidget* parent)
     : QDialog(parent), setup_(setup), prompt_(prompt) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Custom setup"));
+    setWindowTitle(Tr("Dialogs", "Custom setup"));
 
     count_ = numberField(IdStimulusCount, setup.stimulusCount, false, this);
-    randomTime_ = WithId(new QRadioButton(QStringLiteral("Random Time"), this), IdRandomTime);
-    fixedTime_ = WithId(new QRadioButton(QStringLiteral("Fixed Time"), this), IdFixedTime);
+    randomTime_ = WithId(new QRadioButton(Tr("Dialogs", "Random Time"), this), IdRandomTime);
+    fixedTime_ = WithId(new QRadioButton(Tr("Dialogs", "Fixed Time"), this), IdFixedTime);
     lower_ = numberField(IdLowerLimit, setup.lowerLimitMs, true, this);
     upper_ = numberField(IdUpperLimit, setup.upperLimitMs, true, this);
     fixed_ = numberField(IdFixedTimeMs, setup.fixedTimeMs, false, this);
-    noReaction_ = WithId(new QCheckBox(QStringLiteral("No reaction"), this), IdNoReaction);
-    lunge_ = WithId(new QCheckBox(QStringLiteral("Lunge"), this), IdLunge);
-    bounceAndLunge_ = WithId(new QCheckBox(QStringLiteral("Bounce and Lunge"), this), IdBounceAndLunge);
-    epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), IdEpeeSabre);
-    foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), IdFoil);
+    noReaction_ = WithId(new QCheckBox(Tr("Dialogs", "No reaction"), this), IdNoReaction);
+    lunge_ = WithId(new QCheckBox(Tr("Dialogs", "Lunge"), this), IdLunge);
+    bounceAndLunge_ = WithId(new QCheckBox(Tr("Dialogs", "Bounce and Lunge"), this), IdBounceAndLunge);
+    epeeSabre_ = WithId(new QRadioButton(Tr("Dialogs", "Epee, Sabre"), this), IdEpeeSabre);
+    foil_ = WithId(new QRadioButton(Tr("Dialogs", "Foil"), this), IdFoil);
 
     // Two radio groups: the timing and the weapon.
     auto* timingGroup = new QButtonGroup(this);
@@ -57,28 +61,29 @@ CCustomDlg::CCustomDlg(engine::CustomSetup& setup, control::Prompt& prompt, QWid
     weaponGroup->addButton(foil_);
 
     auto* countRow = new QFormLayout;
-    countRow->addRow(QStringLiteral("No of Test stimuli:"), count_);
+    countRow->addRow(Tr("Dialogs", "No of Test stimuli:"), count_);
 
-    auto* timing = new QGroupBox(QStringLiteral("Generation of Test stimuli after:"), this);
+    auto* timing = new QGroupBox(Tr("Dialogs", "Generation of Test stimuli after:"), this);
     auto* timingLayout = new QVBoxLayout(timing);
     timingLayout->addWidget(randomTime_);
     timingLayout->addWidget(fixedTime_);
 
-    auto* limits = new QGroupBox(QStringLiteral("Random Time Limits (100 - 60000 ms)"), this);
+    auto* limits = new QGroupBox(Tr("Dialogs", "Random Time Limits (100 - 60000 ms)"), this);
     auto* limitsLayout = new QFormLayout(limits);
-    limitsLayout->addRow(QStringLiteral("Lower:"), lower_);
-    limitsLayout->addRow(QStringLiteral("Upper:"), upper_);
+    limitsLayout->addRow(Tr("Dialogs", "Lower:"), lower_);
+    limitsLayout->addRow(Tr("Dialogs", "Upper:"), upper_);
 
-    auto* fixedBox = new QGroupBox(QStringLiteral("Fixed Time (100 - 60000 ms)"), this);
+    auto* fixedBox = new QGroupBox(Tr("Dialogs", "Fixed Time (100 - 60000 ms)"), this);
     (new QVBoxLayout(fixedBox))->addWidget(fixed_);
 
-    auto* stimuli = new QGroupBox(QStringLiteral("Stimuli to be generated"), this);
+    auto* stimuli = new QGroupBox(Tr("Dialogs", "Stimuli to be generated"), this);
     auto* stimuliLayout = new QVBoxLayout(stimuli);
     stimuliLayout->addWidget(noReaction_);
     stimuliLayout->addWidget(lunge_);
     stimuliLayout->addWidget(bounceAndLunge_);
 
-    auto* weapon = new QGroupBox(QStringLiteral("Typ"), this);
+    //: The weapon: "Epee, Sabre" or "Foil".
+    auto* weapon = new QGroupBox(Tr("Dialogs", "Typ"), this);
     auto* weaponLayout = new QVBoxLayout(weapon);
     weaponLayout->addWidget(epeeSabre_);
     weaponLayout->addWidget(foil_);
@@ -112,7 +117,8 @@ void CCustomDlg::accept() {
     const auto fixed = ui::ReadIntegerField(*fixed_, prompt_, kDelayRange);
     if (!fixed) return;
     if (*upper < *lower) {
-        ui::RefuseField(*upper_, prompt_, "The upper limit must not be below the lower limit.");
+        ui::RefuseField(*upper_, prompt_,
+                        Tr("Messages", "The upper limit must not be below the lower limit.").toStdString());
         return;
     }
 

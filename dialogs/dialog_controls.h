@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "translation/translation.h"
+
 namespace zvarne::dialogs {
 
 template <typename Widget>
@@ -22,8 +24,8 @@ inline constexpr int kIdCancel = 2;
 // The row of "OK" (the default button) and "Cancel" at the bottom right of a
 // dialog; they run the dialog's accept() and reject().
 inline QHBoxLayout* MakeOkCancelRow(QDialog& dialog) {
-    auto* ok = WithId(new QPushButton(QStringLiteral("OK"), &dialog), kIdOk);
-    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), &dialog), kIdCancel);
+    auto* ok = WithId(new QPushButton(translation::Tr("Dialogs", "OK"), &dialog), kIdOk);
+    auto* cancel = WithId(new QPushButton(translation::Tr("Dialogs", "Cancel"), &dialog), kIdCancel);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

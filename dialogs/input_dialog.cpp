@@ -7,17 +7,20 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
 
+using translation::Tr;
+
 CInputDlg::CInputDlg(std::string& assignmentText, QWidget* parent) : QDialog(parent), assignmentText_(assignmentText) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Perform - Input assignment"));
+    setWindowTitle(Tr("Dialogs", "Perform - Input assignment"));
     text_ = WithId(new QLineEdit(this), kIdAssignment);
     text_->setMinimumWidth(320);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Input assignment"), text_);
+    form->addRow(Tr("Dialogs", "Input assignment"), text_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow(*this));

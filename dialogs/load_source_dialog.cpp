@@ -6,20 +6,23 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
 
 using Source = subjects::SubjectChooser::LoadSource;
 
 LoadSourceDlg::LoadSourceDlg(const QString& subjectName, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Open"));
+    setWindowTitle(Tr("Dialogs", "Open"));
     const bool hasSubject = !subjectName.isEmpty();
-    auto* text = new QLabel(hasSubject ? QStringLiteral("Open a session of %1, or any session.").arg(subjectName)
-                                       : QStringLiteral("No subject is chosen: open any session."),
+    auto* text = new QLabel(hasSubject ? Tr("Dialogs", "Open a session of %1, or any session.").arg(subjectName)
+                                       : Tr("Dialogs", "No subject is chosen: open any session."),
                             this);
-    auto* subjectFolder = WithId(new QPushButton(QStringLiteral("From the subject's folder"), this), IdSubjectFolder);
-    auto* dataFolder = WithId(new QPushButton(QStringLiteral("From the data folder"), this), IdDataFolder);
-    auto* cancel = WithId(new QPushButton(QStringLiteral("Cancel"), this), kIdCancel);
+    auto* subjectFolder = WithId(new QPushButton(Tr("Dialogs", "From the subject's folder"), this), IdSubjectFolder);
+    auto* dataFolder = WithId(new QPushButton(Tr("Dialogs", "From the data folder"), this), IdDataFolder);
+    auto* cancel = WithId(new QPushButton(Tr("Dialogs", "Cancel"), this), kIdCancel);
     subjectFolder->setEnabled(hasSubject);
     (hasSubject ? subjectFolder : dataFolder)->setDefault(true);
     connect(subjectFolder, &QPushButton::clicked, this, [this] {

@@ -13,36 +13,39 @@
 #include "control/session/protocol_files.h"
 #include "control/texts.h"
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
 
 CPerformDlg::CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol, std::string protocolFolder,
                          control::Prompt& prompt, QWidget* parent)
     : QDialog(parent), store_(store), protocol_(protocol), protocolFolder_(std::move(protocolFolder)), prompt_(prompt) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Perform new serie"));
+    setWindowTitle(Tr("Dialogs", "Perform new serie"));
 
-    custom_ = WithId(new QRadioButton(QStringLiteral("Custom"), this), IdCustom);
-    protocolChoice_ = WithId(new QRadioButton(QStringLiteral("Protocol"), this), IdProtocol);
+    custom_ = WithId(new QRadioButton(Tr("Dialogs", "Custom"), this), IdCustom);
+    protocolChoice_ = WithId(new QRadioButton(Tr("Dialogs", "Protocol"), this), IdProtocol);
     auto* kindGroup = new QButtonGroup(this);  // the two choices sit in separate boxes
     kindGroup->addButton(custom_);
     kindGroup->addButton(protocolChoice_);
     countField_ = WithId(new QLineEdit(this), IdStimuliToFollow);
     nameField_ = WithId(new QLineEdit(this), IdProtocolName);
     nameField_->setReadOnly(true);
-    auto* load = WithId(new QPushButton(QStringLiteral("Load protocol"), this), IdLoadProtocol);
+    auto* load = WithId(new QPushButton(Tr("Dialogs", "Load protocol"), this), IdLoadProtocol);
     connect(load, &QPushButton::clicked, this, &CPerformDlg::loadProtocol);
 
     auto* customBox = new QGroupBox(this);
     auto* customLayout = new QFormLayout(customBox);
     customLayout->addRow(custom_);
-    customLayout->addRow(QStringLiteral("Number of stimuli to follow:"), countField_);
+    customLayout->addRow(Tr("Dialogs", "Number of stimuli to follow:"), countField_);
 
     auto* protocolBox = new QGroupBox(this);
     auto* protocolLayout = new QFormLayout(protocolBox);
     protocolLayout->addRow(protocolChoice_);
-    protocolLayout->addRow(QStringLiteral("Protocol name:"), nameField_);
+    protocolLayout->addRow(Tr("Dialogs", "Protocol name:"), nameField_);
     protocolLayout->addRow(load);
 
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +55,7 @@ CPerformDlg::CPerformDlg(engine::SessionStore& store, setup::Protocol& protocol,
 
     kind_ = store_.setupKind == engine::SetupKind::Custom ? engine::SetupKind::Custom : engine::SetupKind::Protocol;
     count_ = store_.stimuliToFollow;
-    if (protocol_.protocolLoaded) name_ = QString::fromStdString(protocol_.name);
+    name_ = protocol_.protocolLoaded ? QString::fromStdString(protocol_.name) : Tr("Dialogs", "no protocol loaded");
     showValues();
 }
 

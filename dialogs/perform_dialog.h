@@ -51,7 +51,7 @@ private:
     // The dialog's values, which the controls show.
     engine::SetupKind kind_ = engine::SetupKind::Protocol;
     std::int32_t count_ = 0;
-    QString name_ = QStringLiteral("no protocol loaded");
+    QString name_;  // the loaded protocol's name, or "no protocol loaded"
 
     QRadioButton* custom_;
     QRadioButton* protocolChoice_;

@@ -17,15 +17,19 @@
 
 #include "control/session/protocol_files.h"
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
+
 namespace {
 
 constexpr ui::IntegerRange kTimeRange{engine::kMinDelayMs, engine::kMaxDelayMs};
 
-QTableWidgetItem* cell(const std::string& text) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -40,18 +44,21 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
       programFolder_(std::move(programFolder)),
       prompt_(prompt) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Protocol setup"));
+    setWindowTitle(Tr("Dialogs", "Protocol setup"));
 
     name_ = WithId(new QLineEdit(QString::fromStdString(editor_.name()), this), IdName);
-    epeeSabre_ = WithId(new QRadioButton(QStringLiteral("Epee, Sabre"), this), IdEpeeSabre);
-    foil_ = WithId(new QRadioButton(QStringLiteral("Foil"), this), IdFoil);
+    epeeSabre_ = WithId(new QRadioButton(Tr("Dialogs", "Epee, Sabre"), this), IdEpeeSabre);
+    foil_ = WithId(new QRadioButton(Tr("Dialogs", "Foil"), this), IdFoil);
     (engine::IsFoil(editor_.weapon()) ? foil_ : epeeSabre_)->setChecked(true);
     auto* weaponGroup = new QButtonGroup(this);
     weaponGroup->addButton(epeeSabre_);
     weaponGroup->addButton(foil_);
 
     steps_ = WithId(new QTableWidget(0, 3, this), IdSteps);
-    steps_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Time (ms)"), QStringLiteral("Action")});
+    const QString actionTexts[] = {Tr("Dialogs", "No reaction"), Tr("Dialogs", "Lunge"),
+                                   Tr("Dialogs", "Bounce and Lunge")};
+    const QStringList headers{Tr("Dialogs", "No."), Tr("Dialogs", "Time (ms)"), Tr("Dialogs", "Action")};
+    steps_->setHorizontalHeaderLabels(headers);
     steps_->horizontalHeader()->setSectionsClickable(false);
     steps_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     steps_->verticalHeader()->hide();
@@ -61,9 +68,13 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
     steps_->setShowGrid(true);
     steps_->setWordWrap(false);
     steps_->verticalHeader()->setDefaultSectionSize(steps_->fontMetrics().height() + 6);
-    // Wide enough that "Bounce and Lunge" fits its column (three eighths of the list).
-    steps_->setMinimumSize(steps_->fontMetrics().horizontalAdvance(QStringLiteral("Bounce and Lunge")) * 8 / 3 + 40,
-                           260);
+    // Wide enough that every action and the time's and action's headers fit their columns (three eighths of the
+    // list each); in English "Bounce and Lunge" is the widest, a translation may have another one.
+    int widest = 0;
+    for (const QString& text : actionTexts) widest = std::max(widest, steps_->fontMetrics().horizontalAdvance(text));
+    for (const QString& header : {headers[1], headers[2]})
+        widest = std::max(widest, steps_->horizontalHeader()->fontMetrics().horizontalAdvance(header));
+    steps_->setMinimumSize(widest * 8 / 3 + 40, 260);
     // The selection stays visible while another control has the focus.
     QPalette palette = steps_->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -74,31 +85,33 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
 
     // The time starts at 0 and the action at No reaction at every opening.
     time_ = WithId(new QLineEdit(QStringLiteral("0"), this), IdGenerationTime);
-    actions_[0] = WithId(new QRadioButton(QStringLiteral("No reaction"), this), IdNoReaction);
-    actions_[1] = WithId(new QRadioButton(QStringLiteral("Lunge"), this), IdLunge);
-    actions_[2] = WithId(new QRadioButton(QStringLiteral("Bounce and Lunge"), this), IdBounceAndLunge);
+    actions_[0] = WithId(new QRadioButton(actionTexts[0], this), IdNoReaction);
+    actions_[1] = WithId(new QRadioButton(actionTexts[1], this), IdLunge);
+    actions_[2] = WithId(new QRadioButton(actionTexts[2], this), IdBounceAndLunge);
     actions_[0]->setChecked(true);
     auto* actionGroup = new QButtonGroup(this);
     for (QRadioButton* action : actions_) actionGroup->addButton(action);
 
     auto* nameRow = new QFormLayout;
-    nameRow->addRow(QStringLiteral("Protocol name:"), name_);
-    auto* weapon = new QGroupBox(QStringLiteral("Typ"), this);
+    nameRow->addRow(Tr("Dialogs", "Protocol name:"), name_);
+    //: The weapon: "Epee, Sabre" or "Foil".
+    auto* weapon = new QGroupBox(Tr("Dialogs", "Typ"), this);
     auto* weaponLayout = new QHBoxLayout(weapon);
     weaponLayout->addWidget(epeeSabre_);
     weaponLayout->addWidget(foil_);
     auto* timeRow = new QFormLayout;
-    timeRow->addRow(QStringLiteral("Generation time (ms):"), time_);
-    auto* action = new QGroupBox(QStringLiteral("Typ akcie"), this);
+    timeRow->addRow(Tr("Dialogs", "Generation time (ms):"), time_);
+    //: The action of a step: "No reaction", "Lunge" or "Bounce and Lunge".
+    auto* action = new QGroupBox(Tr("Dialogs", "Typ akcie"), this);
     auto* actionLayout = new QVBoxLayout(action);
     for (QRadioButton* button : actions_) actionLayout->addWidget(button);
 
     auto* stepButtons = new QVBoxLayout;
-    for (const auto& [id, text, slot] :
-         {std::tuple{IdAdd, "Add", &CProtocolDlg::onAdd}, std::tuple{IdInsert, "Insert", &CProtocolDlg::onInsert},
-          std::tuple{IdChange, "Change", &CProtocolDlg::onChange},
-          std::tuple{IdDelete, "Delete", &CProtocolDlg::onDelete}}) {
-        auto* button = WithId(new QPushButton(QString::fromLatin1(text), this), id);
+    for (const auto& [id, text, slot] : {std::tuple{IdAdd, Tr("Dialogs", "Add"), &CProtocolDlg::onAdd},
+                                         std::tuple{IdInsert, Tr("Dialogs", "Insert"), &CProtocolDlg::onInsert},
+                                         std::tuple{IdChange, Tr("Dialogs", "Change"), &CProtocolDlg::onChange},
+                                         std::tuple{IdDelete, Tr("Dialogs", "Delete"), &CProtocolDlg::onDelete}}) {
+        auto* button = WithId(new QPushButton(text, this), id);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, slot);
         stepButtons->addWidget(button);
@@ -113,7 +126,7 @@ CProtocolDlg::CProtocolDlg(setup::Protocol& protocol, std::string programFolder,
     middle->addLayout(editing);
 
     auto* bottom = MakeOkCancelRow(*this);
-    auto* save = WithId(new QPushButton(QStringLiteral("Save"), this), IdSave);
+    auto* save = WithId(new QPushButton(Tr("Dialogs", "Save"), this), IdSave);
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &CProtocolDlg::onSave);
     bottom->insertWidget(2, save);  // OK, Save, Cancel
@@ -131,9 +144,10 @@ void CProtocolDlg::showRows(std::optional<int> selection) {
     steps_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const setup::EditorRow& row = rows[static_cast<std::size_t>(r)];
-        steps_->setItem(r, 0, cell(row.number));
-        steps_->setItem(r, 1, cell(row.time));
-        steps_->setItem(r, 2, cell(row.action));
+        steps_->setItem(r, 0, cell(QString::fromStdString(row.number)));
+        steps_->setItem(r, 1, cell(QString::fromStdString(row.time)));
+        // The captions are the action buttons' texts; an unknown action's stays as it is.
+        steps_->setItem(r, 2, cell(translation::TrMarked("Dialogs", row.action.c_str())));
     }
     if (selection && *selection < steps_->rowCount()) {
         steps_->selectRow(*selection);

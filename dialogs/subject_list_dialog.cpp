@@ -10,15 +10,18 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/subject_record_dialog.h"
+#include "translation/translation.h"
 
 namespace zvarne::dialogs {
+
+using translation::Tr;
 
 SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<std::int64_t> current,
                                ui::DialogPrompt& prompt, QWidget* parent)
     : QDialog(parent), database_(database), prompt_(prompt) {
-    setWindowTitle(QStringLiteral("Subjects"));
+    setWindowTitle(Tr("Dialogs", "Subjects"));
     search_ = WithId(new QLineEdit(this), IdSearch);
-    search_->setPlaceholderText(QStringLiteral("Search by name"));
+    search_->setPlaceholderText(Tr("Dialogs", "Search by name"));
     search_->setClearButtonEnabled(true);
     table_ = WithId(new QTableView(this), IdTable);
     table_->setModel(&model_);
@@ -34,9 +37,9 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<s
     nameTakesTheRest();
     table_->setMinimumSize(620, 320);
 
-    auto* add = WithId(new QPushButton(QStringLiteral("New..."), this), IdNew);
-    edit_ = WithId(new QPushButton(QStringLiteral("Edit..."), this), IdEdit);
-    delete_ = WithId(new QPushButton(QStringLiteral("Delete..."), this), IdDelete);
+    auto* add = WithId(new QPushButton(Tr("Dialogs", "New..."), this), IdNew);
+    edit_ = WithId(new QPushButton(Tr("Dialogs", "Edit..."), this), IdEdit);
+    delete_ = WithId(new QPushButton(Tr("Dialogs", "Delete..."), this), IdDelete);
     auto* buttons = MakeOkCancelRow(*this);
     ok_ = findChild<QPushButton*>(QString::number(kIdOk));
     buttons->insertWidget(0, add);
@@ -65,7 +68,7 @@ void SubjectListDlg::reload(std::optional<std::int64_t> id) {
     auto subjects = database_.list();
     if (database_.lastQueryFailed()) {
         subjects.clear();  // a list read in part would pass for the whole one
-        prompt_.message("The subjects cannot be read: " + database_.lastError());
+        prompt_.message(Tr("Messages", "The subjects cannot be read: ").toStdString() + database_.lastError());
     }
     model_.setSubjects(std::move(subjects));
     // The model's reset replaced the selection model's content, not its connection.
@@ -115,11 +118,11 @@ void SubjectListDlg::addSubject() {
     engine::SubjectRecord record;
     record.name = search_->text().trimmed().toStdString();  // what was searched for and not found
     CSubjectDlg editor(record, prompt_, this);
-    editor.setWindowTitle(QStringLiteral("New subject"));
+    editor.setWindowTitle(Tr("Dialogs", "New subject"));
     if (!prompt_.runModal(editor)) return;
     const auto id = database_.add(record);
     if (!id) {
-        prompt_.message("The subject could not be added: " + database_.lastError());
+        prompt_.message(Tr("Messages", "The subject could not be added: ").toStdString() + database_.lastError());
         return;
     }
     search_->clear();
@@ -134,8 +137,9 @@ void SubjectListDlg::editSubject() {
     CSubjectDlg editor(record, prompt_, this);
     if (!prompt_.runModal(editor)) return;
     if (!database_.update(id, record)) {
-        prompt_.message(database_.find(id) ? "The subject could not be changed: " + database_.lastError()
-                                           : std::string("Another program has removed this subject."));
+        prompt_.message(database_.find(id)
+                            ? Tr("Messages", "The subject could not be changed: ").toStdString() + database_.lastError()
+                            : Tr("Messages", "Another program has removed this subject.").toStdString());
     }
     reload(id);
 }
@@ -144,14 +148,16 @@ void SubjectListDlg::deleteSubject() {
     const subjects::StoredSubject* subject = selected();
     if (subject == nullptr) return;
     const std::int64_t id = subject->id;
-    std::string question = "Delete the subject " + subject->record.name + "?";
+    QString question = Tr("Messages", "Delete the subject %1?").arg(QString::fromStdString(subject->record.name));
     if (subject->sessions > 0) {
-        question += "\n\nTheir " + std::to_string(subject->sessions) +
-                    " saved session(s) stay on disk; only the subject and its list of sessions are removed.";
+        question += QStringLiteral("\n\n") +
+                    Tr("Messages",
+                       "Their %1 saved session(s) stay on disk; only the subject and its list of sessions are removed.")
+                        .arg(subject->sessions);
     }
-    if (!prompt_.askYesNo(question)) return;
+    if (!prompt_.askYesNo(question.toStdString())) return;
     if (!database_.remove(id) && database_.find(id))
-        prompt_.message("The subject could not be deleted: " + database_.lastError());
+        prompt_.message(Tr("Messages", "The subject could not be deleted: ").toStdString() + database_.lastError());
     reload(std::nullopt);
 }
 

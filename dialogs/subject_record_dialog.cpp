@@ -6,16 +6,19 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_controls.h"
+#include "translation/translation.h"
 #include "ui/integer_field.h"
 
 namespace zvarne::dialogs {
 
+using translation::Tr;
+
 CSubjectDlg::CSubjectDlg(engine::SubjectRecord& subject, control::Prompt& prompt, QWidget* parent)
     : QDialog(parent), subject_(subject), prompt_(prompt) {
-    setWindowTitle(QStringLiteral("Subject"));
+    setWindowTitle(Tr("Dialogs", "Subject"));
     name_ = WithId(new QLineEdit(QString::fromStdString(subject.name), this), IdName);
     sex_ = WithId(new QComboBox(this), IdSex);
-    sex_->addItems({QStringLiteral("Female"), QStringLiteral("Male")});
+    sex_->addItems({Tr("Dialogs", "Female"), Tr("Dialogs", "Male")});
     sex_->setCurrentIndex(subject.sex == 1 ? 1 : 0);
     age_ = WithId(new QLineEdit(QString::number(subject.age), this), IdAge);
     weight_ = WithId(new QLineEdit(QString::number(subject.weight), this), IdWeight);
@@ -24,12 +27,12 @@ CSubjectDlg::CSubjectDlg(engine::SubjectRecord& subject, control::Prompt& prompt
     name_->setMinimumWidth(260);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), name_);
-    form->addRow(QStringLiteral("Sex:"), sex_);
-    form->addRow(QStringLiteral("Age:"), age_);
-    form->addRow(QStringLiteral("Weight (kg):"), weight_);
-    form->addRow(QStringLiteral("Comment:"), comment1_);
-    form->addRow(QStringLiteral("Comment:"), comment2_);
+    form->addRow(Tr("Dialogs", "Name:"), name_);
+    form->addRow(Tr("Dialogs", "Sex:"), sex_);
+    form->addRow(Tr("Dialogs", "Age:"), age_);
+    form->addRow(Tr("Dialogs", "Weight (kg):"), weight_);
+    form->addRow(Tr("Dialogs", "Comment:"), comment1_);
+    form->addRow(Tr("Dialogs", "Comment:"), comment2_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow(*this));
@@ -37,7 +40,7 @@ CSubjectDlg::CSubjectDlg(engine::SubjectRecord& subject, control::Prompt& prompt
 
 void CSubjectDlg::accept() {
     if (name_->text().trimmed().isEmpty()) {
-        ui::RefuseField(*name_, prompt_, "Please enter the subject's name.");
+        ui::RefuseField(*name_, prompt_, Tr("Messages", "Please enter the subject's name.").toStdString());
         return;
     }
     const auto age = ui::ReadIntegerField(*age_, prompt_, ui::IntegerRange{0, 150});

@@ -2,7 +2,12 @@
 
 #include <QDateTime>
 
+#include "translation/translation.h"
+
 namespace zvarne::dialogs {
+
+using translation::Tr;
+
 namespace {
 
 QString fold(const QString& text) { return text.toCaseFolded(); }
@@ -61,7 +66,7 @@ QVariant SubjectTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case Name: return QString::fromStdString(s->record.name);
-    case Sex: return s->record.sex == 1 ? QStringLiteral("Male") : QStringLiteral("Female");
+    case Sex: return s->record.sex == 1 ? Tr("Dialogs", "Male") : Tr("Dialogs", "Female");
     case Age: return s->record.age;
     case Weight: return s->record.weight;
     case Sessions: return static_cast<qlonglong>(s->sessions);
@@ -75,12 +80,12 @@ QVariant SubjectTableModel::data(const QModelIndex& index, int role) const {
 QVariant SubjectTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case Name: return QStringLiteral("Name");
-    case Sex: return QStringLiteral("Sex");
-    case Age: return QStringLiteral("Age");
-    case Weight: return QStringLiteral("Weight");
-    case Sessions: return QStringLiteral("Sessions");
-    case LastSession: return QStringLiteral("Last session");
+    case Name: return Tr("Dialogs", "Name");
+    case Sex: return Tr("Dialogs", "Sex");
+    case Age: return Tr("Dialogs", "Age");
+    case Weight: return Tr("Dialogs", "Weight");
+    case Sessions: return Tr("Dialogs", "Sessions");
+    case LastSession: return Tr("Dialogs", "Last session");
     default: return {};
     }
 }

@@ -4,6 +4,7 @@
 
 #include "printing/pdf_file.h"
 #include "printing/report_printer.h"
+#include "translation/translation.h"
 
 namespace zvarne::printing {
 
@@ -12,8 +13,11 @@ Status WriteReportPdf(const report::PrintedReport& report, const std::string& pa
         WritePdfFile(path, QString::fromStdString(report.title), QPageLayout::Portrait,
                      [&report](QPdfWriter& writer) { return PrintReport(writer, report, ViewFonts()); });
     if (written) return {};
-    if (written.error() == kPdfNotDrawn) return Fail("The PDF of the report could not be drawn.");
-    return Fail("The PDF could not be written to " + path + ": " + written.error());
+    if (written.error() == PdfNotDrawnText())
+        return Fail(translation::Tr("Messages", "The PDF of the report could not be drawn.").toStdString());
+    // The path and the reason go in byte for byte.
+    return Fail(FillIn(translation::Tr("Messages", "The PDF could not be written to %1: %2").toStdString(),
+                       {path, written.error()}));
 }
 
 }  // namespace zvarne::printing

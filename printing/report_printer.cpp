@@ -3,6 +3,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "translation/translation.h"
+
 namespace zvarne::printing {
 namespace {
 
@@ -12,17 +14,15 @@ constexpr double kUnitsPerInch = 254.0;  // tenths of a millimetre
 // below 0); the painter counts downwards.
 QRectF paper(int left, int top, int right, int bottom) { return QRectF(left, -top, right - left, top - bottom); }
 
-void text(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const std::string& content) {
-    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                     QString::fromStdString(content));
+void text(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& content) {
+    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine), content);
 }
 
-std::string onOneLine(std::string header) {
-    for (char& c : header) {
-        if (c == '\n') c = ' ';
-    }
-    return header;
+void text(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const std::string& content) {
+    text(painter, rect, alignment, QString::fromStdString(content));
 }
+
+QString onOneLine(QString header) { return header.replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ QSizeF PageSizeInTenths(const QPaintDevice& device) {
             device.height() * kUnitsPerInch / device.logicalDpiY()};
 }
 
-void PrintTitleFrame(QPainter& painter, const std::string& title, int page, int pages, double width,
+void PrintTitleFrame(QPainter& painter, const QString& title, int page, int pages, double width,
                      const QFont& titleFont) {
     painter.setFont(titleFont);
     painter.drawLine(QLineF(0, 0, width, 0));
@@ -46,7 +46,7 @@ void PrintTitleFrame(QPainter& painter, const std::string& title, int page, int 
     const auto right = static_cast<int>(width);
     text(painter, paper(100, 0, right - 800, -80), Qt::AlignLeft, title);
     text(painter, paper(right - 800, 0, right - 100, -80), Qt::AlignRight,
-         "Page: " + std::to_string(page) + "/" + std::to_string(pages));
+         translation::Tr("Report", "Page: %1/%2").arg(page).arg(pages));
 }
 
 void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, const QFont& rowFont) {
@@ -73,7 +73,7 @@ void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int
     const int headingTop = page == 1 ? -480 : -160;
     const int firstRowTop = headingTop - 80;
 
-    PrintTitleFrame(painter, report.title, page, pages, 1800, fonts.titleFont);
+    PrintTitleFrame(painter, QString::fromStdString(report.title), page, pages, 1800, fonts.titleFont);
     if (page == 1) PrintHeaderBox(painter, report.box, fonts.rowFont);
 
     std::vector<int> edges{0};
@@ -81,7 +81,7 @@ void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int
     painter.setFont(fonts.columnFont);
     for (std::size_t c = 0; c < report.columns.size(); ++c) {
         text(painter, paper(edges[c], headingTop, edges[c + 1] - 10, headingTop - 80), Qt::AlignRight,
-             onOneLine(report.columns[c].header));
+             onOneLine(translation::TrMarked("Report", report.columns[c].header)));
     }
     painter.setFont(fonts.rowFont);
     const report::PageRows rows = report::RowsOfPage(page, report.rows.size());
@@ -89,9 +89,22 @@ void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int
         const int top = firstRowTop - 80 * static_cast<int>(r - rows.first);
         const report::Row& row = report.rows[r];
         for (std::size_t c = 0; c < report.columns.size() && c < row.size(); ++c)
-            text(painter, paper(edges[c], top, edges[c + 1] - 30, top - 80), Qt::AlignRight, row[c]);
+            text(painter, paper(edges[c], top, edges[c + 1] - 30, top - 80), Qt::AlignRight,
+                 HoldsTypedText(report.columns, c) ? QString::fromStdString(row[c]) : ShownCell(row[c]));
     }
     painter.restore();
+}
+
+QString ShownCell(const std::string& cell) {
+    // A cell that is one of the report's marked words has a translation; any other keeps its text.
+    const QString word = translation::TrMarked("Report", cell.c_str());
+    if (word != QString::fromStdString(cell)) return word;
+    return translation::LocalizedCell(cell);
+}
+
+bool HoldsTypedText(std::span<const report::Column> columns, std::size_t column) {
+    // Only the serie report lists what was typed: the assignment in its second column.
+    return columns.data() == report::SerieColumns().data() && column == 1;
 }
 
 bool PrintReport(QPagedPaintDevice& device, const report::PrintedReport& report, const ViewFonts& fonts, int first,

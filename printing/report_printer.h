@@ -6,7 +6,10 @@
 
 #include <QFont>
 #include <QSizeF>
+#include <QString>
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "printing/view_fonts.h"
@@ -24,12 +27,18 @@ void UseTenthsOfMillimetre(QPainter& painter, const QPaintDevice& device);
 [[nodiscard]] QSizeF PageSizeInTenths(const QPaintDevice& device);
 // The title frame at the top of a page, `width` wide and 8 mm high: the title
 // on the left, "Page: p/n" on the right. The painter's pen draws the frame.
-void PrintTitleFrame(QPainter& painter, const std::string& title, int page, int pages, double width,
+void PrintTitleFrame(QPainter& painter, const QString& title, int page, int pages, double width,
                      const QFont& titleFont);
 // Draws page `page` (1-based) with the painter in tenths of a millimetre.
 void PrintReportPage(QPainter& painter, const report::PrintedReport& report, int page, const ViewFonts& fonts);
 // The information box of page 1.
 void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, const QFont& rowFont);
+
+// A report's cell as a person reads it, on screen and on paper: the report's own words (" OK    ",
+// " total: ", "Session", ...) in the chosen language, a figure with the language's decimal point.
+[[nodiscard]] QString ShownCell(const std::string& cell);
+// Whether the column holds what the user typed (the serie report's assignments): shown as typed, never translated.
+[[nodiscard]] bool HoldsTypedText(std::span<const report::Column> columns, std::size_t column);
 
 // Every page from `first` to `last` (0: the last page) on a printer or a PDF
 // writer. False when the device cannot be painted on.

@@ -2,19 +2,26 @@
 
 #include <array>
 
+#include "base/translation.h"
+
 namespace zvarne::report {
 namespace {
 
 constexpr std::array kResponseColumns = {
-    Column{"No\n(#)", 90, 160, false},           Column{"Reaction time\n(ms)", 150, 360, true},
-    Column{"Total time\n(ms)", 120, 320, false}, Column{"Hit value\n(#)", 90, 280, false},
-    Column{"Generated\n ", 130, 290, false},     Column{"Attempt correctness\n(OK/False)", 120, 390, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "No\n(#)"), 90, 160, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Reaction time\n(ms)"), 150, 360, true},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Total time\n(ms)"), 120, 320, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Hit value\n(#)"), 90, 280, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Generated\n "), 130, 290, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Attempt correctness\n(OK/False)"), 120, 390, false},
 };
 
 constexpr std::array kSerieColumns = {
-    Column{"Test No\n(#)", 120, 160, false},        Column{"Assigment\n ", 140, 360, true},
-    Column{"Reaction time\n(ms)", 150, 360, false}, Column{"Total time\n(ms)", 120, 320, false},
-    Column{"Hit value\n(#)", 120, 320, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Test No\n(#)"), 120, 160, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Assigment\n "), 140, 360, true},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Reaction time\n(ms)"), 150, 360, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Total time\n(ms)"), 120, 320, false},
+    Column{ZVARNE_TRANSLATE_NOOP("Report", "Hit value\n(#)"), 120, 320, false},
 };
 
 }  // namespace

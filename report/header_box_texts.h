@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/translation.h"
 #include "engine/session_store.h"
 #include "report/display_mode.h"
 
@@ -18,6 +19,8 @@ struct HeaderBoxTexts {
 };
 
 // printed: the paper version puts a blank after "Assignment:".
-[[nodiscard]] HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed);
+// The translator gives the labels and the date's form in the reader's language.
+[[nodiscard]] HeaderBoxTexts MakeHeaderBoxTexts(const engine::SessionStore& store, DisplayMode mode, bool printed,
+                                                const TextTranslator& translate = KeepEnglish);
 
 }  // namespace zvarne::report

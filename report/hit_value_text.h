@@ -4,13 +4,16 @@
 
 #include <cstddef>
 
+#include "base/translation.h"
+
 namespace zvarne::report {
 
-inline constexpr const char* kHitValueLegend =
+inline constexpr const char* kHitValueLegend = ZVARNE_TRANSLATE_NOOP(
+    "Report",
     "Hit value: the score of the zone the touch landed in, from the zone code the target reports: 9 for most "
     "codes; 5 (codes 7, 15), 4 (19, 23), 3 (25, 27), 2 (28, 29), 1 (30), 0 (31); -5 when the target reported "
     "code 0, no zone, up to the touch. The first positive value of an answer counts. Means are over the correct "
-    "Lunge and Bounce-and-Lunge answers, -5 included.";
+    "Lunge and Bounce-and-Lunge answers, -5 included.");
 
 // True for a column heading that shows hit values ("Hit value\n(#)", "Hit value mean").
 [[nodiscard]] inline bool IsHitValueHeading(const char* heading) {

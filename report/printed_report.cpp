@@ -4,15 +4,17 @@
 
 namespace zvarne::report {
 
-std::optional<PrintedReport> MakePrintedReport(const ReportModel& report, const engine::SessionStore& store) {
+std::optional<PrintedReport> MakePrintedReport(const ReportModel& report, const engine::SessionStore& store,
+                                               const TextTranslator& say) {
     DisplayMode mode = report.displayMode();
     if (mode == DisplayMode::Live || report.rows().empty()) return std::nullopt;
     if (mode == DisplayMode::None) mode = DisplayMode::ResponseList;  // what the screen shows
     PrintedReport printed;
-    printed.title = mode == DisplayMode::ResponseList ? "DIGITAL REPORT" : "SERIE REPORT";
+    printed.title = say("Report", mode == DisplayMode::ResponseList ? ZVARNE_TRANSLATE_NOOP("Report", "DIGITAL REPORT")
+                                                                    : ZVARNE_TRANSLATE_NOOP("Report", "SERIE REPORT"));
     printed.columns = report.columns();
     printed.rows = report.rows();
-    printed.box = MakeHeaderBoxTexts(store, mode, true);
+    printed.box = MakeHeaderBoxTexts(store, mode, true, say);
     return printed;
 }
 

@@ -30,7 +30,8 @@ struct PrintedReport {
 // after a serie the list shows that serie's responses without a report
 // chosen: they print as the response list they are.
 [[nodiscard]] std::optional<PrintedReport> MakePrintedReport(const ReportModel& report,
-                                                             const engine::SessionStore& store);
+                                                             const engine::SessionStore& store,
+                                                             const TextTranslator& translate = KeepEnglish);
 
 [[nodiscard]] int PrintedPageCount(std::size_t rows);
 
@@ -41,11 +42,12 @@ struct PageRows {
 };
 [[nodiscard]] PageRows RowsOfPage(int page, std::size_t rows);
 
-inline constexpr const char* kNothingToPrint =
-    "There is no report to print. Choose View > Response by Response or View > Serie Report first.";
+inline constexpr const char* kNothingToPrint = ZVARNE_TRANSLATE_NOOP(
+    "Messages", "There is no report to print. Choose View > Response by Response or View > Serie Report first.");
 // Before any serie the View items are not offered yet: the way to a report is to measure one.
-inline constexpr const char* kNothingMeasuredToPrint =
-    "There is no report to print yet. Measure a serie first (Exercise > Perform new serie).";
-inline constexpr const char* kPrintAfterTheSession = "The reports can be printed once the session has ended (EXIT).";
+inline constexpr const char* kNothingMeasuredToPrint = ZVARNE_TRANSLATE_NOOP(
+    "Messages", "There is no report to print yet. Measure a serie first (Exercise > Perform new serie).");
+inline constexpr const char* kPrintAfterTheSession =
+    ZVARNE_TRANSLATE_NOOP("Messages", "The reports can be printed once the session has ended (EXIT).");
 
 }  // namespace zvarne::report

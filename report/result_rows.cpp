@@ -56,8 +56,16 @@ int lastSerie(const engine::SessionStore& store) { return std::min(store.current
 }  // namespace
 
 std::string ActionName(std::int32_t actionCode) {
-    static const char* const kNames[10] = {
-        " No reaction ", " Lunge ", "Bounce and Lunge", " xxxx ", " xxxx", "xxx", " xxxx ", " xxxx", "xxx", " xxxx "};
+    static const char* const kNames[10] = {ZVARNE_TRANSLATE_NOOP("Report", " No reaction "),
+                                           ZVARNE_TRANSLATE_NOOP("Report", " Lunge "),
+                                           ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge"),
+                                           " xxxx ",
+                                           " xxxx",
+                                           "xxx",
+                                           " xxxx ",
+                                           " xxxx",
+                                           "xxx",
+                                           " xxxx "};
     const std::int32_t index = engine::ExpectedAction(actionCode);
     return index >= 0 ? kNames[index] : " xxxx ";  // a file may bring a negative code
 }
@@ -78,7 +86,7 @@ std::vector<Row> ResponseListRows(const engine::SessionStore& store, int serieIn
     blank[0] = " ";
     rows.push_back(blank);
     Row total(kResponseColumnCount);
-    total[0] = " total: ";
+    total[0] = ZVARNE_TRANSLATE_NOOP("Report", " total: ");
     if (sums.count > 0) {
         total[1] = twoDecimals(sums.mean(sums.reactionTime));
         total[2] = twoDecimals(sums.mean(sums.totalTime));

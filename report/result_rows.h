@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "engine/session_store.h"
 
 namespace zvarne::report {
@@ -21,9 +22,9 @@ struct SerieMean {
 };
 using SerieMeans = std::array<SerieMean, engine::kMaxSeries>;
 
-inline constexpr const char* kCorrectText = " OK    ";
-inline constexpr const char* kFalseText = " False ";
-inline constexpr const char* kNoCorrectReaction = " no correct reaction time";
+inline constexpr const char* kCorrectText = ZVARNE_TRANSLATE_NOOP("Report", " OK    ");
+inline constexpr const char* kFalseText = ZVARNE_TRANSLATE_NOOP("Report", " False ");
+inline constexpr const char* kNoCorrectReaction = ZVARNE_TRANSLATE_NOOP("Report", " no correct reaction time");
 inline constexpr int kCorrectnessColumn = 5;
 
 [[nodiscard]] std::string ActionName(std::int32_t actionCode);

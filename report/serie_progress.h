@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "base/translation.h"
 #include "engine/run_status.h"
 #include "engine/session_store.h"
 
 namespace zvarne::report {
 
 // Empty when no serie with tests runs in the store.
-[[nodiscard]] std::string SerieProgress(const engine::SessionStore& store, const engine::RunStatus& serie);
+[[nodiscard]] std::string SerieProgress(const engine::SessionStore& store, const engine::RunStatus& serie,
+                                        const TextTranslator& translate = KeepEnglish);
 
 }  // namespace zvarne::report

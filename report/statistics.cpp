@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/translation.h"
 #include "engine/action_code.h"
 
 namespace zvarne::report {
@@ -85,9 +86,9 @@ const char* OutcomeName(Outcome outcome) {
 
 std::string ExpectedName(std::int32_t actionCode) {
     switch (engine::ExpectedAction(actionCode)) {
-    case 0: return "No reaction";
-    case 1: return "Lunge";
-    case 2: return "Bounce and Lunge";
+    case 0: return ZVARNE_TRANSLATE_NOOP("Report", "No reaction");
+    case 1: return ZVARNE_TRANSLATE_NOOP("Report", "Lunge");
+    case 2: return ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge");
     default: return "action " + std::to_string(engine::ExpectedAction(actionCode));
     }
 }

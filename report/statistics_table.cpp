@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/translation.h"
+
 namespace zvarne::report {
 namespace {
 
@@ -49,19 +51,36 @@ std::vector<std::string> row(std::string serie, std::string assignment, const Gr
 
 const char* SplitName(StimulusSplit split) {
     switch (split) {
-    case StimulusSplit::Lunge: return "Lunge";
-    case StimulusSplit::BounceAndLunge: return "Bounce and Lunge";
+    case StimulusSplit::Lunge: return ZVARNE_TRANSLATE_NOOP("Report", "Lunge");
+    case StimulusSplit::BounceAndLunge: return ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge");
     case StimulusSplit::All: break;
     }
-    return "All stimuli";
+    return ZVARNE_TRANSLATE_NOOP("Report", "All stimuli");
 }
 
 const std::vector<const char*>& StatisticsColumns() {
-    static const std::vector<const char*> columns = {
-        "Serie",       "Assignment", "Tests", "Correct",       "Wrong action", "Moved on No reaction",
-        "Early start", "Other",      "n",     "RT mean",       "RT median",    "RT sd",
-        "RT min",      "RT max",     "RT cv", "TT mean",       "TT median",    "TT sd",
-        "TT min",      "TT max",     "TT cv", "Hit value mean"};
+    static const std::vector<const char*> columns = {ZVARNE_TRANSLATE_NOOP("Report", "Serie"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Assignment"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Tests"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Correct"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Wrong action"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Moved on No reaction"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Early start"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Other"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "n"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT mean"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT median"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT sd"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT min"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT max"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "RT cv"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT mean"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT median"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT sd"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT min"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT max"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "TT cv"),
+                                                     ZVARNE_TRANSLATE_NOOP("Report", "Hit value mean")};
     return columns;
 }
 
@@ -70,7 +89,7 @@ std::vector<std::vector<std::string>> StatisticsTableRows(const SessionStatistic
     rows.reserve(statistics.series.size() + 1);
     for (const SerieStatistics& s : statistics.series)
         rows.push_back(row(std::to_string(s.serie + 1), s.assignment, pick(s.figures, split)));
-    rows.push_back(row("Session", {}, pick(statistics.session, split)));
+    rows.push_back(row(ZVARNE_TRANSLATE_NOOP("Report", "Session"), {}, pick(statistics.session, split)));
     return rows;
 }
 

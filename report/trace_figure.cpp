@@ -11,40 +11,45 @@
 namespace zvarne::report {
 namespace {
 
-std::string resultText(const engine::TestRecord& r) {
-    std::string text = ExpectedName(r.actionCode) + ": ";
+std::string resultText(const engine::TestRecord& r, const TextTranslator& say) {
+    const auto t = [&say](const char* source) { return say("Report", source); };
+    const std::string expected = ExpectedName(r.actionCode);
+    // ExpectedName's words are marked where it makes them; "action N" is not a word to say.
+    std::string text = (engine::ExpectedAction(r.actionCode) <= 2 ? t(expected.c_str()) : expected) + ": ";
     if (r.reactionTime > 0) {
-        text += "reaction " + std::to_string(r.reactionTime) + " ms, total " + std::to_string(r.totalTime) +
-                " ms, hit value " + std::to_string(r.hitValue) + ", ";
+        text += FillIn(t(ZVARNE_TRANSLATE_NOOP("Report", "reaction %1 ms, total %2 ms, hit value %3, ")),
+                       {std::to_string(r.reactionTime), std::to_string(r.totalTime), std::to_string(r.hitValue)});
     }
     switch (OutcomeOf(r.actionCode)) {
-    case Outcome::Correct: return text + "correct";
-    case Outcome::WrongAction: return text + "wrong action";
-    case Outcome::MovedOnNoReaction: return text + "moved on No reaction";
-    case Outcome::EarlyStart: return text + "early start";
+    case Outcome::Correct: return text + t(ZVARNE_TRANSLATE_NOOP("Report", "correct"));
+    case Outcome::WrongAction: return text + t(ZVARNE_TRANSLATE_NOOP("Report", "wrong action"));
+    case Outcome::MovedOnNoReaction: return text + t(ZVARNE_TRANSLATE_NOOP("Report", "moved on No reaction"));
+    case Outcome::EarlyStart: return text + t(ZVARNE_TRANSLATE_NOOP("Report", "early start"));
     case Outcome::Other: break;
     }
-    return text + "code " + std::to_string(r.actionCode);
+    return text + FillIn(t(ZVARNE_TRANSLATE_NOOP("Report", "code %1")), {std::to_string(r.actionCode)});
 }
 
 }  // namespace
 
 TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::SessionTraces& traces, std::int32_t serie,
-                            std::int32_t test) {
+                            std::int32_t test, const TextTranslator& say) {
     TraceFigure figure;
     figure.serie = serie;
     figure.test = test;
-    figure.title = "Serie " + std::to_string(serie + 1) + ", test " + std::to_string(test + 1);
+    figure.title = FillIn(say("Report", ZVARNE_TRANSLATE_NOOP("Report", "Serie %1, test %2")),
+                          {std::to_string(serie + 1), std::to_string(test + 1)});
     figure.heading = figure.title;
     if (serie < 0 || serie > store.currentSerie.load() || serie >= engine::kMaxSeries) return figure;
     const engine::Serie& tests = store.series[static_cast<std::size_t>(serie)];
     std::string whose = store.subject.name;
-    if (store.startTime > 0) whose += (whose.empty() ? "" : ", ") + text::LocalTimeText(store.startTime, "%d.%m.%Y");
+    if (store.startTime > 0)
+        whose += (whose.empty() ? "" : ", ") + text::LocalTimeText(store.startTime, say("Report", "%d.%m.%Y").c_str());
     if (!whose.empty()) figure.heading = whose + " - " + figure.heading;
     if (!tests.assignment.empty()) figure.heading += " - " + tests.assignment;
     if (test < 0 || test >= tests.testCount.load(std::memory_order_acquire)) return figure;
     const engine::TestRecord& stored = tests.tests[static_cast<std::size_t>(test)];
-    figure.result = resultText(stored);
+    figure.result = resultText(stored, say);
     figure.expectedAction = engine::ExpectedAction(stored.actionCode);
     figure.hitValue = stored.hitValue;
     figure.hitPolarity = files::HitPolarityOf(store);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "engine/session_store.h"
 #include "engine/trace_judge.h"
 #include "files/session_traces.h"
@@ -38,8 +39,10 @@ struct TraceFigure {
 
 // The figure of one finished test of the session; `kept` is false when the
 // test has no trace, and also when the serie or test is not there.
+// The translator gives the words (title, heading, result) in the reader's language.
 [[nodiscard]] TraceFigure MakeTraceFigure(const engine::SessionStore& store, const files::SessionTraces& traces,
-                                          std::int32_t serie, std::int32_t test);
+                                          std::int32_t serie, std::int32_t test,
+                                          const TextTranslator& translate = KeepEnglish);
 
 // The samples drawn: [first, end).
 struct TraceSpan {
@@ -56,6 +59,6 @@ struct TraceSpan {
 [[nodiscard]] int TimeTickStep(std::size_t samples);
 
 // "No trace was kept for this test."
-inline constexpr const char* kNoTraceKept = "No trace was kept for this test.";
+inline constexpr const char* kNoTraceKept = ZVARNE_TRANSLATE_NOOP("Report", "No trace was kept for this test.");
 
 }  // namespace zvarne::report

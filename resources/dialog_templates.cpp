@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/translation.h"
 #include "control/command_ids.h"
 
 namespace zvarne::resources {
@@ -10,18 +11,25 @@ using namespace control;
 namespace {
 
 constexpr std::array kSerieBarControls = {
-    ControlTemplate{IdStartNextTest, ControlKind::PushButton, "Start next test", 19, 7, 64, 14, false},
-    ControlTemplate{IdStop, ControlKind::PushButton, "Stop", 118, 6, 30, 14, true},
-    ControlTemplate{IdStart, ControlKind::PushButton, "Start", 25, 7, 50, 14, true},
-    ControlTemplate{IdExit, ControlKind::PushButton, "EXIT ", 201, 7, 42, 14, true},
+    ControlTemplate{IdStartNextTest, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Start next test"),
+                    19, 7, 64, 14, false},
+    ControlTemplate{IdStop, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Stop"), 118, 6, 30, 14, true},
+    ControlTemplate{IdStart, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Start"), 25, 7, 50, 14,
+                    true},
+    ControlTemplate{IdExit, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "EXIT "), 201, 7, 42, 14,
+                    true},
 };
 
 constexpr std::array kResultsBarControls = {
     ControlTemplate{IdSerieCombo, ControlKind::DropDownList, "", 23, 7, 60, 50, true},
-    ControlTemplate{IdExportXml, ControlKind::PushButton, "Export xml", 131, 7, 38, 14, true},
-    ControlTemplate{IdDelete, ControlKind::PushButton, "Delete", 193, 7, 44, 12, true},
-    ControlTemplate{IdSortReactionTime, ControlKind::PushButton, "Sort react. time", 211, 7, 50, 14, false},
-    ControlTemplate{IdSortTotalTime, ControlKind::PushButton, "Sort total time", 279, 7, 50, 14, false},
+    ControlTemplate{IdExportXml, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Export xml"), 131, 7, 38,
+                    14, true},
+    ControlTemplate{IdDelete, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Delete"), 193, 7, 44, 12,
+                    true},
+    ControlTemplate{IdSortReactionTime, ControlKind::PushButton,
+                    ZVARNE_TRANSLATE_NOOP("MainWindow", "Sort react. time"), 211, 7, 50, 14, false},
+    ControlTemplate{IdSortTotalTime, ControlKind::PushButton, ZVARNE_TRANSLATE_NOOP("MainWindow", "Sort total time"),
+                    279, 7, 50, 14, false},
 };
 
 constexpr std::array kTemplates = {

@@ -7,6 +7,7 @@
 
 #include "engine/run_status.h"
 #include "report/serie_progress.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
-
-QString line(const char* pattern, std::int32_t value) { return QString::asprintf(pattern, value); }
 
 }  // namespace
 
@@ -79,9 +78,9 @@ void DrawLiveDisplay(QPainter& painter, const QRect& client, const LiveFrame& fr
         const auto draw = [&](int from, int to, const QString& text) {
             painter.drawText(QRect(left, top + from, width, to - from), Qt::AlignCenter | Qt::TextSingleLine, text);
         };
-        draw(100, 170, line("Reaction time: %d ms ", test.reactionTime));
-        draw(170, 240, line("Total time:  %d ms", test.totalTime));
-        draw(240, 310, line("Hit value: %d ", test.hitValue));
+        draw(100, 170, translation::Tr("MainWindow", "Reaction time: %1 ms ").arg(test.reactionTime));
+        draw(170, 240, translation::Tr("MainWindow", "Total time:  %1 ms").arg(test.totalTime));
+        draw(240, 310, translation::Tr("MainWindow", "Hit value: %1 ").arg(test.hitValue));
     }
     painter.restore();
 }
@@ -97,7 +96,7 @@ LiveFrame CurrentLiveFrame(const engine::SessionStore& store, const engine::RunS
         frame.lastFinishedTest = current.tests[static_cast<std::size_t>(finished - 1)];
     if (phase == static_cast<std::int32_t>(engine::Phase::Stimulus))
         frame.expectedAction = status.stimulusAction.load();
-    frame.progress = report::SerieProgress(store, status);
+    frame.progress = report::SerieProgress(store, status, translation::WindowTranslator());
     if (!frame.progress.empty() && !store.subject.name.empty()) frame.progress += " \u2013 " + store.subject.name;
     return frame;
 }

@@ -17,8 +17,12 @@
 
 #include "engine/action_code.h"
 #include "report/reaction_histogram.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
+
+using translation::Tr;
+
 namespace {
 
 void clear(QChart& chart) {
@@ -33,16 +37,16 @@ void clear(QChart& chart) {
 
 void FillDistribution(QChart& chart, const engine::SessionStore& store, int serie) {
     clear(chart);
-    chart.setTitle(QStringLiteral("Reaction times, serie %1 (10 ms bins)").arg(serie + 1));
+    chart.setTitle(Tr("Statistics", "Reaction times, serie %1 (10 ms bins)").arg(serie + 1));
     const report::ReactionHistogram histogram = report::MakeReactionHistogram(store, serie);
     if (histogram.bins.empty()) {
         if (serie >= 0 && serie <= store.currentSerie.load() && serie < engine::kMaxSeries)
-            chart.setTitle(chart.title() + QStringLiteral(": no reaction times"));
+            chart.setTitle(chart.title() + Tr("Statistics", ": no reaction times"));
         return;
     }
-    auto* lunge = new QBarSet(QStringLiteral("Lunge"));
-    auto* bounce = new QBarSet(QStringLiteral("Bounce and Lunge"));
-    auto* falseAnswers = new QBarSet(QStringLiteral("False answers"));
+    auto* lunge = new QBarSet(Tr("Statistics", "Lunge"));
+    auto* bounce = new QBarSet(Tr("Statistics", "Bounce and Lunge"));
+    auto* falseAnswers = new QBarSet(Tr("Statistics", "False answers"));
     lunge->setColor(QColor(220, 40, 40));
     bounce->setColor(QColor(40, 170, 60));
     falseAnswers->setColor(QColor(120, 120, 120));
@@ -68,14 +72,14 @@ void FillDistribution(QChart& chart, const engine::SessionStore& store, int seri
     const std::size_t step = (shownBins.size() + kMostBinLabels - 1) / kMostBinLabels;
     for (std::size_t i = 0; i < shownBins.size(); i += step)
         x->append(QString::number(shownBins[i]), static_cast<qreal>(i));
-    x->setTitleText(QStringLiteral("ms (bins from)"));
+    x->setTitleText(Tr("Statistics", "ms (bins from)"));
     auto* y = new QValueAxis;
     // Whole tests on whole ticks.
     const int top = std::max(highest, 1);
     y->setRange(0, top);
     y->setTickCount(top <= 10 ? top + 1 : 6);
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(QStringLiteral("tests"));
+    y->setTitleText(Tr("Statistics", "tests"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -84,13 +88,13 @@ void FillDistribution(QChart& chart, const engine::SessionStore& store, int seri
 
 void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics) {
     clear(chart);
-    chart.setTitle(QStringLiteral("Mean reaction time of each serie, ± sd"));
+    chart.setTitle(Tr("Statistics", "Mean reaction time of each serie, ± sd"));
     auto* mean = new QLineSeries;
-    mean->setName(QStringLiteral("mean"));
+    mean->setName(Tr("Statistics", "mean"));
     auto* upper = new QLineSeries;
-    upper->setName(QStringLiteral("mean + sd"));
+    upper->setName(Tr("Statistics", "mean + sd"));
     auto* lower = new QLineSeries;
-    lower->setName(QStringLiteral("mean - sd"));
+    lower->setName(Tr("Statistics", "mean - sd"));
     for (QLineSeries* spread : {upper, lower}) spread->setPen(QPen(QColor(90, 90, 200), 1, Qt::DashLine));
     mean->setPointsVisible(true);
     double low = 1e9;
@@ -110,7 +114,7 @@ void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics) 
         delete mean;
         delete upper;
         delete lower;
-        chart.setTitle(chart.title() + QStringLiteral(": no correct reaction yet"));
+        chart.setTitle(chart.title() + Tr("Statistics", ": no correct reaction yet"));
         return;
     }
     for (QLineSeries* line : {mean, upper, lower}) chart.addSeries(line);
@@ -122,10 +126,10 @@ void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics) 
     x->setTickAnchor(0);
     x->setTickInterval(std::ceil((series + 1) / kMostSerieLabels));
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(QStringLiteral("serie"));
+    x->setTitleText(Tr("Statistics", "serie"));
     auto* y = new QValueAxis;
     y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
-    y->setTitleText(QStringLiteral("ms"));
+    y->setTitleText(Tr("Statistics", "ms"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QLineSeries* line : {mean, upper, lower}) {
@@ -136,15 +140,15 @@ void FillSerieMeans(QChart& chart, const report::SessionStatistics& statistics) 
 
 void FillProgress(QChart& chart, std::vector<ProgressPoint> points) {
     clear(chart);
-    chart.setTitle(QStringLiteral("Progress over the saved sessions"));
+    chart.setTitle(Tr("Statistics", "Progress over the saved sessions"));
     std::sort(points.begin(), points.end(),
               [](const ProgressPoint& a, const ProgressPoint& b) { return a.startTime < b.startTime; });
     if (points.empty()) {
-        chart.setTitle(QStringLiteral("Progress: no saved session of a chosen subject yet"));
+        chart.setTitle(Tr("Statistics", "Progress: no saved session of a chosen subject yet"));
         return;
     }
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("mean reaction time"));
+    line->setName(Tr("Statistics", "mean reaction time"));
     line->setPointsVisible(true);
     double low = points.front().meanReactionMs;
     double high = low;
@@ -168,7 +172,7 @@ void FillProgress(QChart& chart, std::vector<ProgressPoint> points) {
     x->setRange(QDateTime::fromSecsSinceEpoch(first - 1800), QDateTime::fromSecsSinceEpoch(last + 1800));
     auto* y = new QValueAxis;
     y->setRange(std::floor(std::max(0.0, low - 20) / 10) * 10, std::ceil((high + 20) / 10) * 10);
-    y->setTitleText(QStringLiteral("ms"));
+    y->setTitleText(Tr("Statistics", "ms"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     line->attachAxis(x);

@@ -14,6 +14,7 @@
 
 #include "printing/report_printer.h"
 #include "printing/view_fonts.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
 namespace {
@@ -73,7 +74,7 @@ void drawTable(QPainter& painter, double width, const report::SessionStatistics&
     painter.setFont(headingFont);
     for (std::size_t c = 0; c < columns.size(); ++c)
         painter.drawText(cell(c, kTableTop, kHeadingRowHeight), alignment(c) | Qt::TextWordWrap,
-                         QString::fromLatin1(columns[c]));
+                         translation::TrMarked("Report", columns[c]));
     double top = kTableTop + kHeadingRowHeight;
     painter.drawLine(QLineF(0, top, width, top));
 
@@ -84,8 +85,9 @@ void drawTable(QPainter& painter, double width, const report::SessionStatistics&
         if (r + 1 == rows.size()) painter.drawLine(QLineF(0, top, width, top));  // the session under the series
         for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
             const QRectF place = cell(c, top, kRowHeight);
-            // A long assignment is shortened; a figure never is.
-            const QString content = fromText(rows[r][c]);
+            // A long assignment is shortened and shown as typed; a figure never is.
+            const QString content =
+                c == report::kAssignmentColumn ? fromText(rows[r][c]) : printing::ShownCell(rows[r][c]);
             painter.drawText(
                 place, alignment(c),
                 c == report::kAssignmentColumn ? metrics.elidedText(content, Qt::ElideRight, place.width()) : content);
@@ -118,10 +120,10 @@ void drawChart(QPainter& painter, const QRectF& target, const std::function<void
 QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSplit split) {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(store.startTime);
     const QString subject =
-        store.subject.name.empty() ? QStringLiteral("no subject chosen") : fromText(store.subject.name);
-    return QStringLiteral("Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
+        store.subject.name.empty() ? translation::Tr("Statistics", "no subject chosen") : fromText(store.subject.name);
+    return translation::Tr("Statistics", "Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
         .arg(subject, start.toString(QStringLiteral("dd.MM.yyyy")), start.toString(QStringLiteral("HH:mm:ss")),
-             fromText(store.setupName), QString::fromLatin1(report::SplitName(split)));
+             fromText(store.setupName), translation::TrMarked("Report", report::SplitName(split)));
 }
 
 bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& store,
@@ -134,7 +136,8 @@ bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& stor
 
     double width = startPage(painter, device);
     painter.setPen(QPen(Qt::black, 1));
-    printing::PrintTitleFrame(painter, kStatisticsTitle, 1, kStatisticsPages, width, fonts.titleFont);
+    const QString title = translation::TrMarked("Statistics", kStatisticsTitle);
+    printing::PrintTitleFrame(painter, title, 1, kStatisticsPages, width, fonts.titleFont);
     painter.setFont(fonts.rowFont);
     painter.drawText(QRectF(0, kTitleHeight + 30, width, 60), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(fonts.rowFont).elidedText(StatisticsHeading(store, split), Qt::ElideMiddle, width));
@@ -142,7 +145,7 @@ bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& stor
 
     if (!device.newPage()) return false;
     width = startPage(painter, device);
-    printing::PrintTitleFrame(painter, kStatisticsTitle, 2, kStatisticsPages, width, fonts.titleFont);
+    printing::PrintTitleFrame(painter, title, 2, kStatisticsPages, width, fonts.titleFont);
     const double top = kTitleHeight + kChartGap;
     const double half = (width - kChartGap) / 2;
     const double height = (pageHeight(device, width) - top - kChartGap) / 2;

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "base/translation.h"
 #include "engine/session_store.h"
 #include "report/statistics_table.h"
 #include "results/statistics_charts.h"
@@ -16,7 +17,7 @@ class QPagedPaintDevice;
 
 namespace zvarne::results {
 
-inline constexpr const char* kStatisticsTitle = "STATISTICS";
+inline constexpr const char* kStatisticsTitle = ZVARNE_TRANSLATE_NOOP("Statistics", "STATISTICS");
 inline constexpr int kStatisticsPages = 2;
 
 // The line under the title: "Subject: NAME   Session of DD.MM.YYYY at HH:MM:SS   Setup: S   Figures of: SPLIT".

@@ -15,10 +15,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "printing/report_printer.h"
 #include "report/hit_value_text.h"
 #include "report/statistics_table.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
+
+using translation::Tr;
+using translation::TrMarked;
+
 namespace {
 
 QChartView* chartView(QWidget* parent) {
@@ -39,27 +45,27 @@ QChartView* chartView(QWidget* parent) {
 StatisticsView::StatisticsView(const engine::SessionStore& store, History history, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), history_(std::move(history)) {
     setObjectName(QStringLiteral("statistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(Tr("Statistics", "Statistics"));
     stimulus_ = new QComboBox(this);
     stimulus_->setObjectName(QString::number(IdStimulus));
     for (const auto split :
          {report::StimulusSplit::All, report::StimulusSplit::Lunge, report::StimulusSplit::BounceAndLunge})
-        stimulus_->addItem(QString::fromLatin1(report::SplitName(split)));
+        stimulus_->addItem(TrMarked("Report", report::SplitName(split)));
     connect(stimulus_, &QComboBox::currentIndexChanged, this, [this] { fillTable(); });
-    print_ = new QPushButton(QStringLiteral("Print..."), this);
+    print_ = new QPushButton(Tr("Statistics", "Print..."), this);
     print_->setObjectName(QString::number(IdPrint));
-    pdf_ = new QPushButton(QStringLiteral("Export PDF..."), this);
+    pdf_ = new QPushButton(Tr("Statistics", "Export PDF..."), this);
     pdf_->setObjectName(QString::number(IdExportPdf));
 
     table_ = new QTableWidget(0, static_cast<int>(report::StatisticsColumns().size()), this);
     table_->setObjectName(QString::number(IdTable));
     QStringList headers;
-    for (const char* column : report::StatisticsColumns()) headers << QString::fromLatin1(column);
+    for (const char* column : report::StatisticsColumns()) headers << TrMarked("Report", column);
     table_->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < table_->columnCount(); ++c)
         if (report::IsHitValueHeading(report::StatisticsColumns()[static_cast<std::size_t>(c)]))
-            table_->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(report::kHitValueLegend));
-    legend_ = new QLabel(QString::fromUtf8(report::kHitValueLegend), this);
+            table_->horizontalHeaderItem(c)->setToolTip(TrMarked("Report", report::kHitValueLegend));
+    legend_ = new QLabel(TrMarked("Report", report::kHitValueLegend), this);
     legend_->setObjectName(QString::number(IdHitValueLegend));
     legend_->setWordWrap(true);
     table_->verticalHeader()->hide();
@@ -71,7 +77,7 @@ StatisticsView::StatisticsView(const engine::SessionStore& store, History histor
     progress_ = chartView(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Figures of:"), this));
+    top->addWidget(new QLabel(Tr("Statistics", "Figures of:"), this));
     top->addWidget(stimulus_);
     top->addStretch();
     top->addWidget(print_);
@@ -110,7 +116,9 @@ void StatisticsView::fillTable() {
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
+            // What the user typed as it is; the words and figures in the chosen language.
+            auto* item = new QTableWidgetItem(c == report::kAssignmentColumn ? QString::fromStdString(rows[r][c])
+                                                                             : printing::ShownCell(rows[r][c]));
             item->setTextAlignment((c == report::kAssignmentColumn ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);

@@ -7,14 +7,21 @@
 #include <array>
 #include <cmath>
 
+#include "base/translation.h"
 #include "engine/sample_bits.h"
 #include "results/live_display.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
+
+using translation::Tr;
+
 namespace {
 
 constexpr int kLanes = 4;
-constexpr std::array<const char*, kLanes> kLaneNames = {"Start position", "Bounce", "Touch", "Hit zone"};
+constexpr std::array<const char*, kLanes> kLaneNames = {
+    ZVARNE_TRANSLATE_NOOP("Trace", "Start position"), ZVARNE_TRANSLATE_NOOP("Trace", "Bounce"),
+    ZVARNE_TRANSLATE_NOOP("Trace", "Touch"), ZVARNE_TRANSLATE_NOOP("Trace", "Hit zone")};
 
 // The lane's value of a sample: 1 or 0 for the first three, the zone's code (0 to 31) for the last.
 int laneValue(int lane, std::uint8_t sample, std::int32_t polarity) {
@@ -47,18 +54,24 @@ void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure&
                      QString::fromStdString(figure.heading));
     painter.setFont(plain);
     QString subtitle = QString::fromStdString(figure.result);
-    if (figure.cut) subtitle += QStringLiteral(" (only its last 60 s are kept)");
+    if (figure.cut) subtitle += Tr("Trace", " (only its last 60 s are kept)");
     painter.drawText(QRectF(area.left(), area.top() + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      subtitle);
     const QRectF body = area.adjusted(0, 2.5 * line, 0, 0);
     span.end = std::min(span.end, figure.samples.size());
     if (!figure.kept || span.first >= span.end) {
-        painter.drawText(body, Qt::AlignCenter, QString::fromUtf8(report::kNoTraceKept));
+        painter.drawText(body, Qt::AlignCenter, translation::TrMarked("Report", report::kNoTraceKept));
         painter.restore();
         return;
     }
 
-    const double labels = metrics.horizontalAdvance(QStringLiteral("Start position")) + line;
+    std::array<QString, kLanes> laneNames;
+    double widestName = 0;
+    for (std::size_t lane = 0; lane < laneNames.size(); ++lane) {
+        laneNames[lane] = translation::TrMarked("Trace", kLaneNames[lane]);
+        widestName = std::max(widestName, metrics.horizontalAdvance(laneNames[lane]));
+    }
+    const double labels = widestName + line;
     const QRectF plot(body.left() + labels, body.top() + 1.5 * line, body.width() - labels - line,
                       body.height() - 3.5 * line);
     const std::size_t count = span.end - span.first;
@@ -85,7 +98,7 @@ void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure&
         painter.drawLine(QPointF(plot.left(), low), QPointF(plot.right(), low));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(body.left(), top, labels - line / 2, laneHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::fromUtf8(kLaneNames[static_cast<std::size_t>(lane)]));
+                         laneNames[static_cast<std::size_t>(lane)]);
         const double maximum = lane == kLanes - 1 ? 31.0 : 1.0;
         const auto yOf = [&](int value) { return low - (low - high) * value / maximum; };
         QPainterPath path;
@@ -117,18 +130,17 @@ void DrawTrace(QPainter& painter, const QRectF& area, const report::TraceFigure&
                          QString::number(ms));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 1.4 * line, plot.width(), line), Qt::AlignCenter,
-                     QStringLiteral("ms from the onset"));
+                     Tr("Trace", "ms from the onset"));
 
     // The marks of the stored result, where the machine found them.
     std::vector<Mark> marks;
     const auto msAt = [&](std::int32_t index) { return QString::number(index - figure.zero); };
-    if (figure.marks.onset >= 0) marks.push_back({figure.marks.onset, QStringLiteral("onset"), QColor(0, 0, 0)});
+    if (figure.marks.onset >= 0) marks.push_back({figure.marks.onset, Tr("Trace", "onset"), QColor(0, 0, 0)});
     if (figure.marks.move >= 0)
-        marks.push_back(
-            {figure.marks.move, QStringLiteral("move %1 ms").arg(msAt(figure.marks.move)), QColor(0, 110, 0)});
+        marks.push_back({figure.marks.move, Tr("Trace", "move %1 ms").arg(msAt(figure.marks.move)), QColor(0, 110, 0)});
     if (figure.marks.touch >= 0)
         marks.push_back({figure.marks.touch,
-                         QStringLiteral("touch %1 ms, hit %2").arg(msAt(figure.marks.touch)).arg(figure.hitValue),
+                         Tr("Trace", "touch %1 ms, hit %2").arg(msAt(figure.marks.touch)).arg(figure.hitValue),
                          QColor(170, 0, 0)});
     double labelRight = -1e9;
     int row = 0;

@@ -10,8 +10,11 @@
 
 #include "report/hit_value_text.h"
 #include "results/trace_drawing.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
+
+using translation::Tr;
 
 TracePlot::TracePlot(QWidget* parent) : QWidget(parent) {
     setMinimumSize(640, 360);
@@ -40,18 +43,18 @@ void TracePlot::paintEvent(QPaintEvent*) {
 TraceView::TraceView(QWidget* parent)
     : QWidget(parent, Qt::Window),
       plot_(new TracePlot(this)),
-      previous_(new QPushButton(QStringLiteral("< Previous test"), this)),
-      next_(new QPushButton(QStringLiteral("Next test >"), this)),
-      whole_(new QCheckBox(QStringLiteral("Whole test"), this)),
-      print_(new QPushButton(QStringLiteral("Print..."), this)),
-      pdf_(new QPushButton(QStringLiteral("Export PDF..."), this)) {
-    setWindowTitle(QStringLiteral("Trace"));
+      previous_(new QPushButton(Tr("Trace", "< Previous test"), this)),
+      next_(new QPushButton(Tr("Trace", "Next test >"), this)),
+      whole_(new QCheckBox(Tr("Trace", "Whole test"), this)),
+      print_(new QPushButton(Tr("Trace", "Print..."), this)),
+      pdf_(new QPushButton(Tr("Trace", "Export PDF..."), this)) {
+    setWindowTitle(Tr("Trace", "Trace"));
     previous_->setObjectName(QString::number(IdPrevious));
     next_->setObjectName(QString::number(IdNext));
     print_->setObjectName(QString::number(IdPrint));
     pdf_->setObjectName(QString::number(IdExportPdf));
     whole_->setObjectName(QString::number(IdWholeTest));
-    whole_->setToolTip(QStringLiteral("From the start position on, not only the answer around the stimulus"));
+    whole_->setToolTip(Tr("Trace", "From the start position on, not only the answer around the stimulus"));
     whole_->setFocusPolicy(Qt::NoFocus);
     // The arrow keys belong to the window, not to a button that would move the focus.
     for (QPushButton* button : {previous_, next_, print_, pdf_}) button->setFocusPolicy(Qt::NoFocus);
@@ -64,7 +67,7 @@ TraceView::TraceView(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(pdf_);
-    auto* legend = new QLabel(QString::fromUtf8(report::kHitValueLegend), this);
+    auto* legend = new QLabel(translation::TrMarked("Report", report::kHitValueLegend), this);
     legend->setObjectName(QString::number(IdHitValueLegend));
     legend->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
@@ -82,7 +85,7 @@ TraceView::TraceView(QWidget* parent)
 }
 
 void TraceView::setFigure(report::TraceFigure figure) {
-    setWindowTitle(QStringLiteral("Trace - %1").arg(QString::fromStdString(figure.heading)));
+    setWindowTitle(Tr("Trace", "Trace - %1").arg(QString::fromStdString(figure.heading)));
     const bool kept = figure.kept;
     plot_->setFigure(std::move(figure));
     print_->setEnabled(kept);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "printing/report_printer.h"
 #include "report/hit_value_text.h"
 #include "results/two_line_header.h"
+#include "translation/translation.h"
 
 namespace zvarne::results {
 
@@ -26,29 +28,30 @@ void ZvarneList::showReport(const report::ReportModel& report) {
     setColumnCount(0);
     leftAligned_.clear();
     setupColumns(report.columns());
-    insertRows(report.rows());
+    insertRows(report.columns(), report.rows());
 }
 
 void ZvarneList::setupColumns(std::span<const report::Column> columns) {
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
-        auto* heading = new QTableWidgetItem(QString::fromUtf8(columns[i].header));
+        auto* heading = new QTableWidgetItem(translation::TrMarked("Report", columns[i].header));
         if (report::IsHitValueHeading(columns[i].header))
-            heading->setToolTip(QString::fromUtf8(report::kHitValueLegend));
+            heading->setToolTip(translation::TrMarked("Report", report::kHitValueLegend));
         setHorizontalHeaderItem(column, heading);
         setColumnWidth(column, columns[i].screenWidth);
         leftAligned_.push_back(columns[i].leftAligned);
     }
 }
 
-void ZvarneList::insertRows(const std::vector<report::Row>& rows) {
+void ZvarneList::insertRows(std::span<const report::Column> columns, const std::vector<report::Row>& rows) {
     setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const report::Row& row = rows[r];
         const bool falseTest = report::ReportModel::isFalseRow(row);
         for (std::size_t c = 0; c < row.size() && c < leftAligned_.size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(row[c]));
+            auto* item = new QTableWidgetItem(printing::HoldsTypedText(columns, c) ? QString::fromStdString(row[c])
+                                                                                   : printing::ShownCell(row[c]));
             item->setTextAlignment((leftAligned_[c] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             item->setForeground(falseTest ? kFalseRowColour : QColor(Qt::black));
             setItem(static_cast<int>(r), static_cast<int>(c), item);

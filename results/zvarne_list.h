@@ -1,7 +1,8 @@
 #pragma once
 // The results list of the view. It shows the report model (the response list
 // of a serie, the serie report, or the serie report ordered by its means)
-// with its columns and cell texts as they are; rows of false tests are red.
+// with its columns and cell texts in the chosen language (what the user typed
+// as it is); rows of false tests are red.
 
 #include <QTableWidget>
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void setupColumns(std::span<const report::Column> columns);
-    void insertRows(const std::vector<report::Row>& rows);
+    void insertRows(std::span<const report::Column> columns, const std::vector<report::Row>& rows);
 
     CMLHeaderCtrl* header_;
     std::vector<bool> leftAligned_;

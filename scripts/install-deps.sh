@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpq-dev postgresql
   libsodium-dev libcpp-httplib-dev libkainjow-mustache-dev
   chromium chromium-driver python3-selenium wrk

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "setup/protocol.h"
 
 namespace zvarne::setup {
@@ -56,7 +57,8 @@ private:
     std::vector<EditorRow> rows_;
 };
 
-inline constexpr const char* kProtocolFull = "The protocol already holds 1200 steps, as many as it can.";
-inline constexpr const char* kNoItemSelected = "No item was selected!";
+inline constexpr const char* kProtocolFull =
+    ZVARNE_TRANSLATE_NOOP("Messages", "The protocol already holds 1200 steps, as many as it can.");
+inline constexpr const char* kNoItemSelected = ZVARNE_TRANSLATE_NOOP("Messages", "No item was selected!");
 
 }  // namespace zvarne::setup

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include "translation/translation.h"
+
 namespace zvarne::ui {
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
@@ -10,9 +12,9 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
 }
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
-    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.isDir()) return translation::Tr("Dialogs", "Folder");
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-    return mime.isDefault() ? QStringLiteral("File") : mime.comment();
+    return mime.isDefault() ? translation::Tr("Dialogs", "File") : mime.comment();
 }
 
 }  // namespace zvarne::ui

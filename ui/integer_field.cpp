@@ -4,13 +4,17 @@
 
 #include "control/parse_integer.h"
 #include "control/prompt.h"
+#include "translation/translation.h"
 
 namespace zvarne::ui {
 
 using namespace control;
 
 std::string IntegerRangeMessage(IntegerRange range) {
-    return "Please enter an integer between " + std::to_string(range.low) + " and " + std::to_string(range.high) + ".";
+    return translation::Tr("Messages", "Please enter an integer between %1 and %2.")
+        .arg(range.low)
+        .arg(range.high)
+        .toStdString();
 }
 
 void RefuseField(QLineEdit& field, Prompt& prompt, const std::string& message) {
@@ -22,7 +26,7 @@ void RefuseField(QLineEdit& field, Prompt& prompt, const std::string& message) {
 std::optional<std::int32_t> ReadIntegerField(QLineEdit& field, Prompt& prompt, std::optional<IntegerRange> range) {
     const auto value = ParseInteger(field.text().toStdString());
     if (!value) {
-        RefuseField(field, prompt, "Please enter an integer.");
+        RefuseField(field, prompt, translation::Tr("Messages", "Please enter an integer.").toStdString());
         return std::nullopt;
     }
     if (range && (*value < range->low || *value > range->high)) {

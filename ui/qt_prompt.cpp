@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "control/texts.h"
+#include "translation/translation.h"
 #include "ui/file_icons.h"
 #include "ui/spreadsheet_program.h"
 
@@ -31,12 +32,16 @@ std::optional<std::string> toResult(const QString& path) {
 
 QString caption() { return QString::fromLatin1(control::kAppTitle); }
 
+// The messages, questions and file filters are written in English where they are asked; the user reads them in
+// the chosen language.
+QString shown(const std::string& text) { return translation::TranslatedMessage("Messages", text); }
+
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
     // Qt's own dialog with a provider that opens no file: a native dialog or
     // Qt's provider would open the subject database's files to sniff them,
     // and with that drop the locks that keep its journal whole (ui/file_icons.h).
     NameOnlyIconProvider icons;  // outlives the dialog, which does not own it
-    QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), fromBytes(spec.filter));
+    QFileDialog dialog(parent, QString(), fromBytes(spec.initialFolder), shown(spec.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
@@ -50,20 +55,20 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogSpec& 
 }  // namespace
 
 void QtPrompt::message(const std::string& text) {
-    QMessageBox::warning(parent_, caption(), fromBytes(text), QMessageBox::Ok);
+    QMessageBox::warning(parent_, caption(), shown(text), QMessageBox::Ok);
 }
 
 void QtPrompt::inform(const std::string& text) {
-    QMessageBox::information(parent_, caption(), fromBytes(text), QMessageBox::Ok);
+    QMessageBox::information(parent_, caption(), shown(text), QMessageBox::Ok);
 }
 
 bool QtPrompt::askYesNo(const std::string& text) {
-    return QMessageBox::question(parent_, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(parent_, caption(), shown(text), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 control::Prompt::Reply QtPrompt::askYesNoOrClose(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, caption(), fromBytes(text), QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Question, caption(), shown(text), QMessageBox::Yes | QMessageBox::No, parent_);
     // Esc and the close button press an unseen third button, so that neither is taken for No.
     QPushButton* closed = box.addButton(QMessageBox::Cancel);
     closed->hide();
@@ -81,6 +86,10 @@ std::optional<std::string> QtPrompt::chooseOpenFile(const FileDialogSpec& spec) 
 
 std::optional<std::string> QtPrompt::chooseSaveFile(const FileDialogSpec& spec) {
     return runFileDialog(parent_, spec, QFileDialog::AcceptSave);
+}
+
+std::string QtPrompt::text(const char* context, const char* source) const {
+    return QCoreApplication::translate(context, source).toStdString();
 }
 
 bool QtPrompt::runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

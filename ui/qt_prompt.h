@@ -17,6 +17,7 @@ public:
     bool askYesNo(const std::string& text) override;
     Reply askYesNoOrClose(const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const control::FileDialogSpec& spec) override;
+    [[nodiscard]] std::string text(const char* context, const char* source) const override;
     std::optional<std::string> chooseSaveFile(const control::FileDialogSpec& spec) override;
     bool runModal(QDialog& dialog) override;
     bool openInSpreadsheetProgram(const std::string& path) override;

@@ -14,6 +14,7 @@
 #include "text/time_text.h"
 #include "text/utf8_text.h"
 #include "web/embedded_files.h"
+#include "web/page_language.h"
 #include "web/svg_charts.h"
 
 namespace zvarne::web {
@@ -26,12 +27,47 @@ Data Text(const std::string& text) { return Data(text::ValidUtf8(text)); }
 
 Data List() { return Data(Data::type::list); }
 
-// Each template is parsed once per thread; rendering leaves it as it was.
+std::string HtmlEscaped(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The template with its [[texts]] in the page's language.
+std::string TranslatedTemplate(std::string_view source) {
+    std::string translated;
+    translated.reserve(source.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t open = source.find("[[", at);
+        const std::size_t close = open == std::string_view::npos ? open : source.find("]]", open + 2);
+        if (close == std::string_view::npos) {
+            translated.append(source.substr(at));
+            return translated;
+        }
+        translated.append(source.substr(at, open - at));
+        const std::string text(source.substr(open + 2, close - open - 2));
+        translated += HtmlEscaped(Say("Web", text.c_str()));
+        at = close + 2;
+    }
+}
+
+// Each template is parsed once per thread and language; rendering leaves it as it was.
 std::string Render(const char* file, const Data& data) {
     thread_local std::map<std::string, kainjow::mustache::mustache, std::less<>> parsed;
-    auto found = parsed.find(file);
+    const std::string key = PageLanguage::current() + "/" + file;
+    auto found = parsed.find(key);
     if (found == parsed.end())
-        found = parsed.emplace(file, kainjow::mustache::mustache{std::string(EmbeddedFile(file))}).first;
+        found = parsed.emplace(key, kainjow::mustache::mustache{TranslatedTemplate(EmbeddedFile(file))}).first;
     std::string page;
     page.reserve(16 * 1024);
     found->second.render(data, [&page](const std::string& piece) { page += piece; });
@@ -41,7 +77,7 @@ std::string Render(const char* file, const Data& data) {
 std::string Figure(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return LocalFigure(text);
 }
 
 std::string Figure(const std::optional<double>& value) { return value ? Figure(*value) : std::string("–"); }
@@ -52,7 +88,7 @@ std::string Day(std::int64_t seconds) { return text::UtcTimeText(seconds, "%Y-%m
 Data Columns(std::span<const report::Column> columns) {
     Data list = List();
     for (const report::Column& c : columns) {
-        std::string header = c.header;
+        std::string header = Say("Report", c.header);
         for (char& ch : header)
             if (ch == '\n') ch = ' ';
         header.erase(header.find_last_not_of(' ') + 1);
@@ -72,7 +108,7 @@ Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> 
         Data cells = List();
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             Data cell;
-            cell["text"] = Text(rows[r][c]);
+            cell["text"] = Text(LocalFigure(Say("Report", rows[r][c].c_str())));
             cell["align"] = Text(c < columns.size() && columns[c].leftAligned ? "text" : "number");
             if (const std::string link = c == 0 && firstCellLink ? firstCellLink(r) : std::string(); !link.empty())
                 cell["link"] = Text(link);
@@ -98,6 +134,17 @@ std::string PageHtml(const std::string& title, const std::string& body, const Vi
         who["coach"] = Data(viewer->coach());
         page["viewer"] = std::move(who);
     }
+    page["language"] = Text(PageLanguage::current());
+    page["back"] = Text(PageLanguage::address());
+    Data languages = List();
+    for (const WebLanguage& l : kWebLanguages) {
+        Data language;
+        language["code"] = Text(l.code);
+        language["name"] = Text(l.ownName);
+        language["selected"] = Data(PageLanguage::current() == l.code);
+        languages.push_back(language);
+    }
+    page["languages"] = std::move(languages);
     std::string html = Render("page_head.mustache", page);
     html.reserve(html.size() + body.size() + 64);
     html += body;
@@ -140,7 +187,8 @@ RankingQueryRead ReadRankingQuery(const std::optional<std::string>& since, const
     if (since && !since->empty()) {
         query.filter.since = club::ParseUtcDate(*since);
         if (!query.filter.since) {
-            read.problem = quoted(*since) + " is no date YYYY-MM-DD.";
+            read.problem =
+                FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "%1 is no date YYYY-MM-DD.")), {quoted(*since)});
             return read;
         }
         query.since = *since;
@@ -148,7 +196,8 @@ RankingQueryRead ReadRankingQuery(const std::optional<std::string>& since, const
     if (until && !until->empty()) {
         const auto day = club::ParseUtcDate(*until);
         if (!day) {
-            read.problem = quoted(*until) + " is no date YYYY-MM-DD.";
+            read.problem =
+                FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "%1 is no date YYYY-MM-DD.")), {quoted(*until)});
             return read;
         }
         query.filter.until = *day + 86400;  // the whole day, as zvarne-cli counts it
@@ -160,7 +209,9 @@ RankingQueryRead ReadRankingQuery(const std::optional<std::string>& since, const
     } else if (query.stimulus == "bounce-and-lunge") {
         query.filter.stimulus = club::RankedStimulus::BounceAndLunge;
     } else if (query.stimulus != "all") {
-        read.problem = "The stimulus is lunge, bounce-and-lunge or all, not " + quoted(query.stimulus) + ".";
+        read.problem =
+            FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The stimulus is lunge, bounce-and-lunge or all, not %1.")),
+                   {quoted(query.stimulus)});
         return read;
     }
     read.query = std::move(query);
@@ -172,23 +223,29 @@ std::string RankingBody(const RankingQuery& query, const std::vector<club::Ranki
     page["since"] = Text(query.since);
     page["until"] = Text(query.until);
     Data stimuli = List();
-    for (const auto& [value, label] : {std::pair{"all", "All stimuli"}, std::pair{"lunge", "Lunge"},
-                                       std::pair{"bounce-and-lunge", "Bounce and Lunge"}}) {
+    for (const auto& [value, label] :
+         {std::pair{"all", ZVARNE_TRANSLATE_NOOP("Report", "All stimuli")},
+          std::pair{"lunge", ZVARNE_TRANSLATE_NOOP("Report", "Lunge")},
+          std::pair{"bounce-and-lunge", ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge")}}) {
         Data option;
         option["value"] = Text(value);
-        option["label"] = Text(label);
+        option["label"] = Text(Say("Report", label));
         option["selected"] = Data(query.stimulus == value);
         stimuli.push_back(option);
     }
     page["stimuli"] = std::move(stimuli);
-    const std::string from = query.since.empty() ? "the first session" : query.since;
-    const std::string to = query.until.empty() ? "today" : query.until;
-    page["period"] = Text("From " + from + " to " + to + " (UTC), " +
-                          (query.stimulus == "lunge"              ? "Lunge"
-                           : query.stimulus == "bounce-and-lunge" ? "Bounce and Lunge"
-                                                                  : "all stimuli") +
-                          ".");
-    if (rows.empty()) page["empty"] = Text("No subject has a correct answer in this period.");
+    const std::string from =
+        query.since.empty() ? Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "the first session")) : query.since;
+    const std::string to = query.until.empty() ? Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "today")) : query.until;
+    const std::string shownStimuli = query.stimulus == "lunge" ? Say("Report", "Lunge")
+                                     : query.stimulus == "bounce-and-lunge"
+                                         ? Say("Report", "Bounce and Lunge")
+                                         : Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "all stimuli"));
+    page["period"] =
+        Text(FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "From %1 to %2 (UTC), %3.")), {from, to, shownStimuli}));
+    if (rows.empty())
+        page["empty"] =
+            Text(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "No subject has a correct answer in this period.")));
     page["hasRows"] = Data(!rows.empty());
     Data list = List();
     for (const club::RankingRow& r : rows) {
@@ -211,8 +268,12 @@ std::string RankingBody(const RankingQuery& query, const std::vector<club::Ranki
 std::string SubjectBody(const club::SubjectHeading& subject, const std::vector<club::SubjectSession>& sessions,
                         const std::vector<club::BestSerie>& best) {
     Data page;
-    if (subject.removed) page["removed"] = Text(subject.name + " was removed from the club.");
-    if (sessions.empty()) page["empty"] = Text("No session of " + subject.name + " has reached the club yet.");
+    if (subject.removed)
+        page["removed"] =
+            Text(FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "%1 was removed from the club.")), {subject.name}));
+    if (sessions.empty())
+        page["empty"] = Text(FillIn(
+            Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "No session of %1 has reached the club yet.")), {subject.name}));
     page["hasSessions"] = Data(!sessions.empty());
     page["progress"] = Data(ProgressSvg(sessions));
     Data list = List();
@@ -245,22 +306,25 @@ std::string SubjectBody(const club::SubjectHeading& subject, const std::vector<c
 }
 
 std::string SessionTitle(const club::StoredSession& stored) {
-    return stored.subjectName + ", " + stored.station + ", saved " + Day(stored.savedAt) + " UTC";
+    return FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "%1, %2, saved %3 UTC")),
+                  {stored.subjectName, stored.station, Day(stored.savedAt)});
 }
 
 std::string SessionBody(const club::StoredSession& stored, const engine::SessionStore& store) {
     Data page;
     page["id"] = Text(std::to_string(stored.id));
-    page["about"] = Text("Setup: " + store.setupName + ".");
-    if (!stored.hasTraces) page["noTraces"] = Text("This session was sent to the club without its traces.");
+    page["about"] = Text(FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Setup: %1.")), {store.setupName}));
+    if (!stored.hasTraces)
+        page["noTraces"] =
+            Text(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "This session was sent to the club without its traces.")));
     const int series = store.currentSerie.load() + 1;
-    if (series <= 0) page["empty"] = Text("This session holds no serie.");
+    if (series <= 0) page["empty"] = Text(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "This session holds no serie.")));
     const std::span<const report::Column> responseColumns = report::ResponseColumns();
     Data serieList = List();
     for (int s = 0; s < series; ++s) {
         const engine::Serie& serie = store.series[static_cast<std::size_t>(s)];
         Data section;
-        std::string heading = "Serie " + std::to_string(s + 1);
+        std::string heading = FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Serie %1")), {std::to_string(s + 1)});
         if (!serie.assignment.empty()) heading += ": " + serie.assignment;
         section["heading"] = Text(heading);
         section["columns"] = Columns(responseColumns);
@@ -271,8 +335,10 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
             return "/sessions/" + std::to_string(stored.id) + "/series/" + std::to_string(s + 1) + "/tests/" +
                    std::to_string(r + 1);
         });
-        section["histogram"] = Data(HistogramSvg(report::MakeReactionHistogram(store, s),
-                                                 "Reaction times, serie " + std::to_string(s + 1) + " (10 ms bins)"));
+        section["histogram"] =
+            Data(HistogramSvg(report::MakeReactionHistogram(store, s),
+                              FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Reaction times, serie %1 (10 ms bins)")),
+                                     {std::to_string(s + 1)})));
         serieList.push_back(section);
     }
     page["series"] = std::move(serieList);
@@ -306,7 +372,9 @@ std::string TraceBody(const club::StoredSession& stored, const report::TraceFigu
     const std::string svg = TraceSvg(figure, report::AroundTheStimulus(figure));
     if (!svg.empty()) page["svg"] = Data(svg);
     page["noTrace"] =
-        Text(stored.hasTraces ? report::kNoTraceKept : "This session was sent to the club without its traces.");
+        Text(stored.hasTraces
+                 ? Say("Report", report::kNoTraceKept)
+                 : Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "This session was sent to the club without its traces.")));
     return Render("trace.mustache", page);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/sample_bits.h"
 #include "text/time_text.h"
 #include "text/utf8_text.h"
+#include "web/page_language.h"
 
 namespace zvarne::web {
 namespace {
@@ -117,13 +118,16 @@ std::string HistogramSvg(const report::ReactionHistogram& histogram, const std::
         svg += Text(kLeft + (static_cast<double>(bin) + 0.5) * barWidth, kTop + plotHeight + 16, "middle",
                     std::to_string(histogram.binStart(bin)));
     svg += Line(kLeft, kTop + plotHeight, kLeft + plotWidth, kTop + plotHeight, "#000000");
-    svg += Text(kLeft + plotWidth / 2, kHeight - 6, "middle", "ms (bins from)");
+    svg +=
+        Text(kLeft + plotWidth / 2, kHeight - 6, "middle", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "ms (bins from)")));
     // The legend on its own line under the title.
     double legend = kLeft;
-    for (const auto& [label, colour] : {std::pair{"Lunge", kLungeColour}, std::pair{"Bounce and Lunge", kBounceColour},
-                                        std::pair{"False answers", kFalseColour}}) {
-        svg += Rect(legend, 25, 10, 10, colour) + Text(legend + 13, 35, "start", label);
-        legend += 24 + 7.4 * static_cast<double>(std::string(label).size());
+    for (const auto& [label, colour] : {std::pair{ZVARNE_TRANSLATE_NOOP("Report", "Lunge"), kLungeColour},
+                                        std::pair{ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge"), kBounceColour},
+                                        std::pair{ZVARNE_TRANSLATE_NOOP("Web", "False answers"), kFalseColour}}) {
+        const std::string shown = Say(colour == kFalseColour ? "Web" : "Report", label);
+        svg += Rect(legend, 25, 10, 10, colour) + Text(legend + 13, 35, "start", shown);
+        legend += 24 + 7.4 * static_cast<double>(shown.size());
     }
     return svg + "</svg>";
 }
@@ -157,8 +161,10 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
         return last == first ? kLeft + plotWidth / 2 : kLeft + (time - first) * plotWidth / span;
     };
     const auto y = [&](double ms) { return kTop + plotHeight - (ms - bottom) * plotHeight / (top - bottom); };
-    std::string svg = Open(kWidth, kHeight, "Mean reaction time per session, ± sd");
-    svg += Text(kWidth / 2, 16, "middle", "Mean reaction time, ± sd", " font-weight=\"bold\"");
+    std::string svg =
+        Open(kWidth, kHeight, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Mean reaction time per session, ± sd")));
+    svg += Text(kWidth / 2, 16, "middle", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Mean reaction time, ± sd")),
+                " font-weight=\"bold\"");
     for (double tick = bottom; tick <= top + 1e-9; tick += step) {
         svg += Line(kLeft, y(tick), kLeft + plotWidth, y(tick), "#dddddd");
         svg += Text(kLeft - 4, y(tick) + 4, "end", std::to_string(static_cast<long long>(std::lround(tick))));
@@ -171,7 +177,8 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
         svg += Text(kLeft + plotWidth, kHeight - 30, "end",
                     text::UtcTimeText(static_cast<std::int64_t>(last), "%Y-%m-%d"));
     const std::array<const char*, 2> colours = {kLungeColour, kBounceColour};
-    const std::array<const char*, 2> names = {"Lunge", "Bounce and Lunge"};
+    const std::array<const char*, 2> names = {ZVARNE_TRANSLATE_NOOP("Report", "Lunge"),
+                                              ZVARNE_TRANSLATE_NOOP("Report", "Bounce and Lunge")};
     for (std::size_t k = 0; k < 2; ++k) {
         std::string path;
         for (const Point& p : stimuli[k]) {
@@ -183,7 +190,7 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
         }
         if (!path.empty()) svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + colours[k] + "\"/>";
         svg += Rect(kLeft + static_cast<double>(k) * 110, kHeight - 14, 10, 10, colours[k]) +
-               Text(kLeft + 14 + static_cast<double>(k) * 110, kHeight - 4, "start", names[k]);
+               Text(kLeft + 14 + static_cast<double>(k) * 110, kHeight - 4, "start", Say("Report", names[k]));
     }
     svg += Line(kLeft, kTop + plotHeight, kLeft + plotWidth, kTop + plotHeight, "#000000");
     return svg + "</svg>";
@@ -192,7 +199,9 @@ std::string ProgressSvg(const std::vector<club::SubjectSession>& sessions) {
 std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) {
     span.end = std::min(span.end, figure.samples.size());
     if (!figure.kept || span.first >= span.end) return {};
-    constexpr std::array<const char*, 4> kLaneNames = {"Start position", "Bounce", "Touch", "Hit zone"};
+    constexpr std::array<const char*, 4> kLaneNames = {
+        ZVARNE_TRANSLATE_NOOP("Web", "Start position"), ZVARNE_TRANSLATE_NOOP("Web", "Bounce"),
+        ZVARNE_TRANSLATE_NOOP("Web", "Touch"), ZVARNE_TRANSLATE_NOOP("Web", "Hit zone")};
     constexpr double kWidth = 520, kHeight = 330, kLeft = 104, kRight = 10, kTop = 50, kBottom = 40;
     const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
     const double laneHeight = plotHeight / 4;
@@ -210,7 +219,7 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
     for (int lane = 0; lane < 4; ++lane) {
         const double top = kTop + lane * laneHeight, high = top + laneHeight * 0.2, low = top + laneHeight * 0.85;
         svg += Line(kLeft, low, kLeft + plotWidth, low, "#c8c8c8");
-        svg += Text(kLeft - 6, top + laneHeight / 2 + 4, "end", kLaneNames[static_cast<std::size_t>(lane)]);
+        svg += Text(kLeft - 6, top + laneHeight / 2 + 4, "end", Say("Web", kLaneNames[static_cast<std::size_t>(lane)]));
         const double maximum = lane == 3 ? 31.0 : 1.0;
         const auto valueOf = [&](std::uint8_t sample) {
             switch (lane) {
@@ -243,7 +252,8 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
         svg += Line(at, kTop + plotHeight, at, kTop + plotHeight + 4, "#000000");
         svg += Text(at, kTop + plotHeight + 16, "middle", std::to_string(ms));
     }
-    svg += Text(kLeft + plotWidth / 2, kHeight - 6, "middle", "ms from the onset");
+    svg += Text(kLeft + plotWidth / 2, kHeight - 6, "middle",
+                Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "ms from the onset")));
     struct Mark {
         std::int32_t at;
         std::string label;
@@ -251,12 +261,16 @@ std::string TraceSvg(const report::TraceFigure& figure, report::TraceSpan span) 
     };
     std::vector<Mark> marks;
     const auto msAt = [&](std::int32_t index) { return std::to_string(index - figure.zero); };
-    if (figure.marks.onset >= 0) marks.push_back({figure.marks.onset, "onset", "#000000"});
+    if (figure.marks.onset >= 0)
+        marks.push_back({figure.marks.onset, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "onset")), "#000000"});
     if (figure.marks.move >= 0)
-        marks.push_back({figure.marks.move, "move " + msAt(figure.marks.move) + " ms", "#006e00"});
+        marks.push_back({figure.marks.move,
+                         FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "move %1 ms")), {msAt(figure.marks.move)}),
+                         "#006e00"});
     if (figure.marks.touch >= 0)
         marks.push_back({figure.marks.touch,
-                         "touch " + msAt(figure.marks.touch) + " ms, hit " + std::to_string(figure.hitValue),
+                         FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "touch %1 ms, hit %2")),
+                                {msAt(figure.marks.touch), std::to_string(figure.hitValue)}),
                          "#aa0000"});
     int row = 0;
     double labelRight = -1e9;

@@ -17,6 +17,7 @@
 #include "text/terminal_text.h"
 #include "web/embedded_files.h"
 #include "web/http_parts.h"
+#include "web/page_language.h"
 
 namespace zvarne::web {
 namespace {
@@ -42,11 +43,17 @@ Reply Redirect(const std::string& location) {
 Reply Damaged(const std::string& why) {
     std::cerr << "zvarne-web: " << text::TerminalText(text::OneLine(why)) << std::endl;
     return PageReply(
-        500, "Session",
-        MessageBody("This session's data in the club database is damaged and cannot be shown.", "/", "Home"));
+        500, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Session")),
+        MessageBody(Say("Web", ZVARNE_TRANSLATE_NOOP(
+                                   "Web", "This session's data in the club database is damaged and cannot be shown.")),
+                    "/", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Home"))));
 }
 
-Reply NotFound() { return PageReply(404, "Not found", MessageBody("There is nothing at this address.", "/", "Home")); }
+Reply NotFound() {
+    return PageReply(404, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Not found")),
+                     MessageBody(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "There is nothing at this address.")), "/",
+                                 Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Home"))));
+}
 
 Reply Download(const std::string& type, std::string content, const std::string& fileName) {
     Reply reply;
@@ -59,9 +66,11 @@ Reply Download(const std::string& type, std::string content, const std::string& 
 Reply Unavailable(const std::string& why) {
     // The reason goes to the server's log, not to the browser.
     std::cerr << "zvarne-web: " << text::TerminalText(text::OneLine(why)) << std::endl;
-    Reply reply = PageReply(503, "The club database cannot be reached",
-                            MessageBody("The club database cannot be reached just now, so no results can be shown. "
-                                        "Try again in a moment."));
+    Reply reply =
+        PageReply(503, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The club database cannot be reached")),
+                  MessageBody(Say("Web", ZVARNE_TRANSLATE_NOOP("Web",
+                                                               "The club database cannot be reached just now, so no "
+                                                               "results can be shown. Try again in a moment."))));
     reply.headers.emplace_back("Retry-After", "10");
     return reply;
 }
@@ -102,12 +111,15 @@ std::vector<club::RankingRow> Visible(std::vector<club::RankingRow> rows, const 
 Result<Reply> Ranking(const httplib::Request& request, const Viewer& viewer, club::ClubDatabase& database, bool csv) {
     const RankingQueryRead read =
         ReadRankingQuery(Query(request, "since"), Query(request, "until"), Query(request, "stimulus"));
-    if (!read.query) return PageReply(400, "Ranking", MessageBody(read.problem, "/ranking", "The whole ranking"));
+    if (!read.query)
+        return PageReply(
+            400, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Ranking")),
+            MessageBody(read.problem, "/ranking", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The whole ranking"))));
     auto rows = club::ReadRanking(database, read.query->filter);
     if (!rows) return Fail(rows.error());
     std::vector<club::RankingRow> shown = Visible(std::move(*rows), viewer);
     if (csv) return Download("text/csv; charset=utf-8", club::RankingCsv(shown), "ranking.csv");
-    return PageReply(200, "Ranking", RankingBody(*read.query, shown));
+    return PageReply(200, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Ranking")), RankingBody(*read.query, shown));
 }
 
 // The subject's page; 404 for a subject the viewer may not see or the club does not have.
@@ -183,7 +195,7 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
     if (serie < 0 || serie >= series || test < 0 || test >= testsIn(serie)) return NotFound();
     files::SessionTraces traces;
     traces.replace(files::ReadPackedTraces((*read)->stored.traces).traces, (*read)->data);
-    const report::TraceFigure figure = report::MakeTraceFigure(store, traces, serie, test);
+    const report::TraceFigure figure = report::MakeTraceFigure(store, traces, serie, test, PageTranslator());
     const auto link = [id](int s, int t) {
         return "/sessions/" + std::to_string(id) + "/series/" + std::to_string(s + 1) + "/tests/" +
                std::to_string(t + 1);
@@ -203,6 +215,36 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
             if (testsIn(s) > 0) next = link(s, 0);
     }
     return PageReply(200, figure.title, TraceBody((*read)->stored, figure, previous, next));
+}
+
+// The route made in the language the browser asks for (or chose on a page before).
+httplib::Server::Handler InLanguage(httplib::Server::Handler handler) {
+    return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        const PageLanguage language(ChooseLanguage(CookieValue(request.get_header_value("Cookie"), kLanguageCookie),
+                                                   request.get_header_value("Accept-Language")),
+                                    request.target);
+        handler(request, response);
+    };
+}
+
+// Only an address of this site: a path, never "//elsewhere" nor anything with a control character.
+bool IsOwnAddress(const std::string& address) {
+    if (address.empty() || address.size() > 2048 || address[0] != '/') return false;
+    if (address.size() > 1 && (address[1] == '/' || address[1] == '\\')) return false;
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+// The language chosen at the foot of a page: kept in a cookie for a year, then back to that page.
+void ChooseLanguageRoute(const httplib::Request& request, httplib::Response& response) {
+    const std::string back = request.get_param_value("back");
+    Reply reply = Redirect(IsOwnAddress(back) ? back : "/");
+    if (const auto code = KnownLanguage(request.get_param_value("lang")))
+        reply.headers.emplace_back(
+            "Set-Cookie", SetCookie(kLanguageCookie, *code, 365L * 86400,
+                                    CameOverHttps(request.remote_addr, request.get_header_value("X-Forwarded-Proto"))));
+    Send(response, reply, nullptr);
 }
 
 }  // namespace
@@ -243,7 +285,9 @@ void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& res
         }
         // Who sees the same: every coach alike, each athlete alone.
         const std::string key =
-            kept ? (viewer.coach() ? "coach " : "subject " + std::to_string(*viewer.subjectId) + " ") + request.target
+            kept ? PageLanguage::current() + " " +
+                       (viewer.coach() ? "coach " : "subject " + std::to_string(*viewer.subjectId) + " ") +
+                       request.target
                  : std::string();
         if (kept)
             if (const auto page = cache_.find(key, version)) return Send(response, *page, &viewer);
@@ -262,7 +306,7 @@ void WebRoutes::showSignIn(const httplib::Request& request, httplib::Response& r
     // The form's token is the browser's own cookie: a page of another site can neither read nor send it.
     const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
     const std::string formToken = cookie && club::IsToken(*cookie) ? *cookie : club::NewToken();
-    Reply reply = PageReply(200, "Sign in", SignInBody(formToken, "", ""));
+    Reply reply = PageReply(200, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Sign in")), SignInBody(formToken, "", ""));
     reply.headers.emplace_back(
         "Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds,
                                 CameOverHttps(request.remote_addr, request.get_header_value("X-Forwarded-Proto"))));
@@ -275,12 +319,16 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
     const auto cookie = CookieValue(request.get_header_value("Cookie"), kFormCookie);
     const auto again = [&](int status, const std::string& message) {
         const std::string formToken = cookie && club::IsToken(*cookie) ? *cookie : club::NewToken();
-        Reply reply = PageReply(status, "Sign in", SignInBody(formToken, name, message));
+        Reply reply = PageReply(status, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Sign in")),
+                                SignInBody(formToken, name, message));
         reply.headers.emplace_back("Set-Cookie", SetCookie(kFormCookie, formToken, kFormCookieSeconds, secure));
         return reply;
     };
     if (!cookie || !club::IsToken(*cookie) || request.get_param_value("form_token") != *cookie)
-        return Send(response, again(403, "The sign-in form had expired. Sign in again."), nullptr);
+        return Send(
+            response,
+            again(403, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The sign-in form had expired. Sign in again."))),
+            nullptr);
     const std::string address = ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"));
     const std::string password = request.get_param_value("password");
     // The password is hashed without holding a connection: sign-ins never keep pages waiting.
@@ -313,11 +361,17 @@ void WebRoutes::signIn(const httplib::Request& request, httplib::Response& respo
         return Send(response, reply, nullptr);
     }
     case club::WebAccounts::Attempt::Outcome::Wrong:
-        return Send(response, again(401, "The name or the password is wrong."), nullptr);
+        return Send(response,
+                    again(401, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The name or the password is wrong."))),
+                    nullptr);
     case club::WebAccounts::Attempt::Outcome::HeldOff: {
         const auto seconds = attempt->retryIn.count();
-        Reply reply = again(429, "Too many wrong passwords. Try again in " + std::to_string(seconds) +
-                                     (seconds == 1 ? " second." : " seconds."));
+        Reply reply = again(
+            429,
+            seconds == 1
+                ? Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Too many wrong passwords. Try again in 1 second."))
+                : FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Too many wrong passwords. Try again in %1 seconds.")),
+                         {std::to_string(seconds)}));
         reply.headers.emplace_back("Retry-After", std::to_string(seconds));
         return Send(response, reply, nullptr);
     }
@@ -336,7 +390,10 @@ void WebRoutes::signOut(const httplib::Request& request, httplib::Response& resp
     if (request.get_param_value("form_token") != viewer.formToken)
         return Send(
             response,
-            PageReply(403, "Sign out", MessageBody("The form had expired: nobody was signed out.", "/", "Home")),
+            PageReply(
+                403, Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Sign out")),
+                MessageBody(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The form had expired: nobody was signed out.")),
+                            "/", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Home")))),
             &viewer);
     if (const Status ended = accounts.signOut(token); !ended)
         return Send(response, Unavailable(ended.error()), &viewer);
@@ -351,13 +408,14 @@ void WebRoutes::install(httplib::Server& server) {
     server.Get("/style.css", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(EmbeddedFile("style.css")), "text/css; charset=utf-8");
     });
-    server.Get("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { showSignIn(q, r); });
-    server.Post("/sign-in", [this](const httplib::Request& q, httplib::Response& r) { signIn(q, r); });
-    server.Post("/sign-out", [this](const httplib::Request& q, httplib::Response& r) { signOut(q, r); });
+    server.Get("/language", ChooseLanguageRoute);
+    server.Get("/sign-in", InLanguage([this](const httplib::Request& q, httplib::Response& r) { showSignIn(q, r); }));
+    server.Post("/sign-in", InLanguage([this](const httplib::Request& q, httplib::Response& r) { signIn(q, r); }));
+    server.Post("/sign-out", InLanguage([this](const httplib::Request& q, httplib::Response& r) { signOut(q, r); }));
     const auto page = [this](Handler handler, bool kept = true) {
-        return [this, kept, handler = std::move(handler)](const httplib::Request& q, httplib::Response& r) {
+        return InLanguage([this, kept, handler = std::move(handler)](const httplib::Request& q, httplib::Response& r) {
             signedIn(q, r, handler, kept);
-        };
+        });
     };
     server.Get("/",
                page(

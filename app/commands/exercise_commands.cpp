@@ -6,6 +6,7 @@
 #include "control/trainer/device_check.h"
 #include "control/trainer/serie_run_controller.h"
 #include "dialogs/check_dialog.h"
+#include "translation/translation.h"
 #include "ui/dialog_prompt.h"
 
 namespace zvarne::app {
@@ -28,7 +29,7 @@ void ExerciseCommands::registerHandlers() {
 void ExerciseCommands::OnCheck() {
     DeviceCheck check(context_.trainer, context_.session.store, context_.setup.customSetup);
     if (!check.start()) {
-        prompt_.message(CommunicationErrorText(*context_.trainer.link));
+        prompt_.message(CommunicationErrorText(*context_.trainer.link, translation::WindowTranslator()));
         return;
     }
     dialogs::CCheckDlg dialog(check, &frame_);

@@ -3,6 +3,7 @@
 #include "app/commands/report_printing.h"
 #include "app/main_frame.h"
 #include "app/zvarne_view.h"
+#include "base/translation.h"
 #include "control/command_ids.h"
 #include "control/session/session_files.h"
 #include "control/zvarne_context.h"
@@ -29,7 +30,7 @@ void FileCommands::registerHandlers() {
 
 void FileCommands::OnFileExportCsv() {
     FileDialogSpec spec;
-    spec.filter = "CSV Files (*.csv)";
+    spec.filter = ZVARNE_TRANSLATE_NOOP("Messages", "CSV Files (*.csv)");  // the prompt translates it
     spec.defaultExtension = "csv";
     spec.initialFolder = context_.paths.dataFolder;
     spec.initialName = FileNameStem(context_.session.store.subject.name) + ".csv";

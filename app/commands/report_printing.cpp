@@ -8,6 +8,7 @@
 #include "printing/report_pdf.h"
 #include "printing/report_printer.h"
 #include "report/report_export.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 
@@ -25,8 +26,9 @@ QPrinter& ReportPrinting::printer() {
 }
 
 std::optional<report::PrintedReport> ReportPrinting::reportToPrint() {
-    auto printed = context_.session.store.sessionActive ? std::nullopt
-                                                        : report::MakePrintedReport(report_, context_.session.store);
+    auto printed = context_.session.store.sessionActive
+                       ? std::nullopt
+                       : report::MakePrintedReport(report_, context_.session.store, translation::WindowTranslator());
     if (!printed) {
         const engine::SessionStore& store = context_.session.store;
         prompt_.message(store.sessionActive             ? report::kPrintAfterTheSession
@@ -45,8 +47,10 @@ void ReportPrinting::OnFilePrint() {
     if (!prompt_.runModal(dialog)) return;
     if (!printing::PrintReport(target, *printed, printing::ViewFonts(), target.fromPage(), target.toPage())) {
         const QString where = target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName();
-        prompt_.message("The report could not be printed" +
-                        (where.isEmpty() ? std::string(".") : " on " + where.toStdString() + "."));
+        prompt_.message((where.isEmpty()
+                             ? translation::Tr("Messages", "The report could not be printed.")
+                             : translation::Tr("Messages", "The report could not be printed on %1.").arg(where))
+                            .toStdString());
     }
 }
 
@@ -75,10 +79,13 @@ void ReportPrinting::OnFileExportPdf() {
     const auto printed = reportToPrint();
     if (!printed) return;
     FileDialogSpec spec;
-    spec.filter = "PDF Files (*.pdf)";
+    spec.filter = ZVARNE_TRANSLATE_NOOP("Messages", "PDF Files (*.pdf)");  // the prompt translates it
     spec.defaultExtension = "pdf";
     spec.initialFolder = context_.paths.dataFolder;
-    spec.initialName = printed->title == "SERIE REPORT" ? "serie_report.pdf" : "report.pdf";
+    // The title is in the reader's language: the mode tells the serie report, as MakePrintedReport does.
+    const report::DisplayMode mode = report_.displayMode();
+    const bool serieReport = mode != report::DisplayMode::ResponseList && mode != report::DisplayMode::None;
+    spec.initialName = serieReport ? "serie_report.pdf" : "report.pdf";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
@@ -94,7 +101,10 @@ void ReportPrinting::OnExportXml() {
         return;
     }
     if (!prompt_.openInSpreadsheetProgram(path))
-        prompt_.message("The report is saved as " + path + ". No program to open spreadsheets was found.");
+        prompt_.message(
+            FillIn(translation::Tr("Messages", "The report is saved as %1. No program to open spreadsheets was found.")
+                       .toStdString(),
+                   {path}));
 }
 
 }  // namespace zvarne::app

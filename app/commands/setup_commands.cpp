@@ -1,9 +1,12 @@
 #include "app/commands/setup_commands.h"
 
+#include <QAction>
 #include <QDateTime>
+#include <QMenu>
 #include <QSettings>
 
 #include "app/club_link.h"
+#include "app/language_menu.h"
 #include "app/main_frame.h"
 #include "control/command_ids.h"
 #include "control/session/protocol_files.h"
@@ -30,6 +33,9 @@ void SetupCommands::registerHandlers() {
         useSimulatedTrainer(simulated);
     });
     frame_.setCommandHandler(IdClubDatabase, [this] { OnClubDatabase(); });
+    // The Setup menu is the one that holds Club database.
+    for (QObject* holder : frame_.action(IdClubDatabase)->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder)) AddLanguageMenu(*menu, settings_, prompt_);
 }
 
 void SetupCommands::OnClubDatabase() {

@@ -12,6 +12,7 @@
 #include "control/texts.h"
 #include "report/column_sets.h"
 #include "results/zvarne_list.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 
@@ -61,7 +62,8 @@ void ViewCommands::ShowResultsBar() {
     frame_.DestroyDialogBar();
     frame_.CreateDialogBar(IdResultsBar);
     QStringList entries;
-    for (int s = 0; s <= store_.currentSerie.load(); ++s) entries << QStringLiteral("Test No. %1").arg(s + 1);
+    for (int s = 0; s <= store_.currentSerie.load(); ++s)
+        entries << translation::Tr("MainWindow", "Test No. %1").arg(s + 1);
     frame_.FillBarCombo(IdSerieCombo, entries, 0);
 }
 

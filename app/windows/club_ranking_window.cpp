@@ -23,14 +23,25 @@
 #include "control/texts.h"
 #include "control/zvarne_context.h"
 #include "printing/pdf_file.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
+
+using translation::Tr;
+
 namespace {
 
-const char* const kHeadings[] = {"Rank",          "Id",           "Name", "Sessions", "Answers", "Mean reaction ms",
-                                 "Mean total ms", "Best serie ms"};
+const char* const kHeadings[] = {
+    ZVARNE_TRANSLATE_NOOP("Club", "Rank"),          ZVARNE_TRANSLATE_NOOP("Club", "Id"),
+    ZVARNE_TRANSLATE_NOOP("Club", "Name"),          ZVARNE_TRANSLATE_NOOP("Club", "Sessions"),
+    ZVARNE_TRANSLATE_NOOP("Club", "Answers"),       ZVARNE_TRANSLATE_NOOP("Club", "Mean reaction ms"),
+    ZVARNE_TRANSLATE_NOOP("Club", "Mean total ms"), ZVARNE_TRANSLATE_NOOP("Club", "Best serie ms")};
+constexpr std::size_t kNameColumn = 2;
 
-QString Ms(double value) { return QString::number(value, 'f', 2); }
+QString heading(std::size_t column) { return translation::TrMarked("Club", kHeadings[column]); }
+
+// With the decimal point the reader's language writes, on screen and on paper alike.
+QString Ms(double value) { return translation::LocalizedCell(QString::number(value, 'f', 2).toStdString()); }
 
 std::int64_t SecondsAt(const QDate& date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
 
@@ -38,11 +49,11 @@ std::int64_t SecondsAt(const QDate& date) { return QDateTime(date, QTime(0, 0), 
 
 ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("clubRanking"));
-    setWindowTitle(QStringLiteral("Club ranking"));
+    setWindowTitle(Tr("Club", "Club ranking"));
     const QDate today = QDate::currentDate();
-    sinceOn_ = new QCheckBox(QStringLiteral("Since"), this);
+    sinceOn_ = new QCheckBox(Tr("Club", "Since"), this);
     since_ = new QDateEdit(today.addMonths(-1), this);
-    untilOn_ = new QCheckBox(QStringLiteral("Until"), this);
+    untilOn_ = new QCheckBox(Tr("Club", "Until"), this);
     until_ = new QDateEdit(today, this);
     for (QDateEdit* date : {since_, until_}) {
         date->setCalendarPopup(true);
@@ -53,23 +64,23 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(untilOn_, &QCheckBox::toggled, until_, &QWidget::setEnabled);
     stimulus_ = new QComboBox(this);
     stimulus_->addItems(
-        {QStringLiteral("Lunge and Bounce and Lunge"), QStringLiteral("Lunge"), QStringLiteral("Bounce and Lunge")});
-    auto* refresh = new QPushButton(QStringLiteral("Rank"), this);
+        {Tr("Club", "Lunge and Bounce and Lunge"), Tr("Club", "Lunge"), Tr("Club", "Bounce and Lunge")});
+    auto* refresh = new QPushButton(Tr("Club", "Rank", "button"), this);
     refresh->setObjectName(QStringLiteral("rank"));
-    auto* print = new QPushButton(QStringLiteral("Print..."), this);
+    auto* print = new QPushButton(Tr("Club", "Print..."), this);
     print->setObjectName(QStringLiteral("print"));
-    auto* pdf = new QPushButton(QStringLiteral("Export PDF..."), this);
+    auto* pdf = new QPushButton(Tr("Club", "Export PDF..."), this);
     pdf->setObjectName(QStringLiteral("pdf"));
 
     table_ = new QTableWidget(0, static_cast<int>(std::size(kHeadings)), this);
     QStringList headings;
-    for (const char* heading : kHeadings) headings << QString::fromLatin1(heading);
+    for (std::size_t column = 0; column < std::size(kHeadings); ++column) headings << heading(column);
     table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(kNameColumn), QHeaderView::Stretch);
     table_->setMinimumSize(720, 320);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("problem"));
@@ -86,7 +97,7 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     filters->addWidget(since_);
     filters->addWidget(untilOn_);
     filters->addWidget(until_);
-    filters->addWidget(new QLabel(QStringLiteral("Stimulus"), this));
+    filters->addWidget(new QLabel(Tr("Club", "Stimulus"), this));
     filters->addWidget(stimulus_);
     filters->addWidget(refresh);
     filters->addStretch(1);
@@ -116,24 +127,25 @@ club::RankingFilter ClubRankingView::filter() const {
 QString ClubRankingView::filterText() const {
     const QString since = sinceOn_->isChecked() ? since_->date().toString(Qt::ISODate) : QString();
     const QString until = untilOn_->isChecked() ? until_->date().toString(Qt::ISODate) : QString();
-    QString period = since.isEmpty() && until.isEmpty() ? QStringLiteral("all sessions")
-                     : until.isEmpty()                  ? QStringLiteral("since %1").arg(since)
-                     : since.isEmpty()                  ? QStringLiteral("until %1").arg(until)
-                                                        : QStringLiteral("%1 to %2").arg(since, until);
-    return QStringLiteral("Period (UTC): %1; stimulus: %2").arg(period, stimulus_->currentText());
+    // The period's words differ from those of emptyText() in some languages: each has its own.
+    QString period = since.isEmpty() && until.isEmpty() ? Tr("Club", "all sessions")
+                     : until.isEmpty()                  ? Tr("Club", "since %1", "period").arg(since)
+                     : since.isEmpty()                  ? Tr("Club", "until %1", "period").arg(until)
+                                                        : Tr("Club", "%1 to %2").arg(since, until);
+    return Tr("Club", "Period (UTC): %1; stimulus: %2").arg(period, stimulus_->currentText());
 }
 
 QString ClubRankingView::emptyText() const {
     const QString since = sinceOn_->isChecked() ? since_->date().toString(Qt::ISODate) : QString();
     const QString until = untilOn_->isChecked() ? until_->date().toString(Qt::ISODate) : QString();
-    const QString period = since.isEmpty() && until.isEmpty() ? QStringLiteral("in any session")
-                           : until.isEmpty()                  ? QStringLiteral("since %1").arg(since)
-                           : since.isEmpty()                  ? QStringLiteral("until %1").arg(until)
-                                                              : QStringLiteral("between %1 and %2").arg(since, until);
-    const QString answers = stimulus_->currentIndex() == 1   ? QStringLiteral("Lunge answers")
-                            : stimulus_->currentIndex() == 2 ? QStringLiteral("Bounce and Lunge answers")
-                                                             : QStringLiteral("Lunge or Bounce and Lunge answers");
-    return QStringLiteral("No correct %1 %2 (UTC).").arg(answers, period);
+    const QString period = since.isEmpty() && until.isEmpty() ? Tr("Club", "in any session")
+                           : until.isEmpty()                  ? Tr("Club", "since %1", "no answers").arg(since)
+                           : since.isEmpty()                  ? Tr("Club", "until %1", "no answers").arg(until)
+                                                              : Tr("Club", "between %1 and %2").arg(since, until);
+    const QString answers = stimulus_->currentIndex() == 1   ? Tr("Club", "Lunge answers")
+                            : stimulus_->currentIndex() == 2 ? Tr("Club", "Bounce and Lunge answers")
+                                                             : Tr("Club", "Lunge or Bounce and Lunge answers");
+    return Tr("Club", "No correct %1 %2 (UTC).").arg(answers, period);
 }
 
 void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
@@ -153,7 +165,7 @@ void ClubRankingView::show(const std::vector<club::RankingRow>& rows) {
             Ms(row.meanTotalMs),           Ms(row.bestSerieMeanMs)};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (c != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c != static_cast<int>(kNameColumn)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(r, c, item);
         }
     }
@@ -203,18 +215,19 @@ void ClubRankingWindow::refresh() {
 }
 
 void ClubRankingWindow::fillDocument(QTextDocument& document) const {
-    QString html = QStringLiteral("<h2>CLUB RANKING</h2><p>%1<br>Printed %2</p>")
-                       .arg(view_->rankedUnder().toHtmlEscaped(),
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    const QString printed =
+        Tr("Club", "Printed %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QString html = QStringLiteral("<h2>%1</h2><p>%2<br>%3</p>")
+                       .arg(Tr("Club", "CLUB RANKING").toHtmlEscaped(), view_->rankedUnder().toHtmlEscaped(),
+                            printed.toHtmlEscaped());
     html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
-    for (const char* heading : kHeadings) {
+    for (std::size_t column = 0; column < std::size(kHeadings); ++column) {
         // One word a line, none broken: a column is at least as wide as its longest word.
         QStringList words;
-        for (const QString& word : QString::fromLatin1(heading).split(QLatin1Char(' ')))
-            words << QStringLiteral("<span style='white-space:nowrap'>%1</span>").arg(word);
+        for (const QString& word : heading(column).split(QLatin1Char(' ')))
+            words << QStringLiteral("<span style='white-space:nowrap'>%1</span>").arg(word.toHtmlEscaped());
         html += QStringLiteral("<th%1>%2</th>")
-                    .arg(QString::fromLatin1(heading) == QStringLiteral("Name") ? QStringLiteral(" width='30%'")
-                                                                                : QString(),
+                    .arg(column == kNameColumn ? QStringLiteral(" width='30%'") : QString(),
                          words.join(QStringLiteral("<br>")));
     }
     html += QStringLiteral("</tr>");
@@ -237,7 +250,7 @@ void ClubRankingWindow::fillDocument(QTextDocument& document) const {
 
 void ClubRankingWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Zvarne club ranking"));
+    printer.setDocName(Tr("Club", "Zvarne club ranking"));
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
     QTextDocument document;
@@ -247,21 +260,23 @@ void ClubRankingWindow::print() {
 
 void ClubRankingWindow::exportPdf() {
     control::FileDialogSpec spec;
-    spec.filter = "PDF Files (*.pdf)";
+    spec.filter = ZVARNE_TRANSLATE_NOOP("Messages", "PDF Files (*.pdf)");  // the prompt translates it
     spec.defaultExtension = "pdf";
     spec.initialFolder = context_.paths.dataFolder;
     spec.initialName = "club_ranking.pdf";
     spec.confirmOverwrite = true;
     const auto path = prompt_.chooseSaveFile(spec);
     if (!path) return;
-    const Status written = printing::WritePdfFile(*path, QStringLiteral("Club ranking"), QPageLayout::Portrait,
-                                                  [this](QPdfWriter& writer) {
-                                                      QTextDocument document;
-                                                      fillDocument(document);
-                                                      document.print(&writer);
-                                                      return true;
-                                                  });
-    if (!written.ok()) prompt_.message("The club ranking could not be written to " + *path + ": " + written.error());
+    const Status written =
+        printing::WritePdfFile(*path, Tr("Club", "Club ranking"), QPageLayout::Portrait, [this](QPdfWriter& writer) {
+            QTextDocument document;
+            fillDocument(document);
+            document.print(&writer);
+            return true;
+        });
+    if (!written.ok())
+        prompt_.message(FillIn(Tr("Club", "The club ranking could not be written to %1: %2").toStdString(),
+                               {*path, written.error()}));
 }
 
 }  // namespace zvarne::app

@@ -16,6 +16,7 @@
 #include "printing/pdf_file.h"
 #include "results/statistics_report.h"
 #include "subjects/sqlite_subject_library.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 StatisticsWindow::StatisticsWindow(CMainFrame& frame, control::SessionState& session, const control::AppPaths& paths,
@@ -56,7 +57,7 @@ std::vector<results::ProgressPoint> StatisticsWindow::history() const {
 void StatisticsWindow::printView() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Zvarne statistics"));
+    printer.setDocName(translation::Tr("Statistics", "Zvarne statistics"));
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
     if (!results::PrintStatistics(printer, session_.store, history(), view_->split()))
@@ -65,7 +66,7 @@ void StatisticsWindow::printView() {
 
 void StatisticsWindow::exportViewPdf() {
     control::FileDialogSpec spec;
-    spec.filter = "PDF Files (*.pdf)";
+    spec.filter = ZVARNE_TRANSLATE_NOOP("Messages", "PDF Files (*.pdf)");  // the prompt translates it
     spec.defaultExtension = "pdf";
     spec.initialFolder = paths_.dataFolder;
     spec.initialName = control::FileNameStem(session_.store.subject.name) + "_statistics.pdf";
@@ -78,7 +79,8 @@ void StatisticsWindow::exportViewPdf() {
                                    return results::PrintStatistics(writer, session_.store, history(), view_->split());
                                });
     if (written.ok()) return;
-    prompt_.message("The statistics could not be written to " + *path + ": " + written.error());
+    prompt_.message(FillIn(translation::Tr("Statistics", "The statistics could not be written to %1: %2").toStdString(),
+                           {*path, written.error()}));
 }
 
 results::StatisticsView::History SubjectHistory(subjects::SqliteSubjectLibrary& library) {

@@ -15,6 +15,7 @@
 #include "control/session/session_files.h"
 #include "printing/pdf_file.h"
 #include "results/trace_drawing.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 namespace {
@@ -89,7 +90,7 @@ void TraceWindow::refresh() {
     serie_ = std::clamp(serie_, 0, std::clamp(store.currentSerie.load(), 0, engine::kMaxSeries - 1));
     const std::int32_t tests = store.series[static_cast<std::size_t>(serie_)].testCount.load();
     test_ = std::clamp(test_, 0, std::max(tests - 1, 0));
-    view_->setFigure(report::MakeTraceFigure(store, session_.traces, serie_, test_));
+    view_->setFigure(report::MakeTraceFigure(store, session_.traces, serie_, test_, translation::WindowTranslator()));
 }
 
 results::TraceSpan TraceWindow::shownSpan() const {
@@ -100,16 +101,17 @@ results::TraceSpan TraceWindow::shownSpan() const {
 void TraceWindow::printView() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Zvarne trace"));
+    printer.setDocName(translation::Tr("Trace", "Zvarne trace"));
     QPrintDialog dialog(&printer, view_);
     if (!prompt_.runModal(dialog)) return;
-    if (!PaintTracePage(printer, view_->figure(), shownSpan())) prompt_.message("The trace could not be printed.");
+    if (!PaintTracePage(printer, view_->figure(), shownSpan()))
+        prompt_.message(translation::Tr("Trace", "The trace could not be printed.").toStdString());
 }
 
 void TraceWindow::exportViewPdf() {
     const report::TraceFigure& figure = view_->figure();
     control::FileDialogSpec spec;
-    spec.filter = "PDF Files (*.pdf)";
+    spec.filter = ZVARNE_TRANSLATE_NOOP("Messages", "PDF Files (*.pdf)");  // the prompt translates it
     spec.defaultExtension = "pdf";
     spec.initialFolder = paths_.dataFolder;
     spec.initialName = control::FileNameStem(session_.store.subject.name) + "_serie" +
@@ -121,7 +123,8 @@ void TraceWindow::exportViewPdf() {
         printing::WritePdfFile(*path, QString::fromStdString(figure.heading), QPageLayout::Landscape,
                                [&](QPdfWriter& writer) { return PaintTracePage(writer, figure, shownSpan()); });
     if (written.ok()) return;
-    prompt_.message("The trace could not be written to " + *path + ": " + written.error());
+    prompt_.message(FillIn(translation::Tr("Trace", "The trace could not be written to %1: %2").toStdString(),
+                           {*path, written.error()}));
 }
 
 }  // namespace zvarne::app

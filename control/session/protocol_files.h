@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/translation.h"
 #include "control/prompt.h"
 #include "setup/protocol.h"
 
@@ -18,9 +19,12 @@ struct ProtocolDialogText {
     const char* filter;
     bool proposesName;  // a file name made from the protocol's
 };
-inline constexpr ProtocolDialogText kOpenProtocolCommand{"Zvarne Protocol Files (*.vrnprt)", false};
-inline constexpr ProtocolDialogText kSaveProtocolCommand{"Zvarne CFG Files (*.vrnprt)", true};
-inline constexpr ProtocolDialogText kProtocolDialogs{"ZVARNE protocol Files (*.vrnprt)", false};
+inline constexpr ProtocolDialogText kOpenProtocolCommand{
+    ZVARNE_TRANSLATE_NOOP("Messages", "Zvarne Protocol Files (*.vrnprt)"), false};
+inline constexpr ProtocolDialogText kSaveProtocolCommand{
+    ZVARNE_TRANSLATE_NOOP("Messages", "Zvarne CFG Files (*.vrnprt)"), true};
+inline constexpr ProtocolDialogText kProtocolDialogs{
+    ZVARNE_TRANSLATE_NOOP("Messages", "ZVARNE protocol Files (*.vrnprt)"), false};
 
 class ProtocolFiles {
 public:

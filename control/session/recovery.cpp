@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "base/translation.h"
 #include "files/data_file.h"
 #include "files/session_journal.h"
 
@@ -11,10 +12,15 @@ namespace zvarne::control {
 namespace {
 
 // The damaged frames the recovery passed over, as one sentence of its own line; nothing when there are none.
-std::string unreadableParts(std::size_t skipped) {
+std::string unreadableParts(std::size_t skipped, const Prompt& prompt) {
     if (skipped == 0) return {};
-    if (skipped == 1) return "1 part of the journal could not be read and is left out.\n";
-    return std::to_string(skipped) + " parts of the journal could not be read and are left out.\n";
+    if (skipped == 1)
+        return prompt.text("Messages", ZVARNE_TRANSLATE_NOOP(
+                                           "Messages", "1 part of the journal could not be read and is left out.\n"));
+    return FillIn(
+        prompt.text("Messages",
+                    ZVARNE_TRANSLATE_NOOP("Messages", "%1 parts of the journal could not be read and are left out.\n")),
+        {std::to_string(skipped)});
 }
 
 }  // namespace
@@ -27,19 +33,29 @@ bool OfferRecovery(SessionState& session, setup::Protocol& protocol, Prompt& pro
     if (!found) {
         if (recovered.problem == files::JournalProblem::Missing) return false;
         const auto aside = journal.keepAside("unreadable-" + std::to_string(std::time(nullptr)));
-        prompt.message("A journal of unsaved results cannot be read (" + recovered.why + "). It is kept as " +
-                       aside.value_or(journal.path()) + ".");
+        prompt.message(
+            FillIn(prompt.text("Messages",
+                               ZVARNE_TRANSLATE_NOOP(
+                                   "Messages", "A journal of unsaved results cannot be read (%1). It is kept as %2.")),
+                   {recovered.why, aside.value_or(journal.path())}));
         return false;
     }
 
     const std::size_t tests = TestsIn(*found);
-    const std::string who = found->subject.name.empty() ? std::string("no subject chosen") : found->subject.name;
-    const std::string question = "The last session was not saved (" + who + ", " +
-                                 std::to_string(found->series.size()) + " series, " + std::to_string(tests) +
-                                 " tests).\n" + unreadableParts(recovered.skippedFrames) + "Recover it?";
+    const std::string who = found->subject.name.empty()
+                                ? prompt.text("Messages", ZVARNE_TRANSLATE_NOOP("Messages", "no subject chosen"))
+                                : found->subject.name;
+    const std::string question =
+        FillIn(prompt.text("Messages", ZVARNE_TRANSLATE_NOOP(
+                                           "Messages", "The last session was not saved (%1, %2 series, %3 tests).\n")),
+               {who, std::to_string(found->series.size()), std::to_string(tests)}) +
+        unreadableParts(recovered.skippedFrames, prompt) +
+        prompt.text("Messages", ZVARNE_TRANSLATE_NOOP("Messages", "Recover it?"));
     if (!prompt.askYesNo(question)) {
         if (const auto aside = journal.keepAside("declined-" + std::to_string(std::time(nullptr))))
-            prompt.message("The unsaved session is kept in " + *aside + ".");
+            prompt.message(
+                FillIn(prompt.text("Messages", ZVARNE_TRANSLATE_NOOP("Messages", "The unsaved session is kept in %1.")),
+                       {*aside}));
         return false;
     }
     RecoverSession(session, protocol, recovered);

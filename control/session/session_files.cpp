@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/translation.h"
 #include "control/texts.h"
 #include "files/data_file.h"
 #include "files/session_traces.h"
@@ -15,7 +16,7 @@
 namespace zvarne::control {
 namespace {
 
-constexpr const char* kDataFileFilter = "Zvarne Files (*.vrn)";
+constexpr const char* kDataFileFilter = ZVARNE_TRANSLATE_NOOP("Messages", "Zvarne Files (*.vrn)");
 constexpr const char* kDataFileExtension = "vrn";
 
 std::string titleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }

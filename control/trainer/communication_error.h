@@ -9,10 +9,11 @@
 
 namespace zvarne::control {
 
-[[nodiscard]] inline std::string CommunicationErrorText(const engine::DeviceLink& link) {
-    std::string text = kCommunicationError;
+[[nodiscard]] inline std::string CommunicationErrorText(const engine::DeviceLink& link,
+                                                        const TextTranslator& translate = KeepEnglish) {
+    std::string text = translate("Messages", kCommunicationError);
     if (!link.lastError().empty()) text += "\n\n" + link.lastError();
-    if (link.noTrainerFound()) text += std::string("\n\n") + kWithoutTrainer;
+    if (link.noTrainerFound()) text += "\n\n" + translate("Messages", kWithoutTrainer);
     return text;
 }
 

@@ -90,8 +90,10 @@ void SerieRunController::OnStart() {
         const auto problem = context_.session.journal.writeProblem();
         if (problem || !context_.session.journal.isWorking()) {
             journalWarningShown_ = true;
-            prompt_.message(kJournalNotWorking + context_.session.journal.path() +
-                            (problem ? " (" + *problem + ")" : "") + "\nSave the results when the serie ends.");
+            prompt_.message(
+                prompt_.text("Messages", kJournalNotWorking) + context_.session.journal.path() +
+                (problem ? " (" + *problem + ")" : "") +
+                prompt_.text("Messages", ZVARNE_TRANSLATE_NOOP("Messages", "\nSave the results when the serie ends.")));
         }
     }
     const report::DisplayMode previousMode = report_.displayMode();
@@ -109,8 +111,10 @@ void SerieRunController::OnStart() {
     store.currentSerie = serie;
     if (serie >= engine::kMaxSeries) {
         store.currentSerie = engine::kMaxSeries - 1;
-        char text[64];
-        std::snprintf(text, sizeof text, kMaximumOfTests, engine::kMaxSeries);
+        // The count goes in by hand: a translation is no format for snprintf.
+        std::string text = prompt_.text("Messages", kMaximumOfTests);
+        if (const std::size_t at = text.find("%d"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(engine::kMaxSeries));
         prompt_.message(text);
         screen_.LeaveFullScreen();
         OnExit();
@@ -121,7 +125,7 @@ void SerieRunController::OnStart() {
         store.setupKind == engine::SetupKind::Custom ? store.stimuliToFollow : context_.setup.protocol.header.stepCount;
     if (tests <= 0) {
         store.currentSerie = serie - 1;
-        prompt_.message(kSerieWithoutTests);
+        prompt_.message(prompt_.text("Messages", kSerieWithoutTests));
         report_.setDisplayMode(previousMode);
         screen_.LeaveFullScreen();
         context_.session.events.publish(SessionEvent::ShownSerieChanged);  // a window may have looked meanwhile
@@ -138,7 +142,8 @@ void SerieRunController::OnStart() {
     current.assignment = context_.setup.assignmentText;
 
     if (!context_.trainer.link->startLink(status)) {
-        prompt_.message(CommunicationErrorText(*context_.trainer.link));
+        prompt_.message(CommunicationErrorText(*context_.trainer.link,
+                                               [this](const char* c, const char* t) { return prompt_.text(c, t); }));
         report_.setDisplayMode(report::DisplayMode::None);
         store.sessionActive = false;
         status.done = 1;
@@ -177,7 +182,8 @@ void SerieRunController::DisplayTick() {
     if (context_.trainer.link->hasFailed()) {
         // The trainer was unplugged or failed: stop as the user would, keeping the finished tests.
         OnStop();
-        prompt_.message(CommunicationErrorText(*context_.trainer.link));
+        prompt_.message(CommunicationErrorText(*context_.trainer.link,
+                                               [this](const char* c, const char* t) { return prompt_.text(c, t); }));
         return;
     }
     collectFinishedTests();

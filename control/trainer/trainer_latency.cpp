@@ -17,22 +17,30 @@ TrainerLatency FindTrainerLatency(engine::Bridge& bridge) {
     return latency;
 }
 
-std::string TrainerLatencyText(const TrainerLatency& latency) {
-    if (!latency.attached) return "Trainer: none attached.";
-    const std::string trainer = "Trainer: " + latency.location;
-    if (latency.latencyMs < 0) return trainer + " (its latency timer cannot be read).";
-    const std::string timer = ", latency timer " + std::to_string(latency.latencyMs) + " ms";
+std::string TrainerLatencyText(const TrainerLatency& latency, const TextTranslator& say) {
+    if (!latency.attached) return say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "Trainer: none attached."));
+    const std::string trainer =
+        FillIn(say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "Trainer: %1")), {latency.location});
+    if (latency.latencyMs < 0)
+        return trainer + say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", " (its latency timer cannot be read)."));
+    const std::string ms = std::to_string(latency.latencyMs);
+    const std::string timer = FillIn(say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", ", latency timer %1 ms")), {ms});
     if (!LatencyTooHigh(latency)) return trainer + timer + ".";
 
-    std::string text = trainer + timer + ". At " + std::to_string(latency.latencyMs) +
-                       " ms the samples arrive in bursts and a lamp can light up to " +
-                       std::to_string(latency.latencyMs - 1) +
-                       " ms late. Zvarne asks the bridge for low latency when a serie starts, which not every "
-                       "driver follows; Zvarne's udev rule sets 1 ms when the trainer is plugged in.";
+    std::string text =
+        trainer + timer +
+        FillIn(
+            say("Dialogs", ZVARNE_TRANSLATE_NOOP(
+                               "Dialogs",
+                               ". At %1 ms the samples arrive in bursts and a lamp can light up to %2 ms late. Zvarne "
+                               "asks the bridge for low latency when a serie starts, which not every driver "
+                               "follows; Zvarne's udev rule sets 1 ms when the trainer is plugged in.")),
+            {ms, std::to_string(latency.latencyMs - 1)});
     const std::string devices = "/dev/";
     if (latency.location.rfind(devices, 0) == 0)
-        text += " To set it now:\necho 1 | sudo tee /sys/bus/usb-serial/devices/" +
-                latency.location.substr(devices.size()) + "/latency_timer";
+        text += say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", " To set it now:")) +
+                "\necho 1 | sudo tee /sys/bus/usb-serial/devices/" + latency.location.substr(devices.size()) +
+                "/latency_timer";
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/translation.h"
 #include "engine/bridge.h"
 
 namespace zvarne::control {
@@ -22,6 +23,7 @@ struct TrainerLatency {
 [[nodiscard]] inline bool LatencyTooHigh(const TrainerLatency& latency) { return latency.latencyMs > 1; }
 
 // One paragraph for the user; with a high timer, why it matters and how to lower it.
-[[nodiscard]] std::string TrainerLatencyText(const TrainerLatency& latency);
+[[nodiscard]] std::string TrainerLatencyText(const TrainerLatency& latency,
+                                             const TextTranslator& translate = KeepEnglish);
 
 }  // namespace zvarne::control

@@ -53,6 +53,7 @@ TEST_F(MainWindow, TitleSizeAndStatusBar) {
 }
 
 TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
+    constexpr int kSubmenu = -1;  // Setup › Language holds the languages, not a command
     const std::vector<std::pair<const char*, std::vector<Entry>>> expected = {
         {"&File",
          {{IdFileOpen, "&Open...\tCtrl+O"},
@@ -86,7 +87,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
           {IdSaveProtocol, "Save Protocol"},
           {0, nullptr},
           {IdSimulatedTrainer, "Simulated trainer"},
-          {IdClubDatabase, "Club database..."}}},
+          {IdClubDatabase, "Club database..."},
+          {0, nullptr},
+          {kSubmenu, "&Language"}}},
         {"About", {{IdAppAbout, "&About ZelmoVarne"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -102,6 +105,11 @@ TEST_F(MainWindow, MenuHoldsEveryItemInOrder) {
             const QAction* item = items[static_cast<qsizetype>(i)];
             if (want.id == 0) {
                 EXPECT_TRUE(item->isSeparator()) << expected[m].first << " entry " << i;
+                continue;
+            }
+            if (want.id == kSubmenu) {
+                EXPECT_NE(item->menu(), nullptr) << want.text;
+                EXPECT_EQ(item->text(), QString::fromLatin1(want.text));
                 continue;
             }
             EXPECT_EQ(item->data().toInt(), want.id);
