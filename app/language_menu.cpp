@@ -51,7 +51,8 @@ void AddLanguageMenu(QMenu& setup, QSettings& settings, control::Prompt& prompt)
     add(Tr("Menu", "System language (%1)").arg(ownNameOf(translation::SystemLanguage())), QString(), !chosen);
     menu->addSeparator();
     for (const translation::Language& language : translation::Languages())
-        add(languageLabel(language), QString::fromLatin1(language.code), chosen && current == QLatin1String(language.code));
+        add(languageLabel(language), QString::fromLatin1(language.code),
+            chosen && current == QLatin1String(language.code));
 }
 
 }  // namespace zvarne::app

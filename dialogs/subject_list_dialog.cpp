@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "dialogs/dialog_controls.h"
 #include "dialogs/subject_record_dialog.h"
 #include "translation/translation.h"
@@ -30,8 +32,13 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<s
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     // The header forgets its section modes when the model resets, as every search does.
+    // Every other column is at least as wide as its title, which some languages make longer.
     const auto nameTakesTheRest = [this] {
-        table_->horizontalHeader()->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
+        QHeaderView* header = table_->horizontalHeader();
+        header->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
+        for (int column = 0; column < header->count(); ++column)
+            if (column != SubjectTableModel::Name)
+                header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     };
     connect(&model_, &QAbstractItemModel::modelReset, this, nameTakesTheRest);
     nameTakesTheRest();

@@ -1,5 +1,6 @@
 #include "results/zvarne_list.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -31,6 +32,11 @@ void ZvarneList::showReport(const report::ReportModel& report) {
     insertRows(report.columns(), report.rows());
 }
 
+namespace {
+// Room left and right of a column title drawn by the two-line header.
+constexpr int kTitlePadding = 6;
+}  // namespace
+
 void ZvarneList::setupColumns(std::span<const report::Column> columns) {
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -39,7 +45,12 @@ void ZvarneList::setupColumns(std::span<const report::Column> columns) {
         if (report::IsHitValueHeading(columns[i].header))
             heading->setToolTip(translation::TrMarked("Report", report::kHitValueLegend));
         setHorizontalHeaderItem(column, heading);
-        setColumnWidth(column, columns[i].screenWidth);
+        // A translated title may need more room than the English one the width was made for.
+        const QFontMetrics metrics(horizontalHeader()->font());
+        int titleWidth = 0;
+        for (const QString& line : heading->text().split(QLatin1Char('\n')))
+            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line) + kTitlePadding);
+        setColumnWidth(column, std::max(columns[i].screenWidth, titleWidth));
         leftAligned_.push_back(columns[i].leftAligned);
     }
 }

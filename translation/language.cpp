@@ -14,11 +14,9 @@ namespace zvarne::translation {
 namespace {
 
 constexpr std::array kLanguages = {
-    Language{"en", "English", "English"},   Language{"de", "Deutsch", "German"},
-    Language{"fr", "Français", "French"},   Language{"it", "Italiano", "Italian"},
-    Language{"es", "Español", "Spanish"},   Language{"hu", "Magyar", "Hungarian"},
-    Language{"pl", "Polski", "Polish"},     Language{"cs", "Čeština", "Czech"},
-    Language{"sk", "Slovenčina", "Slovak"},
+    Language{"en", "English", "English"},  Language{"de", "Deutsch", "German"},  Language{"fr", "Français", "French"},
+    Language{"it", "Italiano", "Italian"}, Language{"es", "Español", "Spanish"}, Language{"hu", "Magyar", "Hungarian"},
+    Language{"pl", "Polski", "Polish"},    Language{"cs", "Čeština", "Czech"},   Language{"sk", "Slovenčina", "Slovak"},
 };
 
 bool isKnown(const QString& code) {

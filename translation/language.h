@@ -16,8 +16,8 @@ namespace zvarne::translation {
 inline constexpr const char* kLanguageSetting = "Settings/Language";
 
 struct Language {
-    const char* code;         // "de"; "en" is the program's own texts
-    const char* ownName;      // as its speakers write it
+    const char* code;     // "de"; "en" is the program's own texts
+    const char* ownName;  // as its speakers write it
     const char* englishName;
 };
 

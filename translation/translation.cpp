@@ -6,7 +6,9 @@
 namespace zvarne::translation {
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Blanks, an optional minus, digits, one point, digits, blanks: how report/ writes its figures.
 bool isDecimalFigure(const std::string& cell, std::size_t& point) {

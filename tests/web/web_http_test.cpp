@@ -26,6 +26,7 @@
 #include "tests/support/club_server.h"
 #include "tests/support/result_assertions.h"
 #include "web/http_parts.h"
+#include "web/page_language.h"
 #include "web/web_server.h"
 
 namespace zvarne::web {
@@ -386,6 +387,68 @@ TEST_F(WebHttp, APageMadeBeforeAChangeIsNeverShownAfterIt) {
     EXPECT_NE(get(anna, coach)->body.find("piste-2"), std::string::npos);
     ASSERT_EQ(coachQuery("DELETE FROM sessions WHERE identity = 'later'"), "");
     EXPECT_EQ(get("/ranking.csv", coach)->body, before) << "and back again when the session is removed";
+}
+
+TEST_F(WebHttp, PagesSpeakTheBrowsersLanguageOrTheOneChosen) {
+    const std::string coach = signIn(kCoach);
+    const auto page = [&](const std::string& path, const std::string& acceptLanguage, const std::string& choice) {
+        httplib::Headers headers{{"Accept-Language", acceptLanguage}};
+        std::string cookies = std::string(kSessionCookie) + "=" + coach;
+        if (!choice.empty()) cookies += std::string("; ") + kLanguageCookie + "=" + choice;
+        headers.emplace("Cookie", cookies);
+        auto answer = client().Get(path, headers);
+        return answer ? answer->body : std::string("no answer");
+    };
+    struct Case {
+        const char* acceptLanguage;
+        const char* choice;
+        const char* language;  // of <html lang>
+        const char* heading;   // the ranking's title
+    };
+    for (const Case& c : {Case{"", "", "en", "Ranking"}, Case{"de-AT,de;q=0.9,en;q=0.8", "", "de", "Rangliste"},
+                          Case{"xx, fr;q=0.5, de;q=0.4", "", "fr", "Classement"}, Case{"de", "fr", "fr", "Classement"},
+                          Case{"de", "klingon", "de", "Rangliste"}, Case{"en-GB,de;q=0.9", "", "en", "Ranking"}}) {
+        const std::string body = page("/ranking", c.acceptLanguage, c.choice);
+        SCOPED_TRACE(std::string(c.acceptLanguage) + " / " + c.choice);
+        EXPECT_NE(body.find(std::string("<html lang=\"") + c.language + "\">"), std::string::npos);
+        EXPECT_NE(body.find(std::string("<h1>") + c.heading + "</h1>"), std::string::npos);
+    }
+    // Kept pages never cross languages, and German writes its figures with a decimal comma.
+    const std::string english = page("/ranking", "en", "");
+    const std::string german = page("/ranking", "de", "");
+    EXPECT_EQ(page("/ranking", "en", ""), english);
+    EXPECT_NE(german.find("Als CSV herunterladen"), std::string::npos);
+    EXPECT_EQ(german.find("Download as CSV"), std::string::npos);
+    EXPECT_NE(english.find(".00</td>"), std::string::npos);
+    EXPECT_NE(german.find(",00</td>"), std::string::npos);
+    EXPECT_EQ(german.find(".00</td>"), std::string::npos);
+    // The downloads are for programs: the same bytes in every language.
+    httplib::Headers germanCsv{{"Accept-Language", "de"}, {"Cookie", std::string(kSessionCookie) + "=" + coach}};
+    EXPECT_EQ(client().Get("/ranking.csv", germanCsv)->body, get("/ranking.csv", coach)->body);
+    // The sign-in page too, before anyone is known.
+    auto signInPage = client().Get("/sign-in", {{"Accept-Language", "hu"}});
+    ASSERT_TRUE(signInPage);
+    EXPECT_NE(signInPage->body.find("<html lang=\"hu\">"), std::string::npos);
+}
+
+TEST_F(WebHttp, TheLanguageChosenOnAPageIsKeptAndLeadsBackOnlyWithinTheSite) {
+    struct Case {
+        const char* query;
+        const char* location;
+        const char* cookie;  // "" when none is set
+    };
+    for (const Case& c :
+         {Case{"lang=de&back=/ranking%3Fsince%3D2026-01-01", "/ranking?since=2026-01-01", "de"},
+          Case{"lang=pl&back=//evil.example/", "/", "pl"}, Case{"lang=cs&back=/%5Cevil.example", "/", "cs"},
+          Case{"lang=sk&back=https://evil.example/", "/", "sk"},
+          Case{"lang=fr&back=/x%0D%0ASet-Cookie:%20a=b", "/", "fr"}, Case{"lang=xx&back=/ranking", "/ranking", ""}}) {
+        SCOPED_TRACE(c.query);
+        auto answer = client().Get(std::string("/language?") + c.query);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 303);
+        EXPECT_EQ(answer->get_header_value("Location"), c.location);
+        EXPECT_EQ(CookieValue(answer->get_header_value("Set-Cookie"), kLanguageCookie).value_or(""), c.cookie);
+    }
 }
 
 TEST_F(WebHttp, ResultsComeFromTheReadDatabaseWhileSignInsStayInTheClub) {
