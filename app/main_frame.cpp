@@ -62,6 +62,10 @@ QAction* CMainFrame::createAction(int commandId) {
     if (commandId == control::IdFileOpen) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     if (commandId == control::IdFileSave) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     if (commandId == control::IdFilePrint) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The key written after the tab as the desktop names it in the window's language ("Strg+O" in German),
+    // as Qt names the keys of the items that do not write theirs.
+    if (const qsizetype tab = action->text().indexOf(QLatin1Char('\t')); tab >= 0 && !action->shortcut().isEmpty())
+        action->setText(action->text().left(tab + 1) + action->shortcut().toString(QKeySequence::NativeText));
     connect(action, &QAction::triggered, this, [this, commandId] { executeCommand(commandId); });
     actions_.insert(commandId, action);
     return action;

@@ -32,13 +32,16 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<s
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     // The header forgets its section modes when the model resets, as every search does.
-    // Every other column is at least as wide as its title, which some languages make longer.
+    // Every other column is at least as wide as its title (which some languages make longer) and its texts.
     const auto nameTakesTheRest = [this] {
         QHeaderView* header = table_->horizontalHeader();
         header->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
         for (int column = 0; column < header->count(); ++column)
-            if (column != SubjectTableModel::Name)
-                header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+            if (column != SubjectTableModel::Name) {
+                const int before = header->sectionSize(column);
+                table_->resizeColumnToContents(column);
+                header->resizeSection(column, std::max(before, header->sectionSize(column)));
+            }
     };
     connect(&model_, &QAbstractItemModel::modelReset, this, nameTakesTheRest);
     nameTakesTheRest();

@@ -72,7 +72,8 @@ QVariant SubjectTableModel::data(const QModelIndex& index, int role) const {
     case Sessions: return static_cast<qlonglong>(s->sessions);
     case LastSession:
         if (s->lastSessionStart == 0) return QString();
-        return QDateTime::fromSecsSinceEpoch(s->lastSessionStart).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return translation::ShownDateTime(QDateTime::fromSecsSinceEpoch(s->lastSessionStart),
+                                          QStringLiteral("yyyy-MM-dd HH:mm"));
     default: return {};
     }
 }

@@ -61,7 +61,12 @@ void PrintHeaderBox(QPainter& painter, const report::HeaderBoxTexts& texts, cons
     text(painter, paper(kLeft + 30, kTop - 110, kMid, kTop - 140), Qt::AlignLeft, texts.name);
     if (texts.assignment) text(painter, paper(kMid, kTop - 110, kQ3, kTop - 140), Qt::AlignLeft, *texts.assignment);
     text(painter, paper(kLeft + 30, kTop - 155, kMid, kTop - 185), Qt::AlignLeft, texts.date);
-    text(painter, paper(kMid, kTop - 155, kQ3, kTop - 185), Qt::AlignLeft, texts.testKind);
+    // The kind of test is a fixed text that some languages make longer: it may use the box's free right part.
+    const QString kind = QString::fromStdString(texts.testKind);
+    const QRectF kindRoom = paper(kMid, kTop - 155, kQ3, kTop - 185);
+    const bool kindFits =
+        painter.boundingRect(kindRoom, Qt::AlignLeft | Qt::TextSingleLine, kind).width() <= kindRoom.width();
+    text(painter, kindFits ? kindRoom : paper(kMid, kTop - 155, kRight - 30, kTop - 185), Qt::AlignLeft, kind);
     painter.restore();
 }
 

@@ -26,7 +26,13 @@ void DrawHeaderBox(QPainter& painter, const Edges& box, const HeaderBoxTexts& te
     text(left + 10, top + 24, mid, top + 39, texts.name);
     if (texts.assignment) text(mid, top + 24, q3, top + 39, *texts.assignment);
     text(left + 10, top + 44, mid, top + 59, texts.date);
-    text(mid, top + 44, q3, top + 59, texts.testKind);
+    // The kind of test is a fixed text that some languages make longer: it may use the box's free right part.
+    const QRect kindRoom(QPoint(mid, top + 44), QPoint(q3 - 1, top + 58));
+    const bool kindFits = painter
+                              .boundingRect(kindRoom, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                            QString::fromStdString(texts.testKind))
+                              .width() <= kindRoom.width();
+    text(mid, top + 44, kindFits ? q3 : right - 10, top + 59, texts.testKind);
     painter.restore();
 }
 

@@ -26,6 +26,9 @@ using translation::Tr;
 namespace {
 
 void clear(QChart& chart) {
+    // The axes' figures as the chosen language writes them; English keeps its points.
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(translation::ShownLocale());
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
@@ -164,9 +167,9 @@ void FillProgress(QChart& chart, std::vector<ProgressPoint> points) {
     // Sessions of one day are told apart by their time, the day named below.
     if (last - first < 86400) {
         x->setFormat(QStringLiteral("hh:mm"));
-        x->setTitleText(QDateTime::fromSecsSinceEpoch(first).toString(QStringLiteral("dd.MM.yyyy")));
+        x->setTitleText(translation::ShownDate(QDateTime::fromSecsSinceEpoch(first), QStringLiteral("dd.MM.yyyy")));
     } else {
-        x->setFormat(QStringLiteral("dd.MM.yy"));
+        x->setFormat(translation::ShownDateFormat(QStringLiteral("dd.MM.yy")));
     }
     x->setLabelsAngle(-45);
     x->setRange(QDateTime::fromSecsSinceEpoch(first - 1800), QDateTime::fromSecsSinceEpoch(last + 1800));

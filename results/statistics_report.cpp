@@ -122,8 +122,9 @@ QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSpl
     const QString subject =
         store.subject.name.empty() ? translation::Tr("Statistics", "no subject chosen") : fromText(store.subject.name);
     return translation::Tr("Statistics", "Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
-        .arg(subject, start.toString(QStringLiteral("dd.MM.yyyy")), start.toString(QStringLiteral("HH:mm:ss")),
-             fromText(store.setupName), translation::TrMarked("Report", report::SplitName(split)));
+        .arg(subject, translation::ShownDate(start, QStringLiteral("dd.MM.yyyy")),
+             start.toString(QStringLiteral("HH:mm:ss")), fromText(store.setupName),
+             translation::TrMarked("Report", report::SplitName(split)));
 }
 
 bool PrintStatistics(QPagedPaintDevice& device, const engine::SessionStore& store,

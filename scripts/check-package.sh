@@ -39,6 +39,8 @@ expected=(
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+# The window's languages, where the program looks for them (beside its bin/).
+for language in de fr it es hu pl cs sk; do expected+=("usr/share/zvarne/translations/zvarne_$language.qm"); done
 for file in "${expected[@]}"; do [ -s "$root/$file" ] || fail "missing $file"; done
 for size in 16 48 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
@@ -47,6 +49,8 @@ done
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry"
 grep -qx 'Exec=zvarne %f' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry passes no file"
+grep -q '^Comment\[de\]=' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry is not translated"
+grep -q '<summary xml:lang="fr">' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metadata is not translated"
 xmllint --noout "$root/usr/share/mime/packages/$id.xml" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "XML"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata"
 mkdir -p "$work/mime/packages" && cp "$root/usr/share/mime/packages/$id.xml" "$work/mime/packages/"

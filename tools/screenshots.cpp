@@ -1,5 +1,6 @@
 // Renders the main window in its main states to PNG files, for the README:
-//   zvarne-screenshots OUTPUT_FOLDER
+//   zvarne-screenshots OUTPUT_FOLDER [LANGUAGE]
+// With a language ("de"), the window speaks it and each file's name ends in "-de".
 // Runs offscreen on the simulated trainer's virtual clock.
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "dialogs/custom_setup_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/perform_dialog.h"
+#include "translation/language.h"
 #include "ui/dialog_prompt.h"
 
 namespace {
@@ -60,9 +62,11 @@ void waitForStop(app::CZvarneView& view) {
 
 int unwritten = 0;  // pictures that could not be written: the run fails
 
+QString suffix;  // "-de" for a language's pictures
+
 void save(app::CMainFrame& frame, const QString& folder, const char* name) {
     QApplication::processEvents();
-    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png");
     if (frame.grab().save(path)) return;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     ++unwritten;
@@ -73,11 +77,19 @@ void save(app::CMainFrame& frame, const QString& folder, const char* name) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zvarne-screenshots OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: zvarne-screenshots OUTPUT_FOLDER [LANGUAGE]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
+    if (argc == 3) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        if (!translation::InstallLanguage(language)) {
+            std::fprintf(stderr, "no translation '%s' in %s\n", argv[2], qPrintable(translation::TranslationsFolder()));
+            return 1;
+        }
+        suffix = QLatin1Char('-') + language;
+    }
     QTemporaryDir home;  // configuration and data of this run only
 
     auto context = std::make_unique<control::ZvarneContext>();
@@ -99,11 +111,11 @@ int main(int argc, char* argv[]) {
     // The two setup dialogs, as they open.
     dialogs::CCustomDlg custom(context->setup.customSetup, prompt);
     custom.adjustSize();
-    custom.grab().save(output + QStringLiteral("/custom-setup.png"));
+    custom.grab().save(output + QStringLiteral("/custom-setup") + suffix + QStringLiteral(".png"));
     dialogs::CPerformDlg perform(context->session.store, context->setup.protocol,
                                  context->paths.moduleFolderNoSeparator, prompt);
     perform.adjustSize();
-    perform.grab().save(output + QStringLiteral("/perform-new-serie.png"));
+    perform.grab().save(output + QStringLiteral("/perform-new-serie") + suffix + QStringLiteral(".png"));
 
     // A session of three series.
     frame.executeCommand(control::IdPerformNewSerie);

@@ -66,6 +66,24 @@ QLocale ShownLocale() { return shownLocale(); }
 
 void SetShownLocale(const QLocale& locale) { shownLocale() = locale; }
 
+QString ShownDateFormat(const QString& englishFormat) {
+    if (ShownLocale() == QLocale::c()) return englishFormat;
+    QString format = ShownLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString ShownDate(const QDateTime& when, const QString& englishFormat) {
+    if (ShownLocale() == QLocale::c()) return when.toString(englishFormat);
+    return ShownLocale().toString(when.date(), ShownDateFormat(englishFormat));
+}
+
+QString ShownDateTime(const QDateTime& when, const QString& englishFormat) {
+    if (ShownLocale() == QLocale::c()) return when.toString(englishFormat);
+    return ShownDate(when, englishFormat) + QLatin1Char(' ') +
+           ShownLocale().toString(when.time(), QStringLiteral("HH:mm"));
+}
+
 QString LocalizedCell(const std::string& cell) {
     QString text = fromUtf8(cell);
     std::size_t point = 0;

@@ -7,6 +7,7 @@
 // it stands.
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -41,5 +42,12 @@ inline QString TrMarked(const char* context, const char* markedSource) {
 // and wherever no language was installed (zvarne-cli's PDFs).
 [[nodiscard]] QLocale ShownLocale();
 void SetShownLocale(const QLocale& locale);
+
+// A date or time on screen: the English program's own form in English, the chosen language's short form
+// (with a four-digit year) in a translation. `englishFormat` is a QDateTime format such as "dd.MM.yyyy".
+[[nodiscard]] QString ShownDate(const QDateTime& when, const QString& englishFormat);
+[[nodiscard]] QString ShownDateTime(const QDateTime& when, const QString& englishFormat);
+// The display format of a date field: `englishFormat` in English, the language's short date otherwise.
+[[nodiscard]] QString ShownDateFormat(const QString& englishFormat);
 
 }  // namespace zvarne::translation

@@ -311,7 +311,7 @@ Données (séances, exports, base de données des tireurs) : %2</translation>
     </message>
     <message>
         <source>Generation of Test stimuli after:</source>
-        <translation>Génération des stimuli après :</translation>
+        <translation>Génération des stimuli selon :</translation>
     </message>
     <message>
         <source>Random Time Limits (100 - 60000 ms)</source>

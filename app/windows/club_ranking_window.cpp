@@ -57,7 +57,7 @@ ClubRankingView::ClubRankingView(QWidget* parent) : QWidget(parent, Qt::Window) 
     until_ = new QDateEdit(today, this);
     for (QDateEdit* date : {since_, until_}) {
         date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setDisplayFormat(translation::ShownDateFormat(QStringLiteral("yyyy-MM-dd")));
         date->setEnabled(false);
     }
     connect(sinceOn_, &QCheckBox::toggled, since_, &QWidget::setEnabled);
@@ -216,7 +216,8 @@ void ClubRankingWindow::refresh() {
 
 void ClubRankingWindow::fillDocument(QTextDocument& document) const {
     const QString printed =
-        Tr("Club", "Printed %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        Tr("Club", "Printed %1")
+            .arg(translation::ShownDateTime(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm")));
     QString html = QStringLiteral("<h2>%1</h2><p>%2<br>%3</p>")
                        .arg(Tr("Club", "CLUB RANKING").toHtmlEscaped(), view_->rankedUnder().toHtmlEscaped(),
                             printed.toHtmlEscaped());

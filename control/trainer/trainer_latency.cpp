@@ -19,8 +19,11 @@ TrainerLatency FindTrainerLatency(engine::Bridge& bridge) {
 
 std::string TrainerLatencyText(const TrainerLatency& latency, const TextTranslator& say) {
     if (!latency.attached) return say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "Trainer: none attached."));
-    const std::string trainer =
-        FillIn(say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "Trainer: %1")), {latency.location});
+    // The simulated trainer's place is a word, not a device's path.
+    const std::string location = latency.location == "simulated"
+                                     ? say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "simulated"))
+                                     : latency.location;
+    const std::string trainer = FillIn(say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", "Trainer: %1")), {location});
     if (latency.latencyMs < 0)
         return trainer + say("Dialogs", ZVARNE_TRANSLATE_NOOP("Dialogs", " (its latency timer cannot be read)."));
     const std::string ms = std::to_string(latency.latencyMs);

@@ -4,8 +4,8 @@
 // measure the translations are held to.
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -49,7 +49,8 @@ QString withoutAccelerator(QString text) {
 
 int widestLine(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
 
@@ -68,8 +69,8 @@ std::vector<std::string> CutTexts(QWidget& root) {
         if (!widget->isVisibleTo(&root) && widget != &root) continue;
         const QFontMetrics metrics = widget->fontMetrics();
         const QStyle* style = widget->style();
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty() &&
-                                                       label->textFormat() != Qt::RichText && label->pixmap().isNull()) {
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && !label->text().isEmpty() && label->textFormat() != Qt::RichText && label->pixmap().isNull()) {
             const QString text = withoutAccelerator(label->text());
             const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
             if (label->wordWrap()) {
@@ -145,8 +146,8 @@ std::vector<std::string> SharedAccelerators(const QList<QAction*>& actions) {
 class TranslatedWindow : public testing::AppFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(translation::InstallLanguage(QString::fromLatin1(GetParam()),
-                                                 QStringLiteral(ZVARNE_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(
+            translation::InstallLanguage(QString::fromLatin1(GetParam()), QStringLiteral(ZVARNE_TRANSLATIONS_DIR)));
         AppFixture::SetUp();
         // The simulated trainer, so that Check has a trainer to show.
         if (!frame->action(IdSimulatedTrainer)->isChecked()) frame->action(IdSimulatedTrainer)->trigger();
@@ -192,7 +193,8 @@ TEST_P(TranslatedWindow, EveryMenuHasItsOwnAccelerators) {
     // The English texts are the program's own as they always were, "&Print..." and "Export &PDF..." with them.
     if (std::string(GetParam()) == "en") GTEST_SKIP() << "the source language";
     const QList<QAction*> titles = frame->menuBar()->actions();
-    for (const std::string& shared : SharedAccelerators(titles)) ADD_FAILURE() << GetParam() << ": menu bar: " << shared;
+    for (const std::string& shared : SharedAccelerators(titles))
+        ADD_FAILURE() << GetParam() << ": menu bar: " << shared;
     QList<QMenu*> menus;
     for (QAction* title : titles) menus.append(title->menu());
     for (qsizetype m = 0; m < menus.size(); ++m) {
@@ -225,7 +227,8 @@ TEST_P(TranslatedWindow, NoWindowOrBarCutsItsTexts) {
     // The bar a serie runs under, as each language shows it.
     const resources::DialogTemplate* serieBar = resources::FindDialogTemplate(IdSerieBar);
     ASSERT_NE(serieBar, nullptr);
-    DialogBar bar(*serieBar, IdSerieBar, [](int) {}, nullptr);
+    DialogBar bar(
+        *serieBar, IdSerieBar, [](int) {}, nullptr);
     for (QAbstractButton* button : bar.findChildren<QAbstractButton*>()) button->setVisible(true);
     checkWindow(bar);
 }
