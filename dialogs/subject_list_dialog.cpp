@@ -32,10 +32,12 @@ SubjectListDlg::SubjectListDlg(subjects::SubjectStore& database, std::optional<s
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     // The header forgets its section modes when the model resets, as every search does.
-    // Every other column is at least as wide as its title (which some languages make longer) and its texts.
+    // In a translation every other column is at least as wide as its title and its texts, which some
+    // languages make longer; English keeps the widths it always had.
     const auto nameTakesTheRest = [this] {
         QHeaderView* header = table_->horizontalHeader();
         header->setSectionResizeMode(SubjectTableModel::Name, QHeaderView::Stretch);
+        if (!translation::InTranslation()) return;
         for (int column = 0; column < header->count(); ++column)
             if (column != SubjectTableModel::Name) {
                 const int before = header->sectionSize(column);

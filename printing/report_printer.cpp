@@ -109,7 +109,7 @@ QString ShownCell(const std::string& cell) {
 
 bool HoldsTypedText(std::span<const report::Column> columns, std::size_t column) {
     // Only the serie report lists what was typed: the assignment in its second column.
-    return columns.data() == report::SerieColumns().data() && column == 1;
+    return columns.data() == report::SerieColumns().data() && column == report::kSerieAssignmentColumn;
 }
 
 bool PrintReport(QPagedPaintDevice& device, const report::PrintedReport& report, const ViewFonts& fonts, int first,

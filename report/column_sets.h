@@ -3,6 +3,7 @@
 // at the "\n"), width on screen in pixels, width on paper in 0.1 mm, and
 // alignment (column 1 left, all others right).
 
+#include <cstddef>
 #include <span>
 
 namespace zvarne::report {
@@ -16,5 +17,7 @@ struct Column {
 
 [[nodiscard]] std::span<const Column> ResponseColumns();
 [[nodiscard]] std::span<const Column> SerieColumns();
+// The serie report's column of each serie's assignment, as the coach typed it.
+inline constexpr std::size_t kSerieAssignmentColumn = 1;
 
 }  // namespace zvarne::report

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "engine/session_store.h"
 
 namespace zvarne::report {
+
+// The name a session of the custom setup stores as its setup; shown translated, a protocol's name as it is.
+inline constexpr const char* kCustomSetupName = ZVARNE_TRANSLATE_NOOP("Report", "Custom");
 
 enum class Outcome { Correct, WrongAction, MovedOnNoReaction, EarlyStart, Other };
 

@@ -123,7 +123,9 @@ QString StatisticsHeading(const engine::SessionStore& store, report::StimulusSpl
         store.subject.name.empty() ? translation::Tr("Statistics", "no subject chosen") : fromText(store.subject.name);
     return translation::Tr("Statistics", "Subject: %1     Session of %2 at %3     Setup: %4     Figures of: %5")
         .arg(subject, translation::ShownDate(start, QStringLiteral("dd.MM.yyyy")),
-             start.toString(QStringLiteral("HH:mm:ss")), fromText(store.setupName),
+             start.toString(QStringLiteral("HH:mm:ss")),
+             store.setupName == report::kCustomSetupName ? translation::TrMarked("Report", report::kCustomSetupName)
+                                                         : fromText(store.setupName),
              translation::TrMarked("Report", report::SplitName(split)));
 }
 

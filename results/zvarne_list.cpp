@@ -46,10 +46,12 @@ void ZvarneList::setupColumns(std::span<const report::Column> columns) {
             heading->setToolTip(translation::TrMarked("Report", report::kHitValueLegend));
         setHorizontalHeaderItem(column, heading);
         // A translated title may need more room than the English one the width was made for.
-        const QFontMetrics metrics(horizontalHeader()->font());
         int titleWidth = 0;
-        for (const QString& line : heading->text().split(QLatin1Char('\n')))
-            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line) + kTitlePadding);
+        if (translation::InTranslation()) {
+            const QFontMetrics metrics(horizontalHeader()->font());
+            for (const QString& line : heading->text().split(QLatin1Char('\n')))
+                titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line) + kTitlePadding);
+        }
         setColumnWidth(column, std::max(columns[i].screenWidth, titleWidth));
         leftAligned_.push_back(columns[i].leftAligned);
     }

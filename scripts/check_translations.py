@@ -16,6 +16,13 @@ def placeholders(text):
     return Counter(PLACEHOLDER.findall(text.replace("%%", "")))
 
 
+def printf_order(text):
+    """printf's conversions in order, which a format filled in by position must keep. A date's form
+    (strftime's %Y, %m, %H ...) may order its parts as the language writes dates."""
+    found = [p for p in PLACEHOLDER.findall(text.replace("%%", "")) if not re.fullmatch(r"%(?:\d{1,2}|n)", p)]
+    return [] if any(p[-1] in "YmHMSyb" for p in found) else found
+
+
 def accelerators(text):
     """The characters after single '&' (a '&&' is a literal ampersand)."""
     found = []
@@ -46,9 +53,15 @@ def menus():
     definitions = re.findall(r'MenuDefinition\{ZVARNE_TRANSLATE_NOOP\("Menu", "([^"]*)"\), (k\w+)\}', table)
     groups = {"menu bar": [title for title, _ in definitions]}
     for title, array in definitions:
-        groups[title] = [texts[i] for i in arrays.get(array, []) if i in texts]
+        ids = arrays.get(array, [])
+        # A table this reading does not understand must fail the check, not make it check nothing.
+        if not ids or any(i not in texts for i in ids):
+            sys.exit(f"check_translations.py: the menu {title!r} ({array}) cannot be read from the command table")
+        groups[title] = [texts[i] for i in ids]
         if title == "Setup":
             groups[title].append("&Language")
+    if len(definitions) < 6 or len(texts) < 20:
+        sys.exit("check_translations.py: the command table's menus cannot be read")
     return groups
 
 
@@ -87,6 +100,9 @@ def check(name, path, groups, web_texts):
                 if placeholders(text) != placeholders(source):
                     problems.append(f"{where}: placeholders {sorted(placeholders(text).elements())} "
                                     f"differ from the source's {sorted(placeholders(source).elements())}")
+                elif printf_order(text) != printf_order(source):
+                    problems.append(f"{where}: printf conversions {printf_order(text)} are not in the source's "
+                                    f"order {printf_order(source)}")
                 keys, source_keys = accelerators(text), accelerators(source)
                 if len(keys) != len(source_keys) or any(not k.isalnum() for k in keys):
                     problems.append(f"{where}: accelerator {text!r} does not match the source's")

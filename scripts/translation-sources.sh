@@ -1,11 +1,11 @@
 # Sourced by the translation scripts: where the texts are and how lupdate reads them.
-# The window's code marks texts with ui::Tr(context, text) (an alias of translate),
+# The window's code marks texts with translation::Tr(context, text) (an alias of translate),
 # tables and the libraries without Qt with ZVARNE_TRANSLATE_NOOP (an alias of
 # QT_TRANSLATE_NOOP). The web view's templates mark theirs with [[text]]; their
 # list in web/web_texts.cpp is what lupdate reads.
 LUPDATE="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
 LUPDATE_OPTIONS=(-silent -locations none -extensions cpp,h
                  -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=ZVARNE_TRANSLATE_NOOP)
-TRANSLATION_SOURCES=(app base control dialogs engine files printing report resources results setup subjects translation ui web)
+TRANSLATION_SOURCES=(app base club control dialogs engine files printing report resources results setup subjects translation ui web)
 # The languages shipped, each with translation/zvarne_CODE.ts.
 TRANSLATION_LANGUAGES=(de fr it es hu pl cs sk)

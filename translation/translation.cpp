@@ -64,6 +64,8 @@ QLocale& shownLocale() {
 
 QLocale ShownLocale() { return shownLocale(); }
 
+bool InTranslation() { return shownLocale() != QLocale::c(); }
+
 void SetShownLocale(const QLocale& locale) { shownLocale() = locale; }
 
 QString ShownDateFormat(const QString& englishFormat) {

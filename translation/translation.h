@@ -41,6 +41,9 @@ inline QString TrMarked(const char* context, const char* markedSource) {
 // The locale that numbers and dates on screen follow: the chosen language's; C (a decimal point) for English
 // and wherever no language was installed (zvarne-cli's PDFs).
 [[nodiscard]] QLocale ShownLocale();
+// True while a translation is installed: layouts made for the English texts may then grow for longer ones,
+// and stay exactly as they were in English.
+[[nodiscard]] bool InTranslation();
 void SetShownLocale(const QLocale& locale);
 
 // A date or time on screen: the English program's own form in English, the chosen language's short form

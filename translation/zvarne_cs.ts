@@ -230,6 +230,30 @@ Necháte-li pole prázdné, šermíři a sezení zůstanou jen na tomto počíta
         <source>Connecting...</source>
         <translation>Připojování...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Klub: čeká 1 sezení</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Klub: čekající sezení: %1</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Klub: připojeno</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Klub: nedostupný</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Klub: odmítnuto</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Klub: připojování…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -556,6 +580,10 @@ Data (sezení, exporty, databáze šermířů): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Nastavení hned teď:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulovaný</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1505,10 @@ Výsledky uložte po skončení série.</translation>
         <source>Serie %1, test %2</source>
         <translation>Série %1, pokus %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1953,6 +1985,34 @@ Výsledky uložte po skončení série.</translation>
     <message>
         <source>Next test</source>
         <translation>Další pokus</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Chybný požadavek</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Příliš velký požadavek</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Příliš dlouhá adresa</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>Na požadavek nebylo možné odpovědět</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Na tento požadavek nelze odpovědět (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Něco se pokazilo</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Tuto stránku nebylo možné vytvořit. Zkuste to za chvíli znovu.</translation>
     </message>
 </context>
 </TS>

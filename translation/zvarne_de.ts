@@ -228,6 +228,30 @@ Leer lassen, um Fechter und Sitzungen nur auf diesem PC zu halten.</translation>
         <source>Connecting...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Verein: 1 Sitzung wartet</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Verein: %1 Sitzungen warten</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Verein: verbunden</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Verein: nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Verein: abgewiesen</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Verein: verbinde …</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -554,6 +578,10 @@ Daten (Sitzungen, Exporte, Fechterdatenbank): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> So stellen Sie es jetzt ein:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simuliert</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1503,10 @@ Speichern Sie die Ergebnisse, wenn die Serie endet.</translation>
         <source>Serie %1, test %2</source>
         <translation>Serie %1, Test %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1951,6 +1983,34 @@ Speichern Sie die Ergebnisse, wenn die Serie endet.</translation>
     <message>
         <source>Next test</source>
         <translation>Nächster Test</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Anfrage zu groß</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Adresse zu lang</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>Die Anfrage konnte nicht beantwortet werden</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Diese Anfrage kann nicht beantwortet werden (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgelaufen</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Diese Seite konnte nicht erstellt werden. Versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 </TS>

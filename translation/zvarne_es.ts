@@ -228,6 +228,30 @@ Déjelo vacío para mantener los tiradores y las sesiones solo en este PC.</tran
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Club: 1 sesión en espera</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Club: %1 sesiones en espera</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Club: conectado</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Club: inaccesible</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Club: rechazado</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Club: conectando…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -554,6 +578,10 @@ Datos (sesiones, exportaciones, base de datos de tiradores): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Para ajustarlo ahora:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulado</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1503,10 @@ Guarde los resultados cuando termine la serie.</translation>
         <source>Serie %1, test %2</source>
         <translation>Serie %1, prueba %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1951,6 +1983,34 @@ Guarde los resultados cuando termine la serie.</translation>
     <message>
         <source>Next test</source>
         <translation>Prueba siguiente</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Solicitud incorrecta</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Solicitud demasiado grande</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Dirección demasiado larga</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>No se pudo responder a la solicitud</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>No se puede responder a esta solicitud (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha fallado</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>No se pudo crear esta página. Vuelva a intentarlo en un momento.</translation>
     </message>
 </context>
 </TS>

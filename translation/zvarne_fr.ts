@@ -228,6 +228,30 @@ Laissez vide pour garder les tireurs et les séances sur ce PC uniquement.</tran
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Club : 1 séance en attente</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Club : %1 séances en attente</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Club : connecté</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Club : injoignable</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Club : refusé</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Club : connexion…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -554,6 +578,10 @@ Données (séances, exports, base de données des tireurs) : %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Pour le régler maintenant :</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulé</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1503,10 @@ Enregistrez les résultats à la fin de la série.</translation>
         <source>Serie %1, test %2</source>
         <translation>Série %1, test %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1951,6 +1983,34 @@ Enregistrez les résultats à la fin de la série.</translation>
     <message>
         <source>Next test</source>
         <translation>Test suivant</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Requête incorrecte</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Requête trop volumineuse</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Adresse trop longue</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>La requête n&apos;a pas pu être traitée</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Cette requête ne peut pas être traitée (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Une erreur s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Cette page n&apos;a pas pu être créée. Réessayez dans un instant.</translation>
     </message>
 </context>
 </TS>

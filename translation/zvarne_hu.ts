@@ -226,6 +226,30 @@ Hagyja üresen, ha a vívókat és a foglalkozásokat csak ezen a gépen kíván
         <source>Connecting...</source>
         <translation>Kapcsolódás...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Klub: 1 foglalkozás várakozik</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Klub: %1 foglalkozás várakozik</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Klub: kapcsolódva</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Klub: nem érhető el</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Klub: elutasítva</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Klub: kapcsolódás…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -552,6 +576,10 @@ Adatok (foglalkozások, exportok, vívóadatbázis): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Beállítás most:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>szimulált</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1501,10 @@ A sorozat végén mentse az eredményeket.</translation>
         <source>Serie %1, test %2</source>
         <translation>%1. sorozat, %2. teszt</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1949,6 +1981,34 @@ A sorozat végén mentse az eredményeket.</translation>
     <message>
         <source>Next test</source>
         <translation>Következő teszt</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Hibás kérés</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Túl nagy kérés</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Túl hosszú cím</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>A kérésre nem lehetett válaszolni</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Erre a kérésre nem lehet válaszolni (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Valami hiba történt</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Az oldalt nem sikerült elkészíteni. Próbálja újra egy pillanat múlva.</translation>
     </message>
 </context>
 </TS>

@@ -228,6 +228,30 @@ Lasciare vuoto per tenere schermidori e sessioni solo su questo PC.</translation
         <source>Connecting...</source>
         <translation>Connessione in corso...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Club: 1 sessione in attesa</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Club: %1 sessioni in attesa</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Club: connesso</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Club: non raggiungibile</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Club: rifiutato</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Club: connessione…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -554,6 +578,10 @@ Dati (sessioni, esportazioni, database degli schermidori): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Per impostarlo ora:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulato</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1503,10 @@ Salvare i risultati al termine della serie.</translation>
         <source>Serie %1, test %2</source>
         <translation>Serie %1, prova %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1951,6 +1983,34 @@ Salvare i risultati al termine della serie.</translation>
     <message>
         <source>Next test</source>
         <translation>Prova successiva</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Richiesta non valida</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Richiesta troppo grande</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Indirizzo troppo lungo</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>Impossibile rispondere alla richiesta</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Impossibile rispondere a questa richiesta (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Si è verificato un errore</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Impossibile creare questa pagina. Riprovare tra un momento.</translation>
     </message>
 </context>
 </TS>

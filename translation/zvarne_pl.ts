@@ -230,6 +230,30 @@ Pozostaw puste, aby przechowywać szermierzy i sesje tylko na tym komputerze.</t
         <source>Connecting...</source>
         <translation>Łączenie...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Klub: 1 sesja czeka</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Klub: sesje czekające: %1</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Klub: połączono</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Klub: nieosiągalny</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Klub: odmowa</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Klub: łączenie…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -556,6 +580,10 @@ Dane (sesje, eksporty, baza szermierzy): %2</translation>
     <message>
         <source> To set it now:</source>
         <translation> Aby ustawić to teraz:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>symulowane</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1505,10 @@ Zapisz wyniki po zakończeniu serii.</translation>
         <source>Serie %1, test %2</source>
         <translation>Seria %1, próba %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Konfiguracja własna</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1953,6 +1985,34 @@ Zapisz wyniki po zakończeniu serii.</translation>
     <message>
         <source>Next test</source>
         <translation>Następna próba</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Nieprawidłowe żądanie</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Żądanie zbyt duże</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Adres zbyt długi</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>Nie udało się odpowiedzieć na żądanie</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Na to żądanie nie można odpowiedzieć (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Coś poszło nie tak</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Nie udało się utworzyć tej strony. Spróbuj ponownie za chwilę.</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@ Ak pole necháte prázdne, šermiari a sedenia zostanú iba na tomto počítači
         <source>Connecting...</source>
         <translation>Pripája sa...</translation>
     </message>
+    <message>
+        <source>Club: 1 session waiting</source>
+        <translation>Klub: čaká 1 sedenie</translation>
+    </message>
+    <message>
+        <source>Club: %1 sessions waiting</source>
+        <translation>Klub: čakajúce sedenia: %1</translation>
+    </message>
+    <message>
+        <source>Club: connected</source>
+        <translation>Klub: pripojené</translation>
+    </message>
+    <message>
+        <source>Club: not reachable</source>
+        <translation>Klub: nedostupný</translation>
+    </message>
+    <message>
+        <source>Club: refused</source>
+        <translation>Klub: odmietnuté</translation>
+    </message>
+    <message>
+        <source>Club: connecting</source>
+        <translation>Klub: pripája sa…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -556,6 +580,10 @@ Data (sessions, exports, subject database): %2</source>
     <message>
         <source> To set it now:</source>
         <translation> Nastavenie hneď teraz:</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulovaný</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1505,10 @@ Po skončení série výsledky uložte.</translation>
         <source>Serie %1, test %2</source>
         <translation>Séria %1, pokus %2</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastné</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1953,6 +1985,34 @@ Po skončení série výsledky uložte.</translation>
     <message>
         <source>Next test</source>
         <translation>Ďalší pokus</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Chybná požiadavka</translation>
+    </message>
+    <message>
+        <source>Request too large</source>
+        <translation>Príliš veľká požiadavka</translation>
+    </message>
+    <message>
+        <source>Address too long</source>
+        <translation>Príliš dlhá adresa</translation>
+    </message>
+    <message>
+        <source>The request could not be answered</source>
+        <translation>Na požiadavku nebolo možné odpovedať</translation>
+    </message>
+    <message>
+        <source>This request cannot be answered (HTTP %1).</source>
+        <translation>Na túto požiadavku nemožno odpovedať (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Niečo sa pokazilo</translation>
+    </message>
+    <message>
+        <source>This page could not be made. Try again in a moment.</source>
+        <translation>Túto stránku nebolo možné vytvoriť. Skúste to o chvíľu znova.</translation>
     </message>
 </context>
 </TS>

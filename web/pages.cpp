@@ -100,15 +100,19 @@ Data Columns(std::span<const report::Column> columns) {
     return list;
 }
 
-// A table's rows; `firstCellLink` gives row r's first cell a link (empty: none).
-Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> columns,
+// No column of the table holds what a coach typed.
+constexpr std::size_t kNothingTyped = static_cast<std::size_t>(-1);
+
+// A table's rows, each cell in the page's language but the column `typed` (an assignment: shown as typed);
+// `firstCellLink` gives row r's first cell a link (empty: none).
+Data Rows(const std::vector<report::Row>& rows, std::span<const report::Column> columns, std::size_t typed,
           const std::function<std::string(std::size_t)>& firstCellLink = {}) {
     Data list = List();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         Data cells = List();
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             Data cell;
-            cell["text"] = Text(LocalFigure(Say("Report", rows[r][c].c_str())));
+            cell["text"] = Text(c == typed ? rows[r][c] : LocalFigure(Say("Report", rows[r][c].c_str())));
             cell["align"] = Text(c < columns.size() && columns[c].leftAligned ? "text" : "number");
             if (const std::string link = c == 0 && firstCellLink ? firstCellLink(r) : std::string(); !link.empty())
                 cell["link"] = Text(link);
@@ -313,7 +317,9 @@ std::string SessionTitle(const club::StoredSession& stored) {
 std::string SessionBody(const club::StoredSession& stored, const engine::SessionStore& store) {
     Data page;
     page["id"] = Text(std::to_string(stored.id));
-    page["about"] = Text(FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Setup: %1.")), {store.setupName}));
+    page["about"] = Text(FillIn(
+        Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Setup: %1.")),
+        {store.setupName == report::kCustomSetupName ? Say("Report", report::kCustomSetupName) : store.setupName}));
     if (!stored.hasTraces)
         page["noTraces"] =
             Text(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "This session was sent to the club without its traces.")));
@@ -330,7 +336,7 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
         section["columns"] = Columns(responseColumns);
         const auto tests = static_cast<std::size_t>(serie.testCount.load());
         // A test's number leads to its trace; the rows after the tests (the blank and the total) lead nowhere.
-        section["rows"] = Rows(report::ResponseListRows(store, s), responseColumns, [&](std::size_t r) {
+        section["rows"] = Rows(report::ResponseListRows(store, s), responseColumns, kNothingTyped, [&](std::size_t r) {
             if (!stored.hasTraces || r >= tests) return std::string();
             return "/sessions/" + std::to_string(stored.id) + "/series/" + std::to_string(s + 1) + "/tests/" +
                    std::to_string(r + 1);
@@ -346,7 +352,8 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
     if (series > 0) {
         report::SerieMeans means{};
         page["reportColumns"] = Columns(report::SerieColumns());
-        page["reportRows"] = Rows(report::SerieReportRows(store, means), report::SerieColumns());
+        page["reportRows"] =
+            Rows(report::SerieReportRows(store, means), report::SerieColumns(), report::kSerieAssignmentColumn);
         const report::SessionStatistics statistics = report::ComputeStatistics(store);
         const std::vector<const char*>& names = report::StatisticsColumns();
         Data columns = List();
@@ -354,8 +361,8 @@ std::string SessionBody(const club::StoredSession& stored, const engine::Session
         for (std::size_t c = 0; c < names.size(); ++c)
             statisticsColumns.push_back({names[c], 0, 0, c <= report::kAssignmentColumn});
         page["statisticsColumns"] = Columns(statisticsColumns);
-        page["statisticsRows"] =
-            Rows(report::StatisticsTableRows(statistics, report::StimulusSplit::All), statisticsColumns);
+        page["statisticsRows"] = Rows(report::StatisticsTableRows(statistics, report::StimulusSplit::All),
+                                      statisticsColumns, report::kAssignmentColumn);
     }
     return Render("session.mustache", page);
 }

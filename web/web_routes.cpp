@@ -220,9 +220,7 @@ Result<Reply> Trace(const httplib::Request& request, const Viewer& viewer, club:
 // The route made in the language the browser asks for (or chose on a page before).
 httplib::Server::Handler InLanguage(httplib::Server::Handler handler) {
     return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        const PageLanguage language(ChooseLanguage(CookieValue(request.get_header_value("Cookie"), kLanguageCookie),
-                                                   request.get_header_value("Accept-Language")),
-                                    request.target);
+        const PageLanguage language(LanguageOf(request), request.target);
         handler(request, response);
     };
 }
@@ -248,6 +246,11 @@ void ChooseLanguageRoute(const httplib::Request& request, httplib::Response& res
 }
 
 }  // namespace
+
+std::string LanguageOf(const httplib::Request& request) {
+    return ChooseLanguage(CookieValue(request.get_header_value("Cookie"), kLanguageCookie),
+                          request.get_header_value("Accept-Language"));
+}
 
 void WebRoutes::signedIn(const httplib::Request& request, httplib::Response& response, const Handler& handler,
                          bool kept) {

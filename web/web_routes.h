@@ -32,6 +32,10 @@ struct Reply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+// The language a request's page is made in: the one chosen at the foot of a page (its cookie), else the
+// browser's Accept-Language, else English.
+[[nodiscard]] std::string LanguageOf(const httplib::Request& request);
+
 class WebRoutes {
 public:
     // Sign-ins are kept through `accounts` (the primary); results are read through `results`, which may

@@ -10,6 +10,7 @@
 
 #include "web/database_pool.h"
 #include "web/http_parts.h"
+#include "web/page_language.h"
 #include "web/pages.h"
 #include "web/web_routes.h"
 
@@ -21,13 +22,13 @@ constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr std::chrono::seconds kReadTimeout{10};
 constexpr std::chrono::milliseconds kDatabaseDeadline{5000};
 
-const char* StatusTitle(int status) {
+std::string StatusTitle(int status) {
     switch (status) {
-    case 400: return "Bad request";
-    case 404: return "Not found";
-    case 413: return "Request too large";
-    case 414: return "Address too long";
-    default: return "The request could not be answered";
+    case 400: return Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Bad request"));
+    case 404: return Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Not found"));
+    case 413: return Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Request too large"));
+    case 414: return Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Address too long"));
+    default: return Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "The request could not be answered"));
     }
 }
 
@@ -98,22 +99,31 @@ WebServer::WebServer(WebServerOptions options) : parts_(std::make_unique<Parts>(
     server.set_tcp_nodelay(true);
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
         for (const Header& header : kSecurityHeaders) response.set_header(header.name, header.value);
+        // A page's language follows these two headers.
+        response.set_header("Vary", "Accept-Language, Cookie");
     });
     // What the library refuses itself (too large, a malformed request) gets a page as well.
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
+        const PageLanguage language(LanguageOf(request), "/");
         response.set_content(
             PageHtml(StatusTitle(response.status),
-                     MessageBody("This request cannot be answered (HTTP " + std::to_string(response.status) + ").", "/",
-                                 "Home"),
+                     MessageBody(
+                         FillIn(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "This request cannot be answered (HTTP %1).")),
+                                {std::to_string(response.status)}),
+                         "/", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Home"))),
                      nullptr),
             "text/html; charset=utf-8");
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
         response.status = 500;
+        const PageLanguage language(LanguageOf(request), "/");
         response.set_content(
-            PageHtml("Something went wrong",
-                     MessageBody("This page could not be made. Try again in a moment.", "/", "Home"), nullptr),
+            PageHtml(Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Something went wrong")),
+                     MessageBody(Say("Web", ZVARNE_TRANSLATE_NOOP(
+                                                "Web", "This page could not be made. Try again in a moment.")),
+                                 "/", Say("Web", ZVARNE_TRANSLATE_NOOP("Web", "Home"))),
+                     nullptr),
             "text/html; charset=utf-8");
     });
     parts_->routes.install(server);

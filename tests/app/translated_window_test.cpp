@@ -28,12 +28,16 @@
 #include <vector>
 
 #include "app/dialog_bar.h"
+#include "app/windows/club_ranking_window.h"
 #include "control/command_ids.h"
 #include "control/texts.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/load_source_dialog.h"
 #include "resources/dialog_templates.h"
 #include "results/two_line_header.h"
 #include "tests/support/app_fixture.h"
 #include "translation/language.h"
+#include "translation/translation.h"
 
 namespace zvarne::app {
 namespace {
@@ -101,7 +105,23 @@ std::vector<std::string> CutTexts(QWidget& root) {
         } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty()) {
             const int needed = widestLine(metrics, withoutAccelerator(group->title())) + 16;
             if (needed > group->width()) cut.push_back(describe(*group, group->title(), needed, group->width()));
-        } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model() != nullptr) {
+        }
+        if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+            // The words a report shows in its cells (the numbers are the same in every language).
+            const QFontMetrics cellMetrics(table->font());
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (const QTableWidgetItem* item = table->item(row, column); item != nullptr) {
+                        const QString text = item->text().trimmed();
+                        const int needed = cellMetrics.horizontalAdvance(text) + 4;
+                        if (!text.isEmpty() && needed > table->columnWidth(column))
+                            cut.push_back(describe(*table, text, needed, table->columnWidth(column)));
+                    }
+        }
+        if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model() != nullptr) {
+            // The results list's English columns keep the widths they always had, a title or two a little
+            // wider than its column among them: the translations are held to fitting.
+            if (qobject_cast<results::CMLHeaderCtrl*>(header) != nullptr && !translation::InTranslation()) continue;
             const QFontMetrics headerMetrics(header->font());
             // The results list's own header centres each line in the whole section, within its frame lines.
             const int margin = qobject_cast<results::CMLHeaderCtrl*>(header) != nullptr
@@ -224,13 +244,25 @@ TEST_P(TranslatedWindow, NoWindowOrBarCutsItsTexts) {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != frame && window->isVisible()) checkWindow(*window);
     }
-    // The bar a serie runs under, as each language shows it.
-    const resources::DialogTemplate* serieBar = resources::FindDialogTemplate(IdSerieBar);
-    ASSERT_NE(serieBar, nullptr);
-    DialogBar bar(
-        *serieBar, IdSerieBar, [](int) {}, nullptr);
-    for (QAbstractButton* button : bar.findChildren<QAbstractButton*>()) button->setVisible(true);
-    checkWindow(bar);
+    // The bars a serie runs under and a report is shown with, every button as each language shows it.
+    for (const int barId : {IdSerieBar, IdResultsBar}) {
+        const resources::DialogTemplate* layout = resources::FindDialogTemplate(barId);
+        ASSERT_NE(layout, nullptr);
+        DialogBar bar(
+            *layout, barId, [](int) {}, nullptr);
+        for (QAbstractButton* button : bar.findChildren<QAbstractButton*>()) button->setVisible(true);
+        checkWindow(bar);
+    }
+}
+
+TEST_P(TranslatedWindow, NoDialogOfASerieOrAnOpenCutsItsTexts) {
+    std::string assignment = "Parade";
+    dialogs::CInputDlg input(assignment, frame);
+    checkWindow(input);
+    dialogs::LoadSourceDlg source(QStringLiteral("Zoë Ødegård"), frame);
+    checkWindow(source);
+    ClubRankingView ranking(frame);
+    checkWindow(ranking);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,

@@ -47,6 +47,7 @@ from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.select import Select
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -455,6 +456,23 @@ def coach_part(browser, club, checks):
         browser.fits_the_phone(f"the {name} page")
         browser.screenshot(f"phone-{name}")
         browser.console_clean(f"the {name} page on a phone")
+
+    # The language at the foot of every page: chosen there, kept for the next pages, and back to English.
+    def choose_language(code, path):
+        Select(browser.driver.find_element(By.ID, "language")).select_by_value(code)
+        choose = browser.driver.find_element(By.XPATH, "//footer//button[@type='submit']")
+        browser.click(choose, path, f"choosing '{code}' at the foot of {path}")
+        checks.equal(browser.driver.find_element(By.TAG_NAME, "html").get_dom_attribute("lang"), code,
+                     f"the page's language after choosing '{code}'")
+    browser.open(f"/subjects/{club.a}")
+    choose_language("de", f"/subjects/{club.a}")
+    browser.open("/ranking")
+    checks.equal(browser.heading(), "Rangliste", "the ranking's heading in German, the choice kept")
+    browser.fits_the_phone("the ranking in German")
+    browser.console_clean("the ranking in German")
+    browser.screenshot("phone-ranking-de")
+    choose_language("en", "/ranking")
+    checks.equal(browser.heading(), "Ranking", "the ranking's heading in English again")
 
     # The downloads are byte for byte what zvarne-cli prints for the same filters and files. The sessions
     # were sent in the order they were saved, so the club's ids follow the files.
