@@ -425,10 +425,15 @@ TEST_F(WebHttp, PagesSpeakTheBrowsersLanguageOrTheOneChosen) {
     // The downloads are for programs: the same bytes in every language.
     httplib::Headers germanCsv{{"Accept-Language", "de"}, {"Cookie", std::string(kSessionCookie) + "=" + coach}};
     EXPECT_EQ(client().Get("/ranking.csv", germanCsv)->body, get("/ranking.csv", coach)->body);
-    // The sign-in page too, before anyone is known.
+    // The sign-in page too, before anyone is known, and the pages of what the server refuses itself.
     auto signInPage = client().Get("/sign-in", {{"Accept-Language", "hu"}});
     ASSERT_TRUE(signInPage);
     EXPECT_NE(signInPage->body.find("<html lang=\"hu\">"), std::string::npos);
+    auto tooLarge = client().Post("/sign-in", {{"Accept-Language", "de"}}, std::string(1 << 20, 'x'), "text/plain");
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->status, 413);
+    EXPECT_NE(tooLarge->body.find("<h1>Anfrage zu groß</h1>"), std::string::npos);
+    EXPECT_EQ(tooLarge->get_header_value("Vary"), "Accept-Language, Cookie");
 }
 
 TEST_F(WebHttp, TheLanguageChosenOnAPageIsKeptAndLeadsBackOnlyWithinTheSite) {
