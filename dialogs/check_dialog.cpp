@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "dialogs/dialog_controls.h"
 #include "translation/translation.h"
 
@@ -48,6 +50,10 @@ CCheckDlg::CCheckDlg(const control::DeviceCheck& check, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+    // A translated title can be longer than the narrow box; the window manager would cut it. Room for the
+    // title bar's buttons besides.
+    if (translation::InTranslation())
+        setMinimumWidth(std::max(minimumSizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 120));
 
     timer_.setInterval(kRefreshMs);
     connect(&timer_, &QTimer::timeout, this, &CCheckDlg::refresh);
