@@ -27,22 +27,6 @@ Data Text(const std::string& text) { return Data(text::ValidUtf8(text)); }
 
 Data List() { return Data(Data::type::list); }
 
-std::string HtmlEscaped(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The template with its [[texts]] in the page's language.
 std::string TranslatedTemplate(std::string_view source) {
     std::string translated;
@@ -56,7 +40,7 @@ std::string TranslatedTemplate(std::string_view source) {
         }
         translated.append(source.substr(at, open - at));
         const std::string text(source.substr(open + 2, close - open - 2));
-        translated += HtmlEscaped(Say("Web", text.c_str()));
+        translated += XmlText(Say("Web", text.c_str()));
         at = close + 2;
     }
 }
